@@ -1,0 +1,16 @@
+#pragma once
+
+#include "process.h"
+
+namespace qel {
+
+// QProcess with an argument list; nothing goes through a shell.
+// On Linux the window style has no meaning and is ignored.
+class QtProcessRunner : public ProcessRunner {
+public:
+    bool startDetached(const std::string& program, const std::vector<std::string>& args, WindowShow show) override;
+    int runAndWait(const std::string& program, const std::vector<std::string>& args, WindowShow show,
+                   int timeoutMs) override;
+};
+
+} // namespace qel

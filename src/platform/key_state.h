@@ -1,0 +1,25 @@
+#pragma once
+// Which keys the player holds down; fed by the window system's key events.
+
+#include <set>
+
+namespace qel {
+
+enum class Key { Space, Escape, Other };
+
+class KeyState {
+public:
+    // True while the key is down, or once after a press that was released
+    // before anybody asked, so that a quick tap during a poll is not lost.
+    bool isDown(Key key);
+
+    void press(Key key);
+    void release(Key key);
+    void clear();
+
+private:
+    std::set<Key> m_down;
+    std::set<Key> m_pressedSinceAsked;
+};
+
+} // namespace qel

@@ -1,0 +1,48 @@
+#pragma once
+// The per-user settings store: application, section and key, every value text.
+// Key and section names are matched without regard to case.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace qel {
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    // Never fails: an absent key (or an unreadable store) gives `defaultValue`.
+    virtual std::string get(std::string_view app, std::string_view section, std::string_view key,
+                            std::string_view defaultValue) const = 0;
+    // Creates the key and its section as needed; false when the store could not be written.
+    virtual bool set(std::string_view app, std::string_view section, std::string_view key,
+                     std::string_view value) = 0;
+    // Removes a whole section; false (an error for the caller) when it is absent.
+    virtual bool deleteSection(std::string_view app, std::string_view section) = 0;
+    virtual bool hasSection(std::string_view app, std::string_view section) const = 0;
+};
+
+// A store held in memory: used by tests and as the fallback when no file can be used.
+class MemorySettingsStore : public SettingsStore {
+public:
+    std::string get(std::string_view app, std::string_view section, std::string_view key,
+                    std::string_view defaultValue) const override;
+    bool set(std::string_view app, std::string_view section, std::string_view key,
+             std::string_view value) override;
+    bool deleteSection(std::string_view app, std::string_view section) override;
+    bool hasSection(std::string_view app, std::string_view section) const override;
+
+    // Makes every later write fail, to test the callers' error paths.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    // Number of keys in a section (absent section: 0).
+    size_t keyCount(std::string_view app, std::string_view section) const;
+
+private:
+    static std::string fold(std::string_view text);
+    // folded "app\section" -> folded key -> value
+    std::map<std::string, std::map<std::string, std::string>> m_sections;
+    bool m_readOnly = false;
+};
+
+} // namespace qel

@@ -1,0 +1,164 @@
+#include "win_path.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace qel {
+
+namespace {
+
+char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+std::vector<std::string> splitComponents(std::string_view text) {
+    std::vector<std::string> parts;
+    std::string current;
+    for (char c : text) {
+        if (c == '\\' || c == '/') {
+            if (!current.empty()) parts.push_back(std::move(current));
+            current.clear();
+        } else {
+            current.push_back(c);
+        }
+    }
+    if (!current.empty()) parts.push_back(std::move(current));
+    return parts;
+}
+
+// Appends one component, choosing an existing entry that differs only in case.
+fs::path appendNoCase(const fs::path& dir, const std::string& name) {
+    std::error_code ec;
+    fs::path exact = dir / name;
+    if (fs::exists(exact, ec)) return exact;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (equalsNoCase(it->path().filename().string(), name)) return it->path();
+    }
+    return exact;
+}
+
+std::vector<std::string> listEntries(const fs::path& dir, bool folders) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        bool isDir = it->is_directory(typeEc);
+        if (isDir == folders) names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return lessNoCase(a, b); });
+    return names;
+}
+
+bool matchFrom(std::string_view name, std::string_view pattern) {
+    // Iterative glob with backtracking to the last "*".
+    size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+} // namespace
+
+bool lessNoCase(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return lower(x) < lower(y); });
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool WinPath::isContained(std::string_view relative) {
+    if (relative.empty()) return true;
+    if (relative.front() == '\\' || relative.front() == '/') return false;
+    if (relative.size() >= 2 && relative[1] == ':') return false;
+    for (const auto& part : splitComponents(relative)) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+std::optional<fs::path> WinPath::resolve(const fs::path& base, std::string_view relative) {
+    if (!isContained(relative)) return std::nullopt;
+    fs::path result = base;
+    for (const auto& part : splitComponents(relative)) {
+        if (part == ".") continue;
+        result = appendNoCase(result, part);
+    }
+    return result;
+}
+
+fs::path WinPath::native(std::string_view fullText) {
+#ifdef _WIN32
+    return fs::path(std::string(fullText));
+#else
+    bool absolute = !fullText.empty() && (fullText.front() == '/' || fullText.front() == '\\');
+    fs::path result = absolute ? fs::path("/") : fs::path();
+    for (const auto& part : splitComponents(fullText)) {
+        if (part == ".") continue;
+        if (part == "..") {
+            result = result.parent_path();
+            continue;
+        }
+        result = result.empty() ? fs::path(part) : appendNoCase(result, part);
+    }
+    return result;
+#endif
+}
+
+std::vector<std::string> WinPath::listFiles(const fs::path& dir) { return listEntries(dir, false); }
+std::vector<std::string> WinPath::listFolders(const fs::path& dir) { return listEntries(dir, true); }
+
+bool WinPath::matchesPattern(std::string_view name, std::string_view pattern) {
+    // "*.*" matches names without a dot too, as on Windows.
+    if (pattern == "*.*") return true;
+    return matchFrom(name, pattern);
+}
+
+bool WinPath::copyMatching(const fs::path& fromDir, std::string_view pattern, const fs::path& toDir) {
+    bool any = false;
+    for (const auto& name : listFiles(fromDir)) {
+        if (!matchesPattern(name, pattern)) continue;
+        any = true;
+        std::error_code ec;
+        fs::path target = appendNoCase(toDir, name);
+        if (fs::exists(target, ec)) forceRemove(target);
+        if (!fs::copy_file(fromDir / name, target, fs::copy_options::overwrite_existing, ec)) return false;
+    }
+    return any;
+}
+
+bool WinPath::forceRemove(const fs::path& file) {
+    std::error_code ec;
+    auto status = fs::symlink_status(file, ec);
+    if (ec || !fs::exists(status)) return false;
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ec);
+    return fs::remove(file, ec) && !ec;
+}
+
+bool WinPath::deleteMatching(const fs::path& dir, std::string_view pattern) {
+    bool any = false;
+    bool ok = true;
+    for (const auto& name : listFiles(dir)) {
+        if (!matchesPattern(name, pattern)) continue;
+        any = true;
+        if (!forceRemove(dir / name)) ok = false;
+    }
+    return any && ok;
+}
+
+} // namespace qel

@@ -1,0 +1,56 @@
+#pragma once
+// Paths as the data files write them: "\"-separated, letter case unreliable.
+// On Linux every component is matched against the real directory listing
+// without regard to case; on Windows the file system already does that.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qel {
+
+namespace fs = std::filesystem;
+
+class WinPath {
+public:
+    // Resolves `relative` (a "\" or "/" path from data or settings) below the
+    // trusted folder `base`. Returns nothing when the name would leave the base:
+    // absolute, with a drive letter, or with a ".." component. Components that
+    // do not exist yet keep their spelling, so the result can name a new file.
+    static std::optional<fs::path> resolve(const fs::path& base, std::string_view relative);
+
+    // Resolves a whole path text built by the program itself (a folder from
+    // the registry with "\"-parts appended). Both separators count.
+    static fs::path native(std::string_view fullText);
+
+    // True when `relative` stays inside its base (see resolve).
+    static bool isContained(std::string_view relative);
+
+    // File names (not folders) of `dir`, sorted case-insensitively; empty when
+    // the folder does not exist.
+    static std::vector<std::string> listFiles(const fs::path& dir);
+    // Sub-folder names of `dir`, sorted case-insensitively.
+    static std::vector<std::string> listFolders(const fs::path& dir);
+
+    // Case-insensitive wild-card match with "*" and "?", as the Windows shell does.
+    static bool matchesPattern(std::string_view name, std::string_view pattern);
+
+    // Copies every file of `fromDir` whose name matches `pattern` into `toDir`,
+    // overwriting. Fails (returns false) when nothing matched or a copy failed,
+    // as the Windows file-system object does.
+    static bool copyMatching(const fs::path& fromDir, std::string_view pattern,
+                             const fs::path& toDir);
+    // Deletes every file of `dir` matching `pattern`, read-only ones included.
+    // Returns false when nothing matched or a delete failed.
+    static bool deleteMatching(const fs::path& dir, std::string_view pattern);
+    // Deletes one file even when it is read-only. False when it could not.
+    static bool forceRemove(const fs::path& file);
+};
+
+// Case-insensitive ordering for ASCII names, used for every listing.
+bool lessNoCase(std::string_view a, std::string_view b);
+bool equalsNoCase(std::string_view a, std::string_view b);
+
+} // namespace qel

@@ -1,0 +1,16 @@
+#pragma once
+// The one record of shared variables. Each group lives in the header of the
+// subsystem that writes it, so that work on one subsystem does not touch the
+// others; together they are still one struct with flat, documented names.
+
+#include "state/campaign_state.h"
+#include "state/data_state.h"
+#include "state/launch_state.h"
+#include "state/pilot_state.h"
+#include "state/shell_state.h"
+
+namespace qel {
+
+struct SharedState : ShellState, DataState, PilotState, CampaignState, LaunchState {};
+
+} // namespace qel

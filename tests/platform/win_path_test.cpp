@@ -1,0 +1,101 @@
+#include "platform/win_path.h"
+
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace qel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+TEST(WinPath, ResolvesEveryComponentRegardlessOfCase) {
+    TempDir dir;
+    dir.write("Campaigns/CampaignData/Nations.txt", "x");
+    auto found = WinPath::resolve(dir.path(), "campaigns\\CAMPAIGNDATA\\nations.TXT");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(*found, dir.path() / "Campaigns" / "CampaignData" / "Nations.txt");
+    EXPECT_TRUE(fs::exists(*found));
+}
+
+TEST(WinPath, KeepsTheSpellingOfPartsThatDoNotExistYet) {
+    TempDir dir;
+    dir.write("Pilots/keep.txt", "");
+    auto found = WinPath::resolve(dir.path(), "PILOTS\\Pilot3Dossier.txt");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(*found, dir.path() / "Pilots" / "Pilot3Dossier.txt");
+}
+
+TEST(WinPath, RefusesNamesThatLeaveTheBase) {
+    TempDir dir;
+    for (std::string_view escape : {"..\\secret.txt", "a\\..\\..\\b", "\\etc\\passwd", "/etc/passwd",
+                                     "C:\\Windows\\win.ini", "c:relative", "Pilots/../../x"}) {
+        SCOPED_TRACE(std::string(escape));
+        EXPECT_FALSE(WinPath::resolve(dir.path(), escape));
+    }
+    EXPECT_TRUE(WinPath::resolve(dir.path(), "a..b\\c.txt"));
+}
+
+TEST(WinPath, NativeResolvesAWholePathTextWithMixedSeparators) {
+    TempDir dir;
+    dir.write("Ostrevel Qelvane/Campaigns/CampaignData/QELINI.txt", "1");
+    std::string text = dir.path().string() + "/Ostrevel Qelvane\\campaigns\\campaigndata\\qelini.txt";
+    EXPECT_EQ(WinPath::native(text), dir.path() / "Ostrevel Qelvane" / "Campaigns" / "CampaignData" / "QELINI.txt");
+}
+
+TEST(WinPath, ListingsAreSortedWithoutRegardToCase) {
+    TempDir dir;
+    for (auto name : {"b.txt", "A.txt", "c.TXT", "B2.txt"}) dir.write(name, "");
+    fs::create_directory(dir.path() / "Zeta");
+    fs::create_directory(dir.path() / "alpha");
+    EXPECT_EQ(WinPath::listFiles(dir.path()), (std::vector<std::string>{"A.txt", "b.txt", "B2.txt", "c.TXT"}));
+    EXPECT_EQ(WinPath::listFolders(dir.path()), (std::vector<std::string>{"alpha", "Zeta"}));
+    EXPECT_TRUE(WinPath::listFiles(dir.path() / "missing").empty());
+}
+
+TEST(WinPath, MatchesShellWildCards) {
+    struct Case {
+        std::string_view name, pattern;
+        bool matches;
+    };
+    for (const auto& c : std::initializer_list<Case>{{"Frontlines.txt", "*.txt", true},
+                                                     {"Frontlines.TXT", "*.txt", true},
+                                                     {"readme", "*.*", true},
+                                                     {"skin_t.dds", "*_t.dds", true},
+                                                     {"skin.dds", "*_t.dds", false},
+                                                     {"a1.wav", "a?.wav", true},
+                                                     {"a12.wav", "a?.wav", false},
+                                                     {"x.txt.bak", "*.txt", false}}) {
+        SCOPED_TRACE(std::string(c.name) + " ~ " + std::string(c.pattern));
+        EXPECT_EQ(WinPath::matchesPattern(c.name, c.pattern), c.matches);
+    }
+}
+
+TEST(WinPath, CopyByPatternFailsWhenNothingMatches) {
+    TempDir dir;
+    dir.write("from/a.txt", "new a");
+    dir.write("from/b.dat", "b");
+    dir.write("to/A.TXT", "old a");
+    EXPECT_TRUE(WinPath::copyMatching(dir.path() / "from", "*.txt", dir.path() / "to"));
+    // The existing file is replaced under its own spelling, not doubled.
+    EXPECT_EQ(dir.read("to/A.TXT"), "new a");
+    EXPECT_FALSE(fs::exists(dir.path() / "to" / "b.dat"));
+    EXPECT_FALSE(WinPath::copyMatching(dir.path() / "from", "*.xml", dir.path() / "to"));
+}
+
+TEST(WinPath, DeleteByPatternRemovesReadOnlyFiles) {
+    TempDir dir;
+    auto locked = dir.write("d/locked.xml", "x");
+    dir.write("d/other.xml", "y");
+    dir.write("d/keep.txt", "z");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(WinPath::deleteMatching(dir.path() / "d", "*.xml"));
+    EXPECT_EQ(WinPath::listFiles(dir.path() / "d"), (std::vector<std::string>{"keep.txt"}));
+    EXPECT_FALSE(WinPath::deleteMatching(dir.path() / "d", "*.xml"));
+}
+
+} // namespace
+} // namespace qel

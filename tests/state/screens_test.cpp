@@ -1,0 +1,89 @@
+#include "state/Screens.h"
+
+#include "platform/key_state.h"
+#include "platform/settings_store.h"
+#include "platform/registry.h"
+#include "shell/runtime_log.h"
+#include "state/shared_state.h"
+#include "support/fakes.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace qel {
+namespace {
+
+struct Counters {
+    int loads = 0;
+    int unloads = 0;
+};
+Counters* g_counters = nullptr;
+
+class ProbeScreen : public QWidget {
+public:
+    explicit ProbeScreen(AppContext&) {}
+    void Form_Load() { ++g_counters->loads; }
+    void Form_Unload() { ++g_counters->unloads; }
+    int marks = 0;
+};
+
+class PlainScreen : public QWidget {
+public:
+    explicit PlainScreen(AppContext&) {}
+};
+
+class ScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_counters = &counters; }
+    void TearDown() override { g_counters = nullptr; }
+
+    int argc = 1;
+    char arg0[8] = "test";
+    char* argv[1] = {arg0};
+    QApplication app{argc, argv};
+    Counters counters;
+    SharedState state;
+    MemorySettingsStore settings;
+    IniRegistry registry;
+    test::FakeClock clock;
+    test::ScriptedRandom random;
+    test::RecordingUi ui;
+    KeyState keys;
+    test::FakeProcessRunner process;
+    RuntimeLog log;
+    AppContext context{state, settings, registry, clock, random, ui, keys, process, log};
+};
+
+TEST_F(ScreensTest, LoadsOnceAndUnloadStartsAfresh) {
+    Screens screens(context);
+    EXPECT_FALSE(screens.isLoaded<ProbeScreen>());
+    screens.get<ProbeScreen>().marks = 5;
+    EXPECT_EQ(screens.get<ProbeScreen>().marks, 5);
+    EXPECT_EQ(counters.loads, 1);
+
+    screens.unload<ProbeScreen>();
+    EXPECT_EQ(counters.unloads, 1);
+    EXPECT_FALSE(screens.isLoaded<ProbeScreen>());
+    EXPECT_EQ(screens.get<ProbeScreen>().marks, 0);
+    EXPECT_EQ(counters.loads, 2);
+}
+
+TEST_F(ScreensTest, UnloadAllForgetsEveryScreenAndAbsentOnesAreIgnored) {
+    Screens screens(context);
+    screens.unload<PlainScreen>();
+    screens.get<ProbeScreen>();
+    screens.get<PlainScreen>();
+    screens.unloadAll();
+    EXPECT_FALSE(screens.isLoaded<ProbeScreen>());
+    EXPECT_FALSE(screens.isLoaded<PlainScreen>());
+    EXPECT_EQ(counters.unloads, 1);
+}
+
+TEST_F(ScreensTest, AScreenDeletedElsewhereCountsAsUnloaded) {
+    Screens screens(context);
+    delete &screens.get<PlainScreen>();
+    EXPECT_EQ(screens.find<PlainScreen>(), nullptr);
+}
+
+} // namespace
+} // namespace qel

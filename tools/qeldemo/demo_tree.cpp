@@ -1,0 +1,54 @@
+#include "demo_tree.h"
+
+#include "platform/codepage.h"
+#include "platform/text_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace qel::demo {
+
+namespace fs = std::filesystem;
+
+bool isTextFile(const fs::path& file) {
+    static constexpr std::array<std::string_view, 6> TEXT_KINDS{".txt", ".xml", ".ini", ".bat", ".cfg", ".xdp"};
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::find(TEXT_KINDS.begin(), TEXT_KINDS.end(), ext) != TEXT_KINDS.end();
+}
+
+int copyTree(const fs::path& from, const fs::path& to, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(to, ec);
+    if (!fs::is_directory(from)) return 0;
+    int written = 0;
+    for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+        fs::path target = to / fs::relative(it->path(), from);
+        if (it->is_directory()) {
+            fs::create_directories(target, ec);
+            continue;
+        }
+        if (it->path().filename() == ".keep") continue;
+        auto bytes = readFileBytes(it->path());
+        if (!bytes) {
+            error = "cannot read " + it->path().string();
+            return -1;
+        }
+        std::string out = *bytes;
+        if (isTextFile(it->path())) out = joinCrlf(splitLines(utf8ToWin1252(*bytes)));
+        fs::create_directories(target.parent_path(), ec);
+        if (!writeFileAtomic(target, out)) {
+            error = "cannot write " + target.string();
+            return -1;
+        }
+        ++written;
+    }
+    if (ec) {
+        error = "cannot list " + from.string() + ": " + ec.message();
+        return -1;
+    }
+    return written;
+}
+
+} // namespace qel::demo

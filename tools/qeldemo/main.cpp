@@ -1,0 +1,68 @@
+// Builds the demo install from the plain sources in demo/:
+//   qeldemo DEMO_SOURCES OUTPUT
+// OUTPUT/Games/Ostrevel Qelvane     the CFS3 install with the add-on (demo/install)
+// OUTPUT/Games/ZU1Rezirav           the add-on's source sets beside it (demo/source)
+// OUTPUT/AppData/Microsoft/Ostrevel Qelvane   CFS3's per-user folder (demo/userdata)
+// OUTPUT/registry.ini               the registry values that point the program there
+// Files a user made in an earlier demo run (pilots, settings) are left alone.
+
+#include "demo_tree.h"
+
+#include "platform/registry.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: qeldemo DEMO_SOURCES OUTPUT\n");
+        return 2;
+    }
+    const fs::path sources = fs::absolute(argv[1]);
+    const fs::path output = fs::absolute(argv[2]);
+    if (!fs::is_directory(sources / "install")) {
+        std::fprintf(stderr, "qeldemo: %s has no install folder\n", sources.string().c_str());
+        return 1;
+    }
+
+    const fs::path installRoot = output / "Games" / "Ostrevel Qelvane";
+    const fs::path sourceRoot = output / "Games" / "ZU1Rezirav";
+    const fs::path appData = output / "AppData";
+    const fs::path userData = appData / "Microsoft" / "Ostrevel Qelvane";
+
+    struct Tree {
+        const char* from;
+        fs::path to;
+    };
+    int total = 0;
+    for (const Tree& tree : {Tree{"install", installRoot}, Tree{"source", sourceRoot}, Tree{"userdata", userData}}) {
+        std::string error;
+        int written = qel::demo::copyTree(sources / tree.from, tree.to, error);
+        if (written < 0) {
+            std::fprintf(stderr, "qeldemo: %s\n", error.c_str());
+            return 1;
+        }
+        total += written;
+    }
+    std::error_code ec;
+    fs::create_directories(installRoot / "Campaigns" / "CampaignData" / "Pilots", ec);
+
+    qel::IniRegistry registry;
+    registry.setString(qel::RegistryHive::CurrentUser, "Software\\Vorn Software\\Qelvane", "QELPath",
+                       installRoot.string());
+    registry.setString(qel::RegistryHive::CurrentUser,
+                       "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "AppData",
+                       appData.string());
+    registry.setString(qel::RegistryHive::LocalMachine,
+                       "SOFTWARE\\Microsoft\\Microsoft Games\\Combat Flight Simulator\\3.0", "EXE Path",
+                       installRoot.string());
+    if (!registry.save(output / "registry.ini")) {
+        std::fprintf(stderr, "qeldemo: cannot write %s\n", (output / "registry.ini").string().c_str());
+        return 1;
+    }
+    std::printf("qeldemo: %d files in %s\n", total, output.string().c_str());
+    return 0;
+}
