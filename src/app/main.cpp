@@ -10,6 +10,7 @@
 #include "platform/key_state.h"
 #include "platform/random.h"
 #include "platform/registry.h"
+#include "platform/sound_channel.h"
 #include "platform/win1252.h"
 #include "shell/runtime_log.h"
 #include "state/Screens.h"
@@ -70,8 +71,9 @@ int main(int argc, char** argv) {
     qel::BasicQtUi ui;
     qel::KeyState keys;
     qel::QtProcessRunner process;
+    qel::SilentSoundChannel sound;
     qel::RuntimeLog log;
-    qel::AppContext context{state, settings, registry, clock, random, ui, keys, process, log};
+    qel::AppContext context{state, settings, registry, clock, random, ui, keys, process, sound, log};
     qel::Screens screens(context);
     context.screens = &screens;
 

@@ -12,6 +12,7 @@ class Random;
 class Ui;
 class KeyState;
 class ProcessRunner;
+class SoundChannel;
 class RuntimeLog;
 class Screens;
 
@@ -24,6 +25,7 @@ struct AppContext {
     Ui& ui;
     KeyState& keys;
     ProcessRunner& process;
+    SoundChannel& sound;
     RuntimeLog& log;
     Screens* screens = nullptr;  // the screen registry; absent in logic tests
 };

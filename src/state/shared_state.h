@@ -5,12 +5,22 @@
 
 #include "state/campaign_state.h"
 #include "state/data_state.h"
+#include "state/display_state.h"
 #include "state/launch_state.h"
+#include "state/media_state.h"
+#include "state/options_state.h"
 #include "state/pilot_state.h"
 #include "state/shell_state.h"
 
 namespace qel {
 
-struct SharedState : ShellState, DataState, PilotState, CampaignState, LaunchState {};
+struct SharedState : ShellState,
+                     OptionsState,
+                     DisplayState,
+                     MediaState,
+                     DataState,
+                     PilotState,
+                     CampaignState,
+                     LaunchState {};
 
 } // namespace qel

@@ -2,10 +2,11 @@
 
 #include "platform/key_state.h"
 #include "platform/settings_store.h"
+#include "platform/sound_channel.h"
 #include "platform/registry.h"
 #include "shell/runtime_log.h"
 #include "state/shared_state.h"
-#include "support/fakes.h"
+#include "support/test_context.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -42,16 +43,8 @@ protected:
     char* argv[1] = {arg0};
     QApplication app{argc, argv};
     Counters counters;
-    SharedState state;
-    MemorySettingsStore settings;
-    IniRegistry registry;
-    test::FakeClock clock;
-    test::ScriptedRandom random;
-    test::RecordingUi ui;
-    KeyState keys;
-    test::FakeProcessRunner process;
-    RuntimeLog log;
-    AppContext context{state, settings, registry, clock, random, ui, keys, process, log};
+    test::TestContext t;
+    AppContext& context = t.context;
 };
 
 TEST_F(ScreensTest, LoadsOnceAndUnloadStartsAfresh) {

@@ -1,0 +1,34 @@
+# qel_subsystem(<name> [LOGIC_LIBS ...] [SCREEN_LIBS ...])
+# Builds src/<name>/ as two libraries, by the project's file naming:
+#   <name>_logic    every snake_case .cpp: plain C++, never linked with Qt Widgets
+#   <name>_screens  every CamelCase .cpp (QELMenuScreen.cpp ...): the Qt side
+# New files join their library by their name alone; nobody edits a list.
+function(qel_subsystem name)
+  cmake_parse_arguments(ARG "" "" "LOGIC_LIBS;SCREEN_LIBS" ${ARGN})
+  file(GLOB logic CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/[a-z]*.cpp)
+  file(GLOB screens CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/[A-Z]*.cpp)
+  if(logic)
+    add_library(${name}_logic STATIC ${logic})
+  else()
+    add_library(${name}_logic INTERFACE)
+  endif()
+  get_target_property(kind ${name}_logic TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${name}_logic INTERFACE state_logic ${ARG_LOGIC_LIBS})
+  else()
+    target_link_libraries(${name}_logic PUBLIC state_logic ${ARG_LOGIC_LIBS})
+  endif()
+  if(screens)
+    add_library(${name}_screens STATIC ${screens})
+    target_link_libraries(${name}_screens PUBLIC ${name}_logic state_screens platform_qt
+      Qt6::Widgets Qt6::Multimedia Qt6::MultimediaWidgets ${ARG_SCREEN_LIBS})
+  endif()
+endfunction()
+
+# qel_subsystem_tests(<name> [LIBS ...])
+# One test executable per folder of tests/: every *_test.cpp in it.
+function(qel_subsystem_tests name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  qel_add_tests(${name}_tests SOURCES ${sources} LIBS ${ARG_LIBS})
+endfunction()
