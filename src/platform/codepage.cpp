@@ -34,6 +34,9 @@ char32_t win1252ToUnicode(unsigned char byte) {
 
 int unicodeToWin1252(char32_t codePoint) {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return static_cast<int>(codePoint);
+    // The five undefined bytes decode to themselves, so they must encode back.
+    if (codePoint >= 0x80 && codePoint <= 0x9F && HIGH_CONTROLS[codePoint - 0x80] == 0)
+        return static_cast<int>(codePoint);
     for (size_t i = 0; i < HIGH_CONTROLS.size(); ++i) {
         if (HIGH_CONTROLS[i] != 0 && HIGH_CONTROLS[i] == codePoint) return static_cast<int>(0x80 + i);
     }
