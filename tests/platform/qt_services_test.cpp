@@ -12,7 +12,7 @@ namespace {
 TEST(QtProcessRunner, ReportsEndTimeoutAndStartFailure) {
     QtProcessRunner runner;
     EXPECT_EQ(runner.runAndWait("/bin/sh", {"-c", "exit 3"}, WindowShow::Hidden, 10000), ProcessRunner::WAIT_ENDED);
-    EXPECT_EQ(runner.runAndWait("/bin/sleep", {"5"}, WindowShow::Hidden, 50), ProcessRunner::WAIT_TIMEOUT);
+    EXPECT_EQ(runner.runAndWait("/bin/sleep", {"1"}, WindowShow::Hidden, 50), ProcessRunner::WAIT_TIMEOUT);
     int missing = runner.runAndWait("/no/such/program", {}, WindowShow::Hidden, 1000);
     EXPECT_LT(missing, 0);
     EXPECT_NE(missing, ProcessRunner::WAIT_FAILED);
