@@ -11,10 +11,12 @@
 #include "state/options_state.h"
 #include "state/pilot_state.h"
 #include "state/shell_state.h"
+#include "state/startup_state.h"
 
 namespace qel {
 
 struct SharedState : ShellState,
+                     StartupState,
                      OptionsState,
                      DisplayState,
                      MediaState,
