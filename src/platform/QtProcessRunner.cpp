@@ -1,6 +1,8 @@
 #include "QtProcessRunner.h"
 
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <cerrno>
@@ -13,6 +15,17 @@ QStringList toList(const std::vector<std::string>& args) {
     QStringList list;
     for (const auto& a : args) list << QString::fromLocal8Bit(a.c_str());
     return list;
+}
+
+// The error number of a start that failed: QProcess tells only that it
+// failed, so the usual two causes are told apart by looking at the file.
+int startErrorNumber(const QString& program) {
+    QString path = program.contains(QLatin1Char('/')) ? program : QStandardPaths::findExecutable(program);
+    if (path.isEmpty()) return ENOENT;
+    QFileInfo file(path);
+    if (!file.exists()) return ENOENT;
+    if (file.isDir() || !file.isExecutable()) return EACCES;
+    return ENOEXEC;
 }
 
 } // namespace
@@ -30,7 +43,7 @@ int QtProcessRunner::runAndWait(const std::string& program, const std::vector<st
     process->start();
     if (!process->waitForStarted(30000)) {
         delete process;
-        return START_FAILED_BASE + ENOENT;
+        return START_FAILED_BASE + startErrorNumber(QString::fromLocal8Bit(program.c_str()));
     }
     if (process->waitForFinished(timeoutMs < 0 ? -1 : timeoutMs)) {
         delete process;

@@ -10,6 +10,7 @@
 #include "state/media_state.h"
 #include "state/options_state.h"
 #include "state/pilot_state.h"
+#include "state/screen_mode_state.h"
 #include "state/shell_state.h"
 
 namespace qel {
@@ -21,6 +22,7 @@ struct SharedState : ShellState,
                      DataState,
                      PilotState,
                      CampaignState,
-                     LaunchState {};
+                     LaunchState,
+                     ScreenModeState {};
 
 } // namespace qel
