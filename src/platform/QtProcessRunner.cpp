@@ -7,6 +7,10 @@
 
 #include <cerrno>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace qel {
 
 namespace {
@@ -34,11 +38,21 @@ bool QtProcessRunner::startDetached(const std::string& program, const std::vecto
     return QProcess::startDetached(QString::fromLocal8Bit(program.c_str()), toList(args));
 }
 
-int QtProcessRunner::runAndWait(const std::string& program, const std::vector<std::string>& args, WindowShow,
+int QtProcessRunner::runAndWait(const std::string& program, const std::vector<std::string>& args, WindowShow show,
                                 int timeoutMs) {
     auto* process = new QProcess;
     process->setProgram(QString::fromLocal8Bit(program.c_str()));
     process->setArguments(toList(args));
+#ifdef _WIN32
+    process->setCreateProcessArgumentsModifier([show](QProcess::CreateProcessArguments* arguments) {
+        arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        arguments->startupInfo->wShowWindow = show == WindowShow::Hidden      ? SW_HIDE
+                                              : show == WindowShow::Minimised ? SW_SHOWMINNOACTIVE
+                                                                              : SW_SHOWNORMAL;
+    });
+#else
+    (void)show;  // a started program's first window is the window manager's to place
+#endif
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->start();
     if (!process->waitForStarted(30000)) {
