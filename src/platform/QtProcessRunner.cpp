@@ -1,9 +1,15 @@
 #include "QtProcessRunner.h"
 
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <cerrno>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace qel {
 
@@ -15,22 +21,43 @@ QStringList toList(const std::vector<std::string>& args) {
     return list;
 }
 
+// The error number of a start that failed: QProcess tells only that it
+// failed, so the usual two causes are told apart by looking at the file.
+int startErrorNumber(const QString& program) {
+    QString path = program.contains(QLatin1Char('/')) ? program : QStandardPaths::findExecutable(program);
+    if (path.isEmpty()) return ENOENT;
+    QFileInfo file(path);
+    if (!file.exists()) return ENOENT;
+    if (file.isDir() || !file.isExecutable()) return EACCES;
+    return ENOEXEC;
+}
+
 } // namespace
 
 bool QtProcessRunner::startDetached(const std::string& program, const std::vector<std::string>& args, WindowShow) {
     return QProcess::startDetached(QString::fromLocal8Bit(program.c_str()), toList(args));
 }
 
-int QtProcessRunner::runAndWait(const std::string& program, const std::vector<std::string>& args, WindowShow,
+int QtProcessRunner::runAndWait(const std::string& program, const std::vector<std::string>& args, WindowShow show,
                                 int timeoutMs) {
     auto* process = new QProcess;
     process->setProgram(QString::fromLocal8Bit(program.c_str()));
     process->setArguments(toList(args));
+#ifdef _WIN32
+    process->setCreateProcessArgumentsModifier([show](QProcess::CreateProcessArguments* arguments) {
+        arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        arguments->startupInfo->wShowWindow = show == WindowShow::Hidden      ? SW_HIDE
+                                              : show == WindowShow::Minimised ? SW_SHOWMINNOACTIVE
+                                                                              : SW_SHOWNORMAL;
+    });
+#else
+    (void)show;  // a started program's first window is the window manager's to place
+#endif
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->start();
     if (!process->waitForStarted(30000)) {
         delete process;
-        return START_FAILED_BASE + ENOENT;
+        return START_FAILED_BASE + startErrorNumber(QString::fromLocal8Bit(program.c_str()));
     }
     if (process->waitForFinished(timeoutMs < 0 ? -1 : timeoutMs)) {
         delete process;

@@ -5,7 +5,8 @@
 namespace qel {
 
 // QProcess with an argument list; nothing goes through a shell.
-// On Linux the window style has no meaning and is ignored.
+// On Windows runAndWait hands the window style to the started program; on
+// Linux the style has no meaning and is ignored.
 class QtProcessRunner : public ProcessRunner {
 public:
     bool startDetached(const std::string& program, const std::vector<std::string>& args, WindowShow show) override;

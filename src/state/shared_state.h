@@ -10,6 +10,7 @@
 #include "state/media_state.h"
 #include "state/options_state.h"
 #include "state/pilot_state.h"
+#include "state/screen_mode_state.h"
 #include "state/shell_state.h"
 #include "state/startup_state.h"
 
@@ -23,6 +24,7 @@ struct SharedState : ShellState,
                      DataState,
                      PilotState,
                      CampaignState,
-                     LaunchState {};
+                     LaunchState,
+                     ScreenModeState {};
 
 } // namespace qel
