@@ -24,6 +24,9 @@ public:
     // The prompt's caption, for the caller and the tests.
     QString promptText() const;
 
+    PictureBox* Image1 = nullptr;  // the background picture
+    QLabel* PromptMessage = nullptr;
+
 protected:
     // Scales the screen by its rule and places it.
     void scaleAtLoad();
@@ -53,8 +56,6 @@ protected:
 
     AppContext& m_context;
     ScreenScaleRule m_rule;
-    PictureBox* Image1 = nullptr;
-    QLabel* PromptMessage = nullptr;
     ScaleFactors m_factors;
 
 private:
