@@ -22,6 +22,11 @@ DialogScreen::DialogScreen(AppContext& context, std::string_view screenName, QSi
     // The screens' normal pointer; hot areas show the arrow.
     setCursor(Qt::ForbiddenCursor);
     setMouseTracking(true);
+    // Whatever the artwork leaves uncovered stays dark, not the desktop's grey.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(12, 10, 7));
+    setPalette(pal);
+    setAutoFillBackground(true);
 }
 
 QString DialogScreen::promptText() const { return PromptMessage ? PromptMessage->text() : QString(); }
