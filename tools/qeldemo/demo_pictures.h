@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class QImage;
+
 namespace qel::demo {
 
 // The page pictures, without folder and extension.
@@ -14,8 +16,13 @@ std::vector<std::string> pagePictureNames();
 // The medal names the dossiers and the evaluation use.
 std::vector<std::string> medalNames();
 
-// Writes every picture below `campaignData`; returns the number written, or
-// -1 with `error` set.
+// Writes every picture below `campaignData`, medals included; returns the
+// number written, or -1 with `error` set.
 int writePagePictures(const std::filesystem::path& campaignData, std::string& error);
+// Only the medals ("Medals\<medal>.bmp").
+int writeMedalPictures(const std::filesystem::path& campaignData, std::string& error);
+
+// Saves `image` as a BMP file, creating its folder; false with `error` set.
+bool savePicture(const QImage& image, const std::filesystem::path& file, std::string& error);
 
 } // namespace qel::demo
