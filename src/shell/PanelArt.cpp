@@ -388,7 +388,7 @@ void splashPicture(QPainter& p, QSize size) {
         p.drawRect(QRectF(x - 60, y, 120 + grain.next() * 80, 3 + grain.next() * 6));
     }
     const QColor silhouette(14, 10, 8);
-    for (auto [x, y, s] : {std::tuple{610.0, 300.0, 3.2}, std::tuple{760.0, 250.0, 2.0}, std::tuple{850.0, 330.0, 1.4}}) {
+    for (auto [x, y, s] : {std::tuple{610.0, 320.0, 3.2}, std::tuple{800.0, 236.0, 1.7}, std::tuple{170.0, 360.0, 1.3}}) {
         QTransform t;
         t.translate(x, y).scale(s, s);
         drawPath(p, biplane(), t, silhouette);
