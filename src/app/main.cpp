@@ -1,7 +1,6 @@
 // Builds the services and the shared state, shows the first window and runs
 // the event loop. Everything the program does starts from here.
 
-#include "BasicQtUi.h"
 #include "platform/KeyEventFilter.h"
 #include "platform/QtClock.h"
 #include "platform/QtProcessRunner.h"
@@ -12,6 +11,9 @@
 #include "platform/registry.h"
 #include "platform/sound_channel.h"
 #include "platform/win1252.h"
+#include "shell/PageWidgets.h"
+#include "shell/QtPageUi.h"
+#include "shell/Screenstretch.h"
 #include "shell/runtime_log.h"
 #include "state/Screens.h"
 #include "state/app_context.h"
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
     qel::IniRegistry registry(qel::registryFilePath().toStdString());
     qel::QtClock clock;
     qel::SystemRandom random;
-    qel::BasicQtUi ui;
+    qel::QtPageUi ui;
     qel::KeyState keys;
     qel::QtProcessRunner process;
     qel::SilentSoundChannel sound;
@@ -76,6 +78,9 @@ int main(int argc, char** argv) {
     qel::AppContext context{state, settings, registry, clock, random, ui, keys, process, sound, log};
     qel::Screens screens(context);
     context.screens = &screens;
+    ui.attach(context);
+    qel::installFontSubstitutes();
+    qel::fixDisplaySize(state);
 
     qel::KeyEventFilter keyFilter(keys);
     app.installEventFilter(&keyFilter);

@@ -31,6 +31,14 @@ struct ShellState {
     bool GResponseNo = false;
     bool GPageClosed = false;
     bool GPageAccepted = false;
+    std::string GPageTitle;  // the information page's heading, prepared by its caller
+
+    // The campaign date has reached the armistice: campaign steps refuse to run.
+    bool GWarOver = false;
+    // Default aircraft of quick combat, by the side of the active pilot.
+    std::string GEnemyCraft;           // display name of the enemy aircraft offered
+    std::string GQCEnemyBomberModel;   // CFS3 aircraft name of the enemy bomber
+    std::string GQCBomberEscortModel;  // CFS3 aircraft name of the own side's escort fighter
 };
 
 } // namespace qel

@@ -1,0 +1,38 @@
+#pragma once
+// The one-button message in its two sizes. The caller shows it, clears
+// GResponseYes and polls it; a click never closes it, the caller does.
+
+#include "DialogScreen.h"
+
+namespace qel {
+
+class HighlightFrame;
+class LabelButton;
+
+struct MessageLayout {
+    QSize design;
+    QRect prompt;
+    double promptPoints;
+    QRect okArea;
+    QRect okFrame;
+};
+
+class MessageDialog : public DialogScreen {
+    Q_OBJECT
+public:
+    MessageDialog(AppContext& context, std::string_view screenName, const MessageLayout& layout);
+
+    void Form_Load();
+    // Shows the message (a second call only replaces the text).
+    void DisplayMessage(const std::string& PromptString);
+
+    void ResponseYes_Click();
+
+    LabelButton* ResponseYes = nullptr;
+    HighlightFrame* AcceptHighlight = nullptr;
+
+protected:
+    void onMouseOver(QObject* control) override;
+};
+
+} // namespace qel

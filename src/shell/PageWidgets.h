@@ -1,0 +1,88 @@
+#pragma once
+// The small widgets and looks shared by the dialog and information pages:
+// the page font, label buttons, highlight frames and picture boxes.
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+namespace qel {
+
+// RGB(225, 199, 128): prompts, label buttons and highlight frames.
+inline const QColor PROMPT_GOLD{225, 199, 128};
+// RGB(236, 233, 208): a label button under the mouse.
+inline const QColor HOVER_PALE{236, 233, 208};
+// RGB(224, 224, 224): the texts of the information page.
+inline const QColor PAGE_TEXT{224, 224, 224};
+
+// Makes "Palatino Linotype" fall back to a Palatino-like font of this system
+// while the Windows name still comes first. Safe to call more than once.
+void installFontSubstitutes();
+
+// The page font at a design size in points. The size is set in pixels as the
+// design's 96 pixels per inch gives it, so that text keeps its place on the
+// artwork whatever the desktop's own font DPI is; StretchForm scales it.
+QFont pageFont(double points, bool bold, bool italic);
+
+// Plain text from the program's Windows-1252 bytes, CRLF made one line break.
+QString pageText(std::string_view bytes);
+
+// A label that acts as a button: a click on it emits clicked().
+class LabelButton : public QLabel {
+    Q_OBJECT
+public:
+    explicit LabelButton(QWidget* parent);
+    explicit LabelButton(const QString& text, QWidget* parent);
+    void setTextColour(const QColor& colour);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// A rectangle with a 3-pixel border in the prompt colour; the mouse passes
+// through it to the hot area beneath.
+class HighlightFrame : public QWidget {
+public:
+    explicit HighlightFrame(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A picture: either drawn artwork (painted in its design coordinates, so it
+// stays sharp at any scale) or a loaded picture, stretched to the box or
+// giving the box its own size.
+class PictureBox : public QWidget {
+public:
+    using Art = std::function<void(QPainter&)>;
+
+    explicit PictureBox(QWidget* parent);
+    // Artwork drawn in a design area of `designSize`.
+    void setArt(QSize designSize, Art art);
+    void setPixmap(const QPixmap& pixmap);
+    bool hasPixmap() const { return !m_pixmap.isNull(); }
+    // Stretched: the picture fills the box. Not stretched: the box takes the picture's size.
+    void setStretch(bool stretch) { m_stretch = stretch; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSize m_designSize;
+    Art m_art;
+    QPixmap m_pixmap;
+    bool m_stretch = true;
+};
+
+} // namespace qel

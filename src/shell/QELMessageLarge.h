@@ -1,0 +1,3 @@
+#pragma once
+// The taller one-button message lives beside its smaller sibling.
+#include "QELMessage.h"

@@ -1,0 +1,3 @@
+#pragma once
+// The replay's pause notice lives beside the other notice.
+#include "QELDialogue.h"

@@ -1,0 +1,31 @@
+#pragma once
+// StretchForm and the load-time scaling every screen applies to itself.
+
+#include "shell/form_scaling.h"
+
+class QWidget;
+
+namespace qel {
+
+struct SharedState;
+
+// Multiplies the position and size of every control of `screen` by x and y
+// and its font by their mean; a combo box keeps its height. While
+// GStretchForm is set the screen itself is moved and sized as well.
+// Controls inside containers are scaled in their container's coordinates. A
+// control whose font was never set of its own (it only inherits one) counts
+// as a control without a font and keeps it.
+void StretchForm(float x, float y, QWidget& screen, const DisplayState& display);
+
+// The scaling rule of a screen's load: sets GStretchForm and clears
+// GResizeArmed, works out the factors from the display and the screen's
+// width before scaling, and calls StretchForm. Returns the factors used.
+ScaleFactors scaleScreenAtLoad(QWidget& screen, SharedState& state, const ScreenScaleRule& rule);
+
+// Fixes the display size from the primary screen (the display-size rule).
+void fixDisplaySize(DisplayState& display);
+
+// Places a top-level screen in the middle of the primary screen.
+void centreOnScreen(QWidget& screen);
+
+} // namespace qel
