@@ -73,6 +73,8 @@ struct PatchValues {
     int adjustLeaderClimb = 1;
     int adjustWingmanClimb = 1;
     int reduceCloudTurbulence = 80;
+
+    bool operator==(const PatchValues&) const = default;
 };
 
 } // namespace qel
