@@ -15,10 +15,6 @@ public:
     // before, clears the rest of its frame and runs its handler at once;
     // false clears it (a frame may then have no selection) and runs nothing.
     virtual void applyStoredOption(OptionControl control, bool value) = 0;
-
-    // Puts a selection back without running any handler; true still clears the
-    // rest of the frame.
-    virtual void restoreOption(OptionControl control, bool value) = 0;
 };
 
 } // namespace qel

@@ -18,16 +18,17 @@ namespace {
 // The weather mode and the mission frequency select each other through their
 // handlers. Read in the store's order onto a screen that shows the historical
 // mode, a stored light or heavy frequency would switch the mode to the AI
-// generator, whose handler resets the frequency to medium. Putting the stored
-// mode back first, without handlers, lets the frequency's handler find the
-// mode it expects, so the player's frequency survives a restart.
-void restoreWeatherMode(AppContext& context, OptionControls& controls) {
+// generator, whose handler resets the frequency to medium. Applying the stored
+// mode first lets the frequency's handler find the mode it expects, so the
+// player's frequency survives a restart; the mode's own keys, read later in
+// their turn, then change nothing.
+void applyStoredWeatherMode(AppContext& context, OptionControls& controls) {
     for (OptionControl mode : {OptionControl::WeatherAI, OptionControl::WeatherHistorical}) {
         for (const auto& row : SETTINGS_KEYS) {
             if (row.form != SettingForm::Option || row.option != mode) continue;
             // A value that does not convert is reported once, by the key's own reading.
             auto value = vb::CBool(context.settings.get(SETTINGS_APP, SETTINGS_SECTION, row.key, row.defaultText));
-            if (value) controls.restoreOption(mode, *value);
+            if (value) controls.applyStoredOption(mode, *value);
         }
     }
 }
@@ -68,7 +69,7 @@ std::vector<std::string> Get_Settings(AppContext& context, OptionControls& contr
     SharedState& state = context.state;
     for (const auto& row : SETTINGS_KEYS) {
         if (row.form == SettingForm::Option && row.option == OptionControl::CampaignLight)
-            restoreWeatherMode(context, controls);
+            applyStoredWeatherMode(context, controls);
         switch (row.form) {
         case SettingForm::Option:
             controls.applyStoredOption(row.option, reader.readBool(SETTINGS_SECTION, row.key, row.defaultText));

@@ -43,13 +43,6 @@ void WorkshopsOptions::applyStoredOption(OptionControl control, bool value) {
         clear(control);
 }
 
-void WorkshopsOptions::restoreOption(OptionControl control, bool value) {
-    if (value)
-        setSelection(control);
-    else
-        clear(control);
-}
-
 void WorkshopsOptions::runHandler(OptionControl control) {
     SharedState& state = m_context.state;
     const OptionRow& own = optionRow(control);

@@ -26,7 +26,6 @@ public:
     void clear(OptionControl control);
 
     void applyStoredOption(OptionControl control, bool value) override;
-    void restoreOption(OptionControl control, bool value) override;
 
     // The settings store's four operations on these options.
     std::vector<std::string> Get_Settings();
