@@ -130,8 +130,6 @@ TEST_F(SettingsFixture, ASavedStoreReadsBackToTheSameState) {
     s.GFMLevel = 0, s.GWeaponsLevel = 1, s.AutumnVeryHeavy = true;
     ASSERT_TRUE(options.Save_Settings());
 
-    test::TestContext restarted;
-    WorkshopsOptions(restarted.context).Get_Settings();
     // The settings reading of another run shares the store, not the state.
     SharedState fresh;
     AppContext again{fresh, t.settings, t.registry, t.clock, t.random, t.ui, t.keys, t.process, t.silentSound, t.log};
