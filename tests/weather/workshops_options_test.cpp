@@ -36,7 +36,9 @@ TEST(WorkshopsOptionTable, RowsFollowTheButtonsAndEachFrameIsAPairOrOneHot) {
             if (std::find(flags.begin(), flags.end(), row->flag) == flags.end()) flags.push_back(row->flag);
         }
         EXPECT_LE(designed, 1);
-        if (flags.size() == 1) EXPECT_EQ(values.size(), 2u) << "a pair sets its Boolean true and false";
+        if (flags.size() == 1) {
+            EXPECT_EQ(values.size(), 2u) << "a pair sets its Boolean true and false";
+        }
         if (flags.size() > 1) {
             EXPECT_EQ(flags.size(), rows.size()) << "a one-hot frame names one Boolean per button";
             EXPECT_EQ(values, std::set<bool>{true});
