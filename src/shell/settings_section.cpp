@@ -77,7 +77,7 @@ std::vector<std::string> Get_Settings(AppContext& context, OptionControls& contr
         case SettingForm::Text: state.*row.text = reader.readText(SETTINGS_SECTION, row.key, row.defaultText); break;
         case SettingForm::Int16: state.*row.integer = reader.readInt16(SETTINGS_SECTION, row.key, row.defaultText); break;
         case SettingForm::Bool: state.*row.flag = reader.readBool(SETTINGS_SECTION, row.key, row.defaultText); break;
-        case SettingForm::Retired: break;  // read and discarded: nothing to do
+        case SettingForm::Retired: break;  // no longer used by anything: their values are discarded
         }
     }
     readPatchSection(context, reader);
