@@ -13,6 +13,7 @@
 #include "state/screen_mode_state.h"
 #include "state/shell_state.h"
 #include "state/startup_state.h"
+#include "state/workshops_state.h"
 
 namespace qel {
 
@@ -25,6 +26,7 @@ struct SharedState : ShellState,
                      PilotState,
                      CampaignState,
                      LaunchState,
-                     ScreenModeState {};
+                     ScreenModeState,
+                     WorkshopsState {};
 
 } // namespace qel

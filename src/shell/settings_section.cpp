@@ -1,0 +1,111 @@
+#include "settings_section.h"
+
+#include "platform/settings_store.h"
+#include "platform/ui.h"
+#include "shell/option_controls.h"
+#include "shell/patch_settings.h"
+#include "shell/runtime_log.h"
+#include "shell/settings_reader.h"
+#include "shell/settings_table.h"
+#include "state/app_context.h"
+#include "state/shared_state.h"
+#include "state/vb.h"
+
+namespace qel {
+
+namespace {
+
+// The weather mode and the mission frequency select each other through their
+// handlers. Read in the store's order onto a screen that shows the historical
+// mode, a stored light or heavy frequency would switch the mode to the AI
+// generator, whose handler resets the frequency to medium. Applying the stored
+// mode first lets the frequency's handler find the mode it expects, so the
+// player's frequency survives a restart; the mode's own keys, read later in
+// their turn, then change nothing.
+void applyStoredWeatherMode(AppContext& context, OptionControls& controls) {
+    for (OptionControl mode : {OptionControl::WeatherAI, OptionControl::WeatherHistorical}) {
+        for (const auto& row : SETTINGS_KEYS) {
+            if (row.form != SettingForm::Option || row.option != mode) continue;
+            // A value that does not convert is reported once, by the key's own reading.
+            auto value = vb::CBool(context.settings.get(SETTINGS_APP, SETTINGS_SECTION, row.key, row.defaultText));
+            if (value) controls.applyStoredOption(mode, *value);
+        }
+    }
+}
+
+std::string writtenValue(const SharedState& state, std::string_view key) {
+    // The three keys a save writes and no reading takes back.
+    if (key == "CFS3Path") {
+        std::string root = state.GInstallDir;
+        if (!root.empty() && root.back() == '\\') root.pop_back();
+        return root;
+    }
+    if (key == "ApplicationDataPath") return state.GUserDataDir;
+    if (key == "FlightModelNormal") return {};
+
+    const SettingKey* row = findSettingKey(key);
+    if (!row) return {};
+    switch (row->form) {
+    case SettingForm::Option: return std::string(vb::boolText(state.isSelected(row->option)));
+    case SettingForm::Text: return state.*row->text;
+    case SettingForm::Int16: return std::to_string(state.*row->integer);
+    case SettingForm::Bool: return std::string(vb::boolText(state.*row->flag));
+    case SettingForm::Retired: return {};
+    }
+    return {};
+}
+
+bool writeSettingsSection(AppContext& context) {
+    for (std::string_view key : SETTINGS_WRITE_ORDER) {
+        if (!context.settings.set(SETTINGS_APP, SETTINGS_SECTION, key, writtenValue(context.state, key))) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<std::string> Get_Settings(AppContext& context, OptionControls& controls) {
+    SettingsReader reader(context);
+    SharedState& state = context.state;
+    for (const auto& row : SETTINGS_KEYS) {
+        if (row.form == SettingForm::Option && row.option == OptionControl::CampaignLight)
+            applyStoredWeatherMode(context, controls);
+        switch (row.form) {
+        case SettingForm::Option:
+            controls.applyStoredOption(row.option, reader.readBool(SETTINGS_SECTION, row.key, row.defaultText));
+            break;
+        case SettingForm::Text: state.*row.text = reader.readText(SETTINGS_SECTION, row.key, row.defaultText); break;
+        case SettingForm::Int16: state.*row.integer = reader.readInt16(SETTINGS_SECTION, row.key, row.defaultText); break;
+        case SettingForm::Bool: state.*row.flag = reader.readBool(SETTINGS_SECTION, row.key, row.defaultText); break;
+        case SettingForm::Retired: break;  // no longer used by anything: their values are discarded
+        }
+    }
+    readPatchSection(context, reader);
+    return reader.warnings();
+}
+
+bool Save_Settings(AppContext& context) {
+    if (writeSettingsSection(context) && writePatchSection(context)) return true;
+    context.ui.messageBox("Error saving registry settings!", BoxButtons::Ok, BoxIcon::Critical);
+    return false;
+}
+
+void Reset_Settings(AppContext& context, OptionControls& controls) {
+    // Each step runs whatever the one before did: an absent section is no reason to keep old values.
+    context.settings.deleteSection(SETTINGS_APP, SETTINGS_SECTION);
+    context.settings.deleteSection(SETTINGS_APP, PATCH_SECTION);
+    Get_Settings(context, controls);
+    Save_Settings(context);
+}
+
+void Clear_Settings(AppContext& context) {
+    if (!context.ui.confirm("Clear all registry settings?")) return;
+    // Nothing stored is nothing to clear.
+    if (!context.settings.hasSection(SETTINGS_APP, SETTINGS_SECTION)) return;
+    if (!context.settings.deleteSection(SETTINGS_APP, SETTINGS_SECTION)) {
+        context.log.error("Could not clear the Settings section of the settings store");
+        context.ui.messageBox("Error clearing registry settings!", BoxButtons::Ok, BoxIcon::Critical);
+    }
+}
+
+} // namespace qel

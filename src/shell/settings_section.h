@@ -1,0 +1,34 @@
+#pragma once
+// The Workshops options, the weather model's state and a few campaign values
+// outlive a run in the settings store (application "QELManager", sections
+// "Settings" and "Patch"). These four operations handle the sections whole.
+
+#include <string>
+#include <vector>
+
+namespace qel {
+
+struct AppContext;
+class OptionControls;
+
+// Reads every key of the Settings section into the option buttons, the
+// Workshops texts and the shared variables, then rebuilds the Patch section.
+// Never fails: a value that does not convert takes its key's default. Returns
+// the "??" lines that were written, so that a caller that reads before the
+// runtime log is open can write them once it is.
+std::vector<std::string> Get_Settings(AppContext& context, OptionControls& controls);
+
+// Writes the Settings section, then the Patch section. The first write that
+// fails stops the save and shows "Error saving registry settings!"; the keys
+// after it keep their old values. False then.
+bool Save_Settings(AppContext& context);
+
+// Empties both sections and stores the defaults; each step carries on after a
+// failure of the one before. The callers set their reset guard around it.
+void Reset_Settings(AppContext& context, OptionControls& controls);
+
+// Asks "Clear all registry settings?"; on Yes deletes the Settings section
+// (the Patch section stays). The values in memory stay as they are.
+void Clear_Settings(AppContext& context);
+
+} // namespace qel

@@ -1,0 +1,114 @@
+#include "workshops_options.h"
+
+#include "platform/ui.h"
+#include "shell/patch_settings.h"
+#include "shell/realism_rating.h"
+#include "shell/settings_section.h"
+#include "state/app_context.h"
+#include "state/shared_state.h"
+#include "weather/workshops_option_table.h"
+
+namespace qel {
+
+namespace {
+
+std::size_t indexOf(OptionControl control) { return static_cast<std::size_t>(control); }
+
+} // namespace
+
+bool WorkshopsOptions::isSelected(OptionControl control) const { return m_context.state.isSelected(control); }
+
+void WorkshopsOptions::setSelection(OptionControl control) {
+    const OptionFrame frame = optionRow(control).frame;
+    for (const auto& row : OPTION_ROWS) {
+        if (row.frame == frame) m_context.state.optionSelected[indexOf(row.control)] = false;
+    }
+    m_context.state.optionSelected[indexOf(control)] = true;
+}
+
+void WorkshopsOptions::select(OptionControl control) {
+    if (isSelected(control)) return;
+    // The selection changes before the handler runs, so a handler that selects
+    // back into this frame finds it selected and the two linked frames settle.
+    setSelection(control);
+    runHandler(control);
+}
+
+void WorkshopsOptions::clear(OptionControl control) { m_context.state.optionSelected[indexOf(control)] = false; }
+
+void WorkshopsOptions::applyStoredOption(OptionControl control, bool value) {
+    if (value)
+        select(control);
+    else
+        clear(control);
+}
+
+void WorkshopsOptions::runHandler(OptionControl control) {
+    SharedState& state = m_context.state;
+    const OptionRow& own = optionRow(control);
+
+    // A pair shares one Boolean; a larger frame is one-hot over its own ones.
+    if (own.flag) {
+        for (const auto& row : OPTION_ROWS) {
+            if (row.frame == own.frame && row.flag) state.*row.flag = false;
+        }
+        state.*own.flag = own.flagValue;
+    }
+
+    switch (own.effect) {
+    case OptionEffect::None: break;
+    case OptionEffect::AirActivity:
+        state.GFlightDensity = state.*own.level;
+        state.GAirActivityOption = own.value1;
+        break;
+    case OptionEffect::FormationSpacing: state.GFormationSpacing = own.value1; break;
+    case OptionEffect::FlightAltitude:
+        state.GFlightAltMax = own.value1;
+        state.GFlightAltMin = own.value2;
+        break;
+    case OptionEffect::GunJamsPatch: setPatchInt(m_context, "gunJamPlayer", own.value1); break;
+    case OptionEffect::DamagePatch: setPatchInt(m_context, "totalDamageEndsMission", own.value1); break;
+    case OptionEffect::AspectNotice:
+        if (!state.GInitialising && !state.DefaultsResetActive && !state.ManualInstallActive)
+            m_context.ui.message("You may need to exit QEL to make this change take full effect");
+        break;
+    case OptionEffect::FrequencyToAI:
+        state.GHistoricalWeather = false;
+        clear(OptionControl::WeatherHistorical);
+        select(OptionControl::WeatherAI);
+        break;
+    case OptionEffect::FrequencyToHistory:
+        state.GHistoricalWeather = true;
+        select(OptionControl::WeatherHistorical);
+        clear(OptionControl::WeatherAI);
+        break;
+    case OptionEffect::ModeToAI:
+        state.GHistoricalWeather = false;
+        state.GMissionFrequencyLight = state.GMissionFrequencyHeavy = state.GMissionFrequencyHistorical = false;
+        state.GMissionFrequencyMedium = true;
+        clear(OptionControl::CampaignLight);
+        select(OptionControl::CampaignMedium);
+        clear(OptionControl::CampaignHeavy);
+        clear(OptionControl::CampaignHistorical);
+        break;
+    case OptionEffect::ModeToHistory:
+        state.GHistoricalWeather = true;
+        state.GMissionFrequencyLight = state.GMissionFrequencyMedium = state.GMissionFrequencyHeavy = false;
+        state.GMissionFrequencyHistorical = true;
+        clear(OptionControl::CampaignLight);
+        clear(OptionControl::CampaignMedium);
+        clear(OptionControl::CampaignHeavy);
+        select(OptionControl::CampaignHistorical);
+        break;
+    }
+
+    if (own.rated) qel::Rate_Settings(state);
+}
+
+std::vector<std::string> WorkshopsOptions::Get_Settings() { return qel::Get_Settings(m_context, *this); }
+bool WorkshopsOptions::Save_Settings() { return qel::Save_Settings(m_context); }
+void WorkshopsOptions::Reset_Settings() { qel::Reset_Settings(m_context, *this); }
+void WorkshopsOptions::Clear_Settings() { qel::Clear_Settings(m_context); }
+void WorkshopsOptions::Rate_Settings() { qel::Rate_Settings(m_context.state); }
+
+} // namespace qel

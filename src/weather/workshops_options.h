@@ -1,0 +1,44 @@
+#pragma once
+// The Workshops options without their screen: which button of each frame is
+// selected and what selecting one does. The screen binds its buttons to
+// select(); the settings reading sets them through the same rules, so the
+// state after a reading is the state the screen shows.
+
+#include "shell/option_controls.h"
+
+#include <string>
+#include <vector>
+
+namespace qel {
+
+struct AppContext;
+
+class WorkshopsOptions : public OptionControls {
+public:
+    explicit WorkshopsOptions(AppContext& context) : m_context(context) {}
+
+    bool isSelected(OptionControl control) const;
+    // Selects the button and clears the rest of its frame. Its handler runs
+    // only when the button was not selected before, whether the player or
+    // code selects it.
+    void select(OptionControl control);
+    // Clears the button; runs nothing, and may leave its frame without a selection.
+    void clear(OptionControl control);
+
+    void applyStoredOption(OptionControl control, bool value) override;
+
+    // The settings store's four operations on these options.
+    std::vector<std::string> Get_Settings();
+    bool Save_Settings();
+    void Reset_Settings();
+    void Clear_Settings();
+    void Rate_Settings();
+
+private:
+    void setSelection(OptionControl control);
+    void runHandler(OptionControl control);
+
+    AppContext& m_context;
+};
+
+} // namespace qel
