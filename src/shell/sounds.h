@@ -20,7 +20,8 @@ public:
     void PlayNoLoopSoundX(std::string& name);
     void PlayLoopSoundX(std::string& name);
     void PlaySoundXNoStop(std::string& name);
-    // Synchronous; false when the sound could not be played.
+    // Synchronous: returns when the sound has ended; false when it could not
+    // be played. True, without a sound, while the menu music is off.
     bool PlaySoundWaitX(std::string& name);
     // From CFS3's own "Sounds\" folder; not gated.
     void PlayCFS3Sound(std::string& name);

@@ -4,7 +4,9 @@
 namespace qel {
 
 struct OptionsState {
-    bool GMenuMusic = true;  // the option "Menu Music"
+    bool GMenuMusic = true;         // the option "Menu Music"
+    bool GVideosOn = true;          // the option of the opening movie
+    bool GHistoricalVidsOn = true;  // the option "Campaign Videos"
 };
 
 } // namespace qel

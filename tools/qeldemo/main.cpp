@@ -6,6 +6,7 @@
 // OUTPUT/registry.ini               the registry values that point the program there
 // Files a user made in an earlier demo run (pilots, settings) are left alone.
 
+#include "demo_sounds.h"
 #include "demo_tree.h"
 
 #include "platform/registry.h"
@@ -49,6 +50,15 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     fs::create_directories(installRoot / "Campaigns" / "CampaignData" / "Pilots", ec);
+    {
+        std::string error;
+        int written = qel::demo::writeDemoSounds(installRoot / "Campaigns" / "CampaignData" / "ShellMusic", error);
+        if (written < 0) {
+            std::fprintf(stderr, "qeldemo: %s\n", error.c_str());
+            return 1;
+        }
+        total += written;
+    }
 
     qel::IniRegistry registry;
     registry.setString(qel::RegistryHive::CurrentUser, "Software\\Vorn Software\\Qelvane", "QELPath",
