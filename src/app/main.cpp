@@ -6,11 +6,11 @@
 #include "platform/QtClock.h"
 #include "platform/QtProcessRunner.h"
 #include "platform/QtSettingsStore.h"
+#include "platform/QtSoundChannel.h"
 #include "platform/config_paths.h"
 #include "platform/key_state.h"
 #include "platform/random.h"
 #include "platform/registry.h"
-#include "platform/sound_channel.h"
 #include "platform/win1252.h"
 #include "shell/runtime_log.h"
 #include "state/Screens.h"
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     qel::BasicQtUi ui;
     qel::KeyState keys;
     qel::QtProcessRunner process;
-    qel::SilentSoundChannel sound;
+    qel::QtSoundChannel sound;
     qel::RuntimeLog log;
     qel::AppContext context{state, settings, registry, clock, random, ui, keys, process, sound, log};
     qel::Screens screens(context);
