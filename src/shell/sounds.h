@@ -18,7 +18,9 @@ public:
     // Gated by "Menu Music".
     void PlaySoundX(std::string& name);
     void PlayNoLoopSoundX(std::string& name);
+    // Repeats until another sound starts.
     void PlayLoopSoundX(std::string& name);
+    // Refused while another sound plays; GMusicFileFound tells whether it started.
     void PlaySoundXNoStop(std::string& name);
     // Synchronous: returns when the sound has ended; false when it could not
     // be played. True, without a sound, while the menu music is off.

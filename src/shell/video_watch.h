@@ -12,12 +12,12 @@ struct AppContext;
 class VideoPlayer;
 
 struct VideoWatchRules {
-    int undefinedLooks;            // looks at an undefined open state before the film counts as gone
-    int undefinedStepMs;           // the pause between those looks
-    int openingLimit;              // passes in an opening state before the film is given up
-    bool connectingIsOpening;      // open state 3 counts as opening too
-    bool statusKeepsWatching;      // a status text with "opening" or "playing" is enough to go on
-    bool openingMovieLog;          // the opening movie's log lines instead of "!!Error Opening Video! "
+    int undefinedLooks;        // looks at an undefined open state before the film counts as gone
+    int undefinedStepMs;       // the pause between those looks
+    int openingLimit;          // passes in an opening state before the film is given up
+    bool connectingIsOpening;  // open state 3 counts as opening too
+    bool statusKeepsWatching;  // a status text with "opening" or "playing" is enough to go on
+    bool openingMovieLog;      // the opening movie's log lines instead of "!!Error Opening Video! "
 };
 
 // The start-up's opening movie.

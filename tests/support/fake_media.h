@@ -8,6 +8,7 @@
 #include "state/app_context.h"
 #include "test_context.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
