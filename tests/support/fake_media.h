@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -30,8 +29,7 @@ public:
             return false;
         }
         m_playing = false;
-        bool playable = !unplayable.count(wavFile.filename().string()) &&
-                        (!requireFiles || std::filesystem::is_regular_file(wavFile));
+        bool playable = !requireFiles || std::filesystem::is_regular_file(wavFile);
         requests.push_back({wavFile, mode, playable});
         if (!playable) return false;
         current = wavFile;
@@ -56,8 +54,7 @@ public:
 
     std::vector<Request> requests;
     std::filesystem::path current;
-    bool requireFiles = false;          // refuse files that are not on disk, as the real channel does
-    std::set<std::string> unplayable;   // file names the channel refuses
+    bool requireFiles = false;  // refuse files that are not on disk, as the real channel does
 
 private:
     bool m_playing = false;
@@ -81,8 +78,6 @@ public:
         ++closes;
         openStates = {VideoOpenState::UNDEFINED};
     }
-
-    int openPolls() const { return m_openPolls; }
 
     std::vector<int> openStates;
     std::vector<int> playStates;
