@@ -5,11 +5,11 @@
 #include "platform/QtClock.h"
 #include "platform/QtProcessRunner.h"
 #include "platform/QtSettingsStore.h"
+#include "platform/QtSoundChannel.h"
 #include "platform/config_paths.h"
 #include "platform/key_state.h"
 #include "platform/random.h"
 #include "platform/registry.h"
-#include "platform/sound_channel.h"
 #include "platform/win1252.h"
 #include "shell/PageWidgets.h"
 #include "shell/QtPageUi.h"
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     qel::QtPageUi ui;
     qel::KeyState keys;
     qel::QtProcessRunner process;
-    qel::SilentSoundChannel sound;
+    qel::QtSoundChannel sound;
     qel::RuntimeLog log;
     qel::AppContext context{state, settings, registry, clock, random, ui, keys, process, sound, log};
     qel::Screens screens(context);

@@ -18,9 +18,12 @@ public:
     // Gated by "Menu Music".
     void PlaySoundX(std::string& name);
     void PlayNoLoopSoundX(std::string& name);
+    // Repeats until another sound starts.
     void PlayLoopSoundX(std::string& name);
+    // Refused while another sound plays; GMusicFileFound tells whether it started.
     void PlaySoundXNoStop(std::string& name);
-    // Synchronous; false when the sound could not be played.
+    // Synchronous: returns when the sound has ended; false when it could not
+    // be played. True, without a sound, while the menu music is off.
     bool PlaySoundWaitX(std::string& name);
     // From CFS3's own "Sounds\" folder; not gated.
     void PlayCFS3Sound(std::string& name);

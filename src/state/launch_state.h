@@ -12,6 +12,8 @@ struct LaunchState {
     int GHospitalDays = 0;
     int GCaptivityDays = 0;
     int GFlightMinutes = 0;
+    bool GMissionSuccess = false;  // the last campaign flight was a success
+    bool GNewMedal = false;        // the last evaluation awarded a medal
 };
 
 } // namespace qel

@@ -7,6 +7,7 @@
 // Files a user made in an earlier demo run (pilots, settings) are left alone.
 
 #include "demo_pictures.h"
+#include "demo_sounds.h"
 #include "demo_tree.h"
 
 #include "platform/registry.h"
@@ -50,14 +51,24 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     fs::create_directories(installRoot / "Campaigns" / "CampaignData" / "Pilots", ec);
-    {
+    // Generated content, each step writing into the campaign data folder.
+    const fs::path campaignData = installRoot / "Campaigns" / "CampaignData";
+    struct Step {
+        int (*run)(const fs::path& campaignData, std::string& error);
+    };
+    for (const Step& step : {
+             Step{[](const fs::path& data, std::string& error) { return qel::demo::writePagePictures(data, error); }},
+             Step{[](const fs::path& data, std::string& error) {
+                 return qel::demo::writeDemoSounds(data / "ShellMusic", error);
+             }},
+         }) {
         std::string error;
-        int pictures = qel::demo::writePagePictures(installRoot / "Campaigns" / "CampaignData", error);
-        if (pictures < 0) {
+        int written = step.run(campaignData, error);
+        if (written < 0) {
             std::fprintf(stderr, "qeldemo: %s\n", error.c_str());
             return 1;
         }
-        total += pictures;
+        total += written;
     }
 
     qel::IniRegistry registry;

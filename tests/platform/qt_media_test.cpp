@@ -1,0 +1,146 @@
+#include "platform/QtClock.h"
+#include "platform/QtSoundChannel.h"
+#include "platform/QtVideoPlayer.h"
+#include "platform/wav_file.h"
+#include "shell/video_watch.h"
+
+#include "support/temp_dir.h"
+#include "support/test_context.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qel {
+namespace {
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "platform_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// Lets Qt Multimedia's events run for about `ms` milliseconds.
+void runEvents(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
+
+std::filesystem::path writeTone(const test::TempDir& dir, const char* name, int ms) {
+    std::vector<std::int16_t> samples(static_cast<size_t>(22050LL * ms / 1000));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<std::int16_t>(6000 * std::sin(2 * 3.14159265 * 440 * i / 22050.0));
+    }
+    auto file = dir.path() / name;
+    writeWavFile(file, 22050, samples);
+    return file;
+}
+
+TEST(QtSoundChannel, RefusesWhatCannotBePlayedWithoutAWord) {
+    application();
+    test::TempDir dir;
+    auto text = dir.write("notes.wav", "these are no sounds");
+    QtSoundChannel channel;
+    for (SoundMode mode : {SoundMode::Async, SoundMode::AsyncLoop, SoundMode::AsyncNoStop, SoundMode::Sync}) {
+        EXPECT_FALSE(channel.play(dir.path() / "missing.wav", mode));
+        EXPECT_FALSE(channel.play(text, mode));
+        EXPECT_FALSE(channel.isPlaying());
+    }
+}
+
+TEST(QtSoundChannel, WithoutAnAudioOutputEverySoundIsRefused) {
+    application();
+    QtSoundChannel channel;
+    if (channel.hasOutput()) GTEST_SKIP() << "this machine has an audio output";
+    test::TempDir dir;
+    EXPECT_FALSE(channel.play(writeTone(dir, "tone.wav", 300), SoundMode::Async));
+    EXPECT_FALSE(channel.isPlaying());
+}
+
+TEST(QtSoundChannel, PlaysARealWavOnOneChannel) {
+    application();
+    QtSoundChannel channel;
+    if (!channel.hasOutput()) {
+        GTEST_SKIP() << "no audio output device on this machine (no sound server runs), so no sound can be played";
+    }
+    test::TempDir dir;
+    auto tone = writeTone(dir, "tone.wav", 600);
+    auto other = writeTone(dir, "other.wav", 200);
+
+    ASSERT_TRUE(channel.play(tone, SoundMode::Async));
+    EXPECT_TRUE(channel.isPlaying());
+    EXPECT_FALSE(channel.play(other, SoundMode::AsyncNoStop));
+    runEvents(300);
+    EXPECT_TRUE(channel.isPlaying()) << "the back end gave up on the sound";
+    runEvents(500);
+    EXPECT_FALSE(channel.isPlaying());
+    EXPECT_TRUE(channel.play(other, SoundMode::AsyncNoStop));
+
+    // A looped sound plays on past its length until another one starts.
+    ASSERT_TRUE(channel.play(other, SoundMode::AsyncLoop));
+    runEvents(500);
+    EXPECT_TRUE(channel.isPlaying());
+    channel.stop();
+    EXPECT_FALSE(channel.isPlaying());
+
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(channel.play(tone, SoundMode::Sync));
+    EXPECT_GE(timer.elapsed(), 600);
+    EXPECT_FALSE(channel.isPlaying());
+}
+
+TEST(QtVideoPlayer, ReportsNothingUntilAFileIsSet) {
+    application();
+    QtVideoPlayer player;
+    EXPECT_EQ(player.openState(), VideoOpenState::UNDEFINED);
+    EXPECT_EQ(player.playState(), VideoPlayState::UNDEFINED);
+    EXPECT_EQ(player.status(), "");
+}
+
+TEST(QtVideoPlayer, AFilmThatCannotBeDecodedIsGivenUpByTheWaitAndLogged) {
+    application();
+    test::TempDir dir;
+    auto junk = dir.write("CamVids/QEL_Attack2.wmv", std::string(4096, 'x'));
+    test::TestContext t;
+    QtClock clock;
+    AppContext context{t.state, t.settings, t.registry, clock, t.random, t.ui, t.keys, t.process, t.silentSound, t.log};
+    t.log.open(dir.path() / "QELLog.txt");
+    t.state.GVideoPath = junk.string();
+
+    for (const auto& file : {junk, dir.path() / "CamVids" / "missing.wmv"}) {
+        SCOPED_TRACE(file.string());
+        QtVideoPlayer player;
+        player.setUrl(file);
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(watchVideo(context, player, RESULT_VIDEO_WATCH), VideoWatchEnd::OpenFailed);
+        EXPECT_LT(timer.elapsed(), 5000);
+        // Once the player has given up on the file, the credits' rule of the
+        // status text must not keep a wait going either.
+        QElapsedTimer failing;
+        failing.start();
+        while (player.openState() != VideoOpenState::OPENING_UNKNOWN_URL && failing.elapsed() < 10000) runEvents(20);
+        EXPECT_EQ(player.openState(), VideoOpenState::OPENING_UNKNOWN_URL);
+        EXPECT_EQ(player.status().find("pening"), std::string::npos);
+        EXPECT_EQ(player.status().find("laying"), std::string::npos);
+        player.close();
+        EXPECT_EQ(player.openState(), VideoOpenState::UNDEFINED);
+    }
+    t.log.close();
+    EXPECT_EQ(dir.read("QELLog.txt"), "!!Error Opening Video! " + junk.string() + "\r\n" + "!!Error Opening Video! " +
+                                          junk.string() + "\r\n");
+}
+
+} // namespace
+} // namespace qel
