@@ -18,6 +18,13 @@ struct DataState {
     std::string GReadLine;
     // A whole text file being rewritten (0..100000).
     std::vector<std::string> GFileLines;
+
+    // Cipher state of the enciphered file being read, rebuilt before each file:
+    // the working copy of GKeyBase, the current key (reversed after every record
+    // line) and the current number separator (128..255). Never logged or written.
+    std::string GKeyWork;
+    std::string GKey;
+    unsigned char GSeparator = 128;
 };
 
 } // namespace qel
