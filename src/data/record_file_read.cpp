@@ -7,17 +7,26 @@
 #include "state/app_context.h"
 #include "state/shared_state.h"
 
+#include <variant>
+
 namespace qel {
 
 namespace {
 
-std::optional<std::string> readBytes(const std::string& path) { return readFileBytes(WinPath::native(path)); }
-
-RecordFileScan missingFile() {
+RecordFileScan missingFile(std::string detail) {
     RecordFileScan scan;
     scan.fault = RecordFault::Missing;
-    scan.detail = "the file cannot be opened";
+    scan.detail = std::move(detail);
     return scan;
+}
+
+// The file's bytes, or the failed scan that says why there are none.
+std::variant<std::string, RecordFileScan> readBytes(const RecordFileRequest& request) {
+    auto file = WinPath::resolve(WinPath::native(request.folder), request.name);
+    if (!file) return missingFile("the file name leaves its folder");
+    auto bytes = readFileBytes(*file);
+    if (!bytes) return missingFile("the file cannot be opened");
+    return std::move(*bytes);
 }
 
 // Fills GReadLine and reports a failure; shared by both reading forms.
@@ -37,11 +46,11 @@ RecordFileScan readRecordFile(AppContext& ctx, const RecordFileRequest& request,
         buildDataFileKey(s, s.GKeyBase, request.keySeed);
         cipher = DataFileKey{s.GKeyWork, s.GKey, s.GSeparator};
     }
-    auto bytes = readBytes(request.path);
-    if (!bytes) return finish(ctx, request, missingFile());
+    auto bytes = readBytes(request);
+    if (auto* failed = std::get_if<RecordFileScan>(&bytes)) return finish(ctx, request, std::move(*failed));
 
     RecordFileScan scan =
-        scanRecordFile(*bytes, cipher ? &*cipher : nullptr, request.eorCheck, s.GRecordLines, visit);
+        scanRecordFile(std::get<std::string>(bytes), cipher ? &*cipher : nullptr, request.eorCheck, s.GRecordLines, visit);
     if (cipher) {
         s.GKey = std::move(cipher->key);
         s.GSeparator = cipher->separator;
@@ -50,13 +59,13 @@ RecordFileScan readRecordFile(AppContext& ctx, const RecordFileRequest& request,
 }
 
 RecordFileScan readWholeFile(AppContext& ctx, const RecordFileRequest& request) {
-    auto bytes = readBytes(request.path);
-    if (!bytes) return finish(ctx, request, missingFile());
-    return finish(ctx, request, scanWholeFile(*bytes, ctx.state.GFileLines));
+    auto bytes = readBytes(request);
+    if (auto* failed = std::get_if<RecordFileScan>(&bytes)) return finish(ctx, request, std::move(*failed));
+    return finish(ctx, request, scanWholeFile(std::get<std::string>(bytes), ctx.state.GFileLines));
 }
 
 void reportRecordFileError(AppContext& ctx, const RecordFileRequest& request, const RecordFileScan& scan) {
-    std::string logLine = "Data file error in " + request.path + ": " + scan.detail;
+    std::string logLine = "Data file error in " + request.path() + ": " + scan.detail;
     if (scan.faultLine > 0) logLine += " (line " + std::to_string(scan.faultLine) + ")";
     ctx.log.error(logLine);
 
@@ -72,10 +81,10 @@ void reportRecordFileError(AppContext& ctx, const RecordFileRequest& request, co
     ctx.state.*report.flag = true;
     ctx.ui.messageBox(report.errorText + scan.lastEorLine + " Record Number " + std::to_string(scan.recordNumber),
                       BoxButtons::Ok, BoxIcon::Critical);
-    ctx.ui.messageBox(report.soughtName + request.path + " Total Records: " + scan.countText +
+    ctx.ui.messageBox(report.soughtName + request.path() + " Total Records: " + scan.countText +
                       " Lines Per Record: " + ctx.state.GReadLine);
     if (!report.fatalText.empty())
-        ctx.ui.messageBox(report.fatalText + request.path + " - suggest re-installing QEL");
+        ctx.ui.messageBox(report.fatalText + request.path() + " - suggest re-installing QEL");
 }
 
 } // namespace qel

@@ -37,10 +37,13 @@ struct RecordFileReport {
 };
 
 struct RecordFileRequest {
-    // The file as the program names it (a folder text with "\"-parts
-    // appended, e.g. GCampaignDataDir + "ScratchPad\" + name + ".txt"); also
-    // the path the messages show.
-    std::string path;
+    // The file: a trusted folder the program built (usually GCampaignDataDir,
+    // ending in "\") and a "\"-name below it, which may come from the data
+    // ("ScratchPad\" + squadron + ".txt") and so may not leave the folder.
+    // Folder and name together are the path the messages show.
+    std::string folder;
+    std::string name;
+    std::string path() const { return folder + name; }
     // Enciphered files only: the file-name stem the key is built from.
     bool enciphered = false;
     std::string keySeed;
