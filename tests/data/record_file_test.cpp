@@ -218,6 +218,17 @@ TEST(RecordFile, FieldErrorsOfTheReaderEndTheRead) {
     EXPECT_EQ(scan.detail, "speed is not a number");
 }
 
+TEST(RecordFile, IntegerFieldsAreRoundedSixteenBitNumbersOrAFieldError) {
+    std::vector<std::string> lines{"", "0138", "7.5", "-32768", "32768", "", "138 mph"};
+    EXPECT_EQ(fieldInt(lines, 1), 138);
+    EXPECT_EQ(fieldInt(lines, 2), 8);
+    EXPECT_EQ(fieldInt(lines, 3), -32768);
+    for (int k : {4, 5, 6}) {
+        SCOPED_TRACE(k);
+        EXPECT_THROW(fieldInt(lines, k), RecordFieldError);
+    }
+}
+
 TEST(RecordFile, ElementsAboveTheRecordKeepWhatAnEarlierReadLeft) {
     std::vector<std::string> lines;
     scanRecordFile(crlf({"1", "4", "a", "b", "c", "EOR"}), nullptr, EorCheck::EveryRecord, lines, nullptr);
