@@ -107,7 +107,9 @@ TEST(RecordFile, CountLinesAreRoundedSixteenBitNumbers) {
         // No records follow, so every count above 0 runs into the end of the file.
         Reading reading = read(crlf({c.count, "3"}), false);
         EXPECT_EQ(reading.scan.fault == RecordFault::BadNumber, !c.ok);
-        if (c.ok) EXPECT_EQ(reading.scan.count, c.n);
+        if (c.ok) {
+            EXPECT_EQ(reading.scan.count, c.n);
+        }
     }
 }
 
