@@ -1,0 +1,74 @@
+#pragma once
+// The reading protocol on the shared state, with the error report a reader
+// answers a damaged file with. Each data-file reader names its file, its key
+// seed, where the "EOR" check applies and its own message texts; the rest is
+// here, once.
+
+#include "data/record_file.h"
+
+#include "state/data_state.h"
+
+#include <string>
+
+namespace qel {
+
+struct AppContext;
+
+// What a reader does when an enciphered file's header check fails.
+enum class HeaderFailure {
+    Report,                 // the record-file error report
+    DecryptErrorThenReport, // a box "Decrypt error", then the error report
+    IllegalFile,            // a box "Illegal File" alone; the error flag is left as it is
+};
+
+// The texts and flag of one reader's error report.
+struct RecordFileReport {
+    // Box 1 (critical) starts with this, then the line last compared with
+    // "EOR", " Record Number " and the record counter.
+    std::string errorText;
+    // Shown in front of the path in box 2, when a reader names what it sought.
+    std::string soughtName;
+    // Box 3 starts with this, then the path and " - suggest re-installing QEL";
+    // readers that show only two boxes leave it empty.
+    std::string fatalText = " Fatal error reading file : ";
+    HeaderFailure onHeaderFailure = HeaderFailure::Report;
+    // The flag the failure sets.
+    bool DataState::*flag = &DataState::GDataFileError;
+};
+
+struct RecordFileRequest {
+    // The file: a trusted folder the program built (usually GCampaignDataDir,
+    // ending in "\") and a "\"-name below it, which may come from the data
+    // ("ScratchPad\" + squadron + ".txt") and so may not leave the folder.
+    // Folder and name together are the path the messages show.
+    std::string folder;
+    std::string name;
+    std::string path() const { return folder + name; }
+    // Enciphered files only: the file-name stem the key is built from.
+    bool enciphered = false;
+    std::string keySeed;
+    EorCheck eorCheck = EorCheck::EveryRecord;
+    RecordFileReport report;
+};
+
+// True when the file exists, for the readers that skip an absent file
+// (the aircraft pack files) instead of reporting it.
+bool recordFileExists(const RecordFileRequest& request);
+
+// Reads the file through the protocol: builds the key from GKeyBase into
+// GKeyWork, GKey and GSeparator, reads each record into GRecordLines (the
+// lines-per-record text into GReadLine) and calls `visit` on it. On failure
+// it shows the reader's report, writes one "!!" line to the runtime log, sets
+// the reader's flag, and returns the failed scan. Not found is no failure:
+// the caller sees `found` false and does its own not-found behaviour.
+RecordFileScan readRecordFile(AppContext& ctx, const RecordFileRequest& request, const RecordVisitor& visit);
+
+// The whole-file variant into GFileLines (plain files closed by "EOF"),
+// failing and reporting as readRecordFile does.
+RecordFileScan readWholeFile(AppContext& ctx, const RecordFileRequest& request);
+
+// The error report alone, for readers whose own checks fail after a read
+// (a sought record found nowhere, a field out of range): boxes, log line, flag.
+void reportRecordFileError(AppContext& ctx, const RecordFileRequest& request, const RecordFileScan& scan);
+
+} // namespace qel
