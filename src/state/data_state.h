@@ -11,10 +11,9 @@ struct DataState {
     bool GMissionCreationError = false;  // the mission could not be built
     bool GCraftInvalid = false;          // the aircraft is not installed or not intact
     bool GCFS3FileError = false;         // a CFS3 file could not be read or written
-    // The aircraft of an enemy or friendly flight was found nowhere or its file
-    // failed; the caller clears the flag and falls back on standard speeds.
-    bool GEnemyCraftMissing = false;
-    bool GFriendlyCraftMissing = false;
+    bool GSquadResolveError = false;     // a sector squadron list could not be built
+    bool GEnemyCraftMissing = false;     // an enemy flight's aircraft type found nowhere, or its file failed
+    bool GFriendlyCraftMissing = false;  // the same for a friendly flight
 
     // The record being read, field k in element k (1..50000; element 0 unused).
     std::vector<std::string> GRecordLines;
