@@ -2,12 +2,9 @@
 
 #include "data/record_fields.h"
 #include "data/text_match.h"
-#include "platform/win_path.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 #include "state/vb.h"
-
-#include <filesystem>
 
 namespace qel {
 
@@ -22,12 +19,6 @@ int toInt16OrFail(double value, const char* what) {
     auto result = vb::toInt16(value);
     if (!result) throw RecordFieldError(std::string(what) + " is out of range");
     return *result;
-}
-
-bool fileExists(const RecordFileRequest& request) {
-    auto file = WinPath::resolve(WinPath::native(request.folder), request.name);
-    std::error_code ec;
-    return file && std::filesystem::is_regular_file(*file, ec);
 }
 
 } // namespace
@@ -48,20 +39,20 @@ PlayerAircraftRecord parsePlayerAircraftRecord(const std::vector<std::string>& l
     r.cruiseSpeed = field(lines, 2);
     r.range = field(lines, 3);
     r.ceilingFeetText = field(lines, 4);
-    r.ceilingFeet = intField(lines, 4);
+    r.ceilingFeet = fieldInt(lines, 4);
     for (int p = 1; p <= 7; ++p) r.payloads[static_cast<size_t>(p)] = parsePayloadLine(field(lines, PAYLOAD_LINES[static_cast<size_t>(p)]));
-    r.formationFlag = intField(lines, 7);
+    r.formationFlag = fieldInt(lines, 7);
     r.displayName = field(lines, 10);
-    for (int i = 1; i <= 3; ++i) r.speeds[static_cast<size_t>(i)] = intField(lines, 21 + i);
+    for (int i = 1; i <= 3; ++i) r.speeds[static_cast<size_t>(i)] = fieldInt(lines, 21 + i);
     return r;
 }
 
 AircraftPerformance parseAircraftPerformance(const std::vector<std::string>& lines) {
     requireFields(lines, 24);
     AircraftPerformance r;
-    r.ceilingFeet = intField(lines, 4);
-    r.maxAces = intField(lines, 18);
-    for (int i = 1; i <= 3; ++i) r.speeds[static_cast<size_t>(i)] = intField(lines, 21 + i);
+    r.ceilingFeet = fieldInt(lines, 4);
+    r.maxAces = fieldInt(lines, 18);
+    for (int i = 1; i <= 3; ++i) r.speeds[static_cast<size_t>(i)] = fieldInt(lines, 21 + i);
     return r;
 }
 
@@ -106,7 +97,7 @@ AircraftSearchResult searchAircraftFiles(AppContext& ctx, const AircraftSearch& 
     }
     for (int pack = 1; pack <= MAX_AIRCRAFT_PACKS; ++pack) {
         RecordFileRequest request = aircraftFileRequest(ctx.state.GCampaignDataDir, search.nation, pack);
-        if (!fileExists(request)) continue;
+        if (!recordFileExists(request)) continue;
         result.lastPackScan = readOne(request, search.packReport);
         result.lastPackRequest = request;
         result.pack = pack;

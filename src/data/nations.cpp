@@ -47,7 +47,7 @@ NationRecord parseNationRecord(const std::vector<std::string>& lines) {
 
 AllegianceRecord parseAllegianceRecord(const std::vector<std::string>& lines) {
     requireFields(lines, 2);
-    return AllegianceRecord{field(lines, 1), intField(lines, 2)};
+    return AllegianceRecord{field(lines, 1), fieldInt(lines, 2)};
 }
 
 void ReadNationsData(AppContext& ctx, SquadronOfficeView& office, OfficeNations& nations) {

@@ -1,6 +1,6 @@
 #pragma once
-// Field access for the visitors of the record readers. A field that cannot
-// be used throws RecordFieldError, which the shared reader turns into the
+// A check for the visitors of the record readers. A record that cannot be
+// used throws RecordFieldError, which the shared reader turns into the
 // reader's error report.
 
 #include "data/record_file.h"
@@ -17,6 +17,6 @@ namespace qel {
 void requireFields(const std::vector<std::string>& lines, int lastField);
 
 // Field k as a 16-bit integer (rounding halves to even).
-int intField(const std::vector<std::string>& lines, int k);
+int fieldInt(const std::vector<std::string>& lines, int k);
 
 } // namespace qel

@@ -103,7 +103,7 @@ void ReadAceAircraftData(AppContext& ctx) {
     search.matches = [&](const std::string& line) { return equalsNoCase(line, model); };
     search.take = [&](const std::vector<std::string>& lines) {
         requireFields(lines, AIRCRAFT_LAST_FIELD);
-        s.GAircraftMaxAces = intField(lines, 18);
+        s.GAircraftMaxAces = fieldInt(lines, 18);
     };
     search.baseReport.errorText = "AceAircraftData File Error EOR Check = ";
     search.baseReport.soughtName = aceCraft;

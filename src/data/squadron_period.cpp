@@ -20,7 +20,7 @@ constexpr std::string_view LINE_BREAK = "\r\n";
 const std::string& field(const std::vector<std::string>& lines, int k) { return lines[static_cast<size_t>(k)]; }
 
 PeriodDate dateFields(const std::vector<std::string>& lines, int first) {
-    return PeriodDate{intField(lines, first), intField(lines, first + 1), intField(lines, first + 2)};
+    return PeriodDate{fieldInt(lines, first), fieldInt(lines, first + 1), fieldInt(lines, first + 2)};
 }
 
 bool isGerman(const SharedState& s) { return s.GPlayerNation == "Germany"; }
