@@ -88,7 +88,7 @@ void reportRecordFileError(AppContext& ctx, const RecordFileRequest& request, co
         if (report.onHeaderFailure == HeaderFailure::DecryptErrorThenReport) ctx.ui.messageBox("Decrypt error");
     }
 
-    ctx.state.*report.flag = true;
+    if (report.flag) ctx.state.*report.flag = true;
     ctx.ui.messageBox(report.errorText + scan.lastEorLine + " Record Number " + std::to_string(scan.recordNumber),
                       BoxButtons::Ok, BoxIcon::Critical);
     ctx.ui.messageBox(report.soughtName + request.path() + " Total Records: " + scan.countText +

@@ -6,7 +6,7 @@
 
 #include "data/record_file.h"
 
-#include "state/data_state.h"
+#include "state/shared_state.h"
 
 #include <string>
 
@@ -32,8 +32,8 @@ struct RecordFileReport {
     // readers that show only two boxes leave it empty.
     std::string fatalText = " Fatal error reading file : ";
     HeaderFailure onHeaderFailure = HeaderFailure::Report;
-    // The flag the failure sets.
-    bool DataState::*flag = &DataState::GDataFileError;
+    // The flag the failure sets; null for a reader whose failure sets none.
+    bool SharedState::*flag = &DataState::GDataFileError;
 };
 
 struct RecordFileRequest {

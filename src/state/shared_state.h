@@ -14,6 +14,7 @@
 #include "state/shell_state.h"
 #include "state/startup_state.h"
 #include "state/workshops_state.h"
+#include "state/squadron_state.h"
 
 namespace qel {
 
@@ -27,6 +28,7 @@ struct SharedState : ShellState,
                      CampaignState,
                      LaunchState,
                      ScreenModeState,
-                     WorkshopsState {};
+                     WorkshopsState,
+                     SquadronState {};
 
 } // namespace qel

@@ -1,0 +1,117 @@
+#include "data/aircraft_files.h"
+
+#include "data/record_fields.h"
+#include "data/text_match.h"
+#include "state/app_context.h"
+#include "state/shared_state.h"
+#include "state/vb.h"
+
+namespace qel {
+
+namespace {
+
+const std::string& field(const std::vector<std::string>& lines, int k) { return lines[static_cast<size_t>(k)]; }
+
+// Lines 5, 6 and 25..29 hold payloads 1..7.
+constexpr std::array<int, 8> PAYLOAD_LINES{0, 5, 6, 25, 26, 27, 28, 29};
+
+int toInt16OrFail(double value, const char* what) {
+    auto result = vb::toInt16(value);
+    if (!result) throw RecordFieldError(std::string(what) + " is out of range");
+    return *result;
+}
+
+} // namespace
+
+Payload parsePayloadLine(std::string_view line) {
+    if (containsNoCase(line, "null")) return {};
+    size_t first = line.find(';');
+    if (first == std::string_view::npos) throw RecordFieldError("a payload line has no \";\"");
+    auto number = vb::CInt(line.substr(0, first));
+    if (!number) throw RecordFieldError("a payload number is not a number in range");
+    std::string_view rest = line.substr(first + 1);
+    return Payload{*number, std::string(rest.substr(0, rest.find(';')))};
+}
+
+PlayerAircraftRecord parsePlayerAircraftRecord(const std::vector<std::string>& lines) {
+    requireFields(lines, AIRCRAFT_LAST_FIELD);
+    PlayerAircraftRecord r;
+    r.cruiseSpeed = field(lines, 2);
+    r.range = field(lines, 3);
+    r.ceilingFeetText = field(lines, 4);
+    r.ceilingFeet = fieldInt(lines, 4);
+    for (int p = 1; p <= 7; ++p) r.payloads[static_cast<size_t>(p)] = parsePayloadLine(field(lines, PAYLOAD_LINES[static_cast<size_t>(p)]));
+    r.formationFlag = fieldInt(lines, 7);
+    r.displayName = field(lines, 10);
+    for (int i = 1; i <= 3; ++i) r.speeds[static_cast<size_t>(i)] = fieldInt(lines, 21 + i);
+    return r;
+}
+
+AircraftPerformance parseAircraftPerformance(const std::vector<std::string>& lines) {
+    requireFields(lines, 24);
+    AircraftPerformance r;
+    r.ceilingFeet = fieldInt(lines, 4);
+    r.maxAces = fieldInt(lines, 18);
+    for (int i = 1; i <= 3; ++i) r.speeds[static_cast<size_t>(i)] = fieldInt(lines, 21 + i);
+    return r;
+}
+
+int metresFromFeet(int feet) { return toInt16OrFail(vb::roundHalfEven(feet / FEET_PER_METRE), "the ceiling"); }
+
+int adjustedSpeed(int speed, int percent) {
+    return toInt16OrFail(vb::roundHalfEven(speed + (percent / 100.0 * speed)), "an adjusted speed");
+}
+
+RecordFileRequest aircraftFileRequest(const std::string& campaignDataDir, const std::string& nation, int pack) {
+    RecordFileRequest request;
+    request.folder = campaignDataDir;
+    request.keySeed = nation + "Aircraft";
+    if (pack > 0) request.keySeed += "_P" + std::to_string(pack);
+    request.name = request.keySeed + ".txt";
+    request.enciphered = true;
+    request.eorCheck = EorCheck::TakenRecordOnly;
+    return request;
+}
+
+AircraftSearchResult searchAircraftFiles(AppContext& ctx, const AircraftSearch& search) {
+    AircraftSearchResult result;
+    auto readOne = [&](RecordFileRequest& request, const RecordFileReport& report) {
+        request.report = report;
+        if (search.beforeEachFile) search.beforeEachFile();
+        return readRecordFile(ctx, request, [&](const std::vector<std::string>& lines, int) {
+            if (!search.matches(field(lines, 1))) return RecordStep::Next;
+            search.take(lines);
+            return RecordStep::Take;
+        });
+    };
+
+    result.baseRequest = aircraftFileRequest(ctx.state.GCampaignDataDir, search.nation, 0);
+    result.baseScan = readOne(result.baseRequest, search.baseReport);
+    if (!result.baseScan.ok()) {
+        result.failed = true;
+        return result;
+    }
+    if (result.baseScan.found) {
+        result.found = true;
+        return result;
+    }
+    for (int pack = 1; pack <= MAX_AIRCRAFT_PACKS; ++pack) {
+        RecordFileRequest request = aircraftFileRequest(ctx.state.GCampaignDataDir, search.nation, pack);
+        if (!recordFileExists(request)) continue;
+        result.lastPackScan = readOne(request, search.packReport);
+        result.lastPackRequest = request;
+        result.pack = pack;
+        if (!result.lastPackScan.ok()) {
+            result.failed = true;
+            return result;
+        }
+        if (result.lastPackScan.found) {
+            result.found = true;
+            return result;
+        }
+    }
+    result.pack = 0;
+    return result;
+}
+
+} // namespace qel

@@ -1,0 +1,210 @@
+#include "data/squadron_period.h"
+
+#include "data/record_fields.h"
+#include "data/squadron_office_view.h"
+#include "data/text_match.h"
+#include "platform/ui.h"
+#include "state/app_context.h"
+#include "state/shared_state.h"
+
+#include <optional>
+
+namespace qel {
+
+namespace {
+
+// Models that are not CFS3 aircraft of their own and keep their name as variant.
+constexpr std::string_view PLAIN_VARIANT_MODELS = "Model_T_Ford , bicycle ";
+constexpr std::string_view LINE_BREAK = "\r\n";
+
+const std::string& field(const std::vector<std::string>& lines, int k) { return lines[static_cast<size_t>(k)]; }
+
+PeriodDate dateFields(const std::vector<std::string>& lines, int first) {
+    return PeriodDate{fieldInt(lines, first), fieldInt(lines, first + 1), fieldInt(lines, first + 2)};
+}
+
+bool isGerman(const SharedState& s) { return s.GPlayerNation == "Germany"; }
+
+// The heading and picture of a page by the pilot's side; the page itself waits
+// for its Done as the information page does.
+void showPage(AppContext& ctx, std::string_view english, std::string_view german, std::string_view picture,
+              std::string text) {
+    SharedState& s = ctx.state;
+    InformationPage page;
+    page.mode = PageMode::Picture;
+    s.GPageTitle = std::string(isGerman(s) ? german : english);
+    page.heading = s.GPageTitle;
+    page.text1 = std::move(text);
+    page.picture = std::string(picture) + (isGerman(s) ? "G" : "");
+    s.GPageClosed = false;
+    ctx.ui.informationPage(page);
+}
+
+bool upgradeNoticeDue(const SharedState& s, const SquadronPeriodRecord& period) {
+    return period.aircraftModel != s.GSquadronAircraftModel && !s.GSquadronAircraftModel.empty() &&
+           !s.GCFS3QCMode && !s.GSingleMissionMode && !s.GOutcomeDied && !s.GOutcomeCaptured &&
+           s.GPilotStatsMode.empty();
+}
+
+void applySquadron(SharedState& s, const SquadronPeriodRecord& period) {
+    for (size_t i = 0; i < period.aceKeys.size(); ++i) s.GSquadAceKeys[i + 1] = period.aceKeys[i];
+    s.GSquadronRegion = period.region;
+    s.GSquadronUnitName = period.unitName;
+    s.GSquadronRole = period.role;
+    s.GSquadronAttitude = period.attitude;
+    s.GSquadronMorale = period.quality;
+    s.GSquadronClass = period.quality;
+    s.GSquadronOffensive = containsNoCase(period.attitude, "offensive");
+    s.GSquadronSkillLevel = squadronSkillLevel(period.quality);
+    s.GSquadronEmblem = s.GSquadronUnitName + ".bmp";
+}
+
+void applyAircraft(SharedState& s, const SquadronPeriodRecord& period) {
+    s.GPlayerAircraftName = period.aircraftName;
+    s.GSquadronAircraftModel = period.aircraftModel;
+    s.GSquadronDefaultSkin = period.defaultSkin;
+    s.GSquadronSkinType = period.skinType;
+    s.GSquadAceCraft[1] = period.aceAircraft == "NULL" ? s.GSquadronAircraftModel : period.aceAircraft;
+    s.GPlayerAircraft = CraftVariantName(period.aircraftModel, "_QC1");
+    s.GSquadronCraftVariant = CraftVariantName(period.aircraftModel, "_Sqd");
+    s.GSquadAceSkinFiles[1] = period.aceSkinFile;
+    s.GSquadAceSkin = aceSkinName(period.aceSkinId);
+    s.GHomeFieldKey = period.homeFieldKey;
+    if (s.GAssignedAircraft != s.GPlayerAircraft) {
+        s.GPlayerSkinChoice = "Spare";
+        s.GAssignedAircraft = s.GPlayerAircraft;
+    }
+}
+
+void fillOffice(SharedState& s, SquadronOfficeView& office, const SquadronPeriodRecord& period) {
+    std::string machine = "Allocated Machine:";
+    machine += LINE_BREAK;
+    if (period.allocatedMachine != "NULL") machine += period.allocatedMachine;
+    machine += LINE_BREAK;
+    office.setSquadAceCraft(machine);
+    office.setSquadronStatus(period.status + " Rating.");
+    s.GHomeField = period.homeFieldName;
+    office.setAirfieldName("Home Field : " + s.GHomeField);
+    office.setAircraftName("Aircraft : " + period.aircraftName);
+    office.setRegionOfOps(regionOfOpsCaption(s.GSquadronRegion));
+}
+
+} // namespace
+
+bool dateBefore(const PeriodDate& date, int day, int month, int year) {
+    if (date.year != year) return date.year < year;
+    if (date.month != month) return date.month < month;
+    return date.day < day;
+}
+
+SquadronPeriodRecord parseSquadronPeriodRecord(const std::vector<std::string>& lines) {
+    requireFields(lines, SQUADRON_PERIOD_LAST_FIELD);
+    SquadronPeriodRecord r;
+    r.status = field(lines, 1);
+    r.description = field(lines, 2);
+    r.pilotsFile = field(lines, 3);
+    r.homeFieldName = field(lines, 4);
+    r.homeFieldKey = field(lines, 5);
+    r.firstDay = dateFields(lines, 6);
+    r.lastDay = dateFields(lines, 9);
+    r.aircraftName = field(lines, 16);
+    r.aircraftModel = field(lines, 17);
+    r.defaultSkin = field(lines, 18);
+    r.skinType = field(lines, 19);
+    r.allocatedMachine = field(lines, 28);
+    r.aceAircraft = field(lines, 29);
+    r.aceSkinFile = field(lines, 30);
+    r.aceSkinId = field(lines, 31);
+    for (int i = 0; i < 10; ++i) r.aceKeys[static_cast<size_t>(i)] = field(lines, 40 + i);
+    r.region = field(lines, 50);
+    r.unitName = field(lines, 53);
+    r.role = field(lines, 54);
+    r.attitude = field(lines, 55);
+    r.quality = field(lines, 56);
+    return r;
+}
+
+RecordFileRequest squadronPeriodRequest(const std::string& campaignDataDir, const std::string& squadron) {
+    RecordFileRequest request;
+    request.folder = campaignDataDir;
+    request.name = "ScratchPad\\" + squadron + ".txt";
+    request.enciphered = true;
+    request.keySeed = squadron;
+    request.eorCheck = EorCheck::EveryRecord;
+    request.report.errorText = "Squadron Data File Error: " + request.path() + ". EOR Check = ";
+    request.report.flag = &SquadronState::GSquadronDataEnded;
+    return request;
+}
+
+std::string CraftVariantName(std::string_view model, std::string_view suffix) {
+    std::string variant;
+    if (containsNoCase(PLAIN_VARIANT_MODELS, model))
+        variant = std::string(model);
+    else
+        variant = std::string(model) + std::string(suffix);
+    if (containsNoCase(model, "viper")) variant = "se5a-viper" + std::string(suffix);
+    if (containsNoCase(model, "spad13")) variant = "Spad13" + std::string(suffix);
+    return variant;
+}
+
+int squadronSkillLevel(std::string_view quality) {
+    int level = 2;
+    if (containsNoCase(quality, "poor")) level = 1;
+    if (containsNoCase(quality, "average")) level = 2;
+    if (containsNoCase(quality, "elite")) level = 3;
+    return level;
+}
+
+std::string aceSkinName(std::string_view skinId) {
+    std::string name(skinId);
+    size_t at = findNoCase(name, "_AC1");
+    if (at != std::string::npos) name.replace(at, 4, "_Ace");
+    return name;
+}
+
+std::string regionOfOpsCaption(std::string_view region) {
+    std::string caption = "Region of Ops : " + std::string(region);
+    if (region == "North") caption += " Flanders";
+    return caption;
+}
+
+void ReadSquadronPeriodData(AppContext& ctx, SquadronOfficeView& office) {
+    SharedState& s = ctx.state;
+    s.GSquadronDataEnded = false;
+
+    std::optional<SquadronPeriodRecord> taken;
+    RecordFileScan scan = readRecordFile(ctx, squadronPeriodRequest(s.GCampaignDataDir, s.GPlayerSquadron),
+                                         [&](const std::vector<std::string>& lines, int) {
+                                             SquadronPeriodRecord period = parseSquadronPeriodRecord(lines);
+                                             // Only the last day counts: a period that has not begun
+                                             // yet is taken, so a gap in the history bridges forward.
+                                             if (dateBefore(period.lastDay, s.GDay, s.GMonth, s.GYear))
+                                                 return RecordStep::Next;
+                                             taken = std::move(period);
+                                             return RecordStep::Take;
+                                         });
+    if (!scan.ok()) return;  // reported, GSquadronDataEnded set
+
+    if (!taken) {
+        showPage(ctx, "INFORMATION", "INFORMATIONEN", "Logged",
+                 "No further historical location data for squad - campaign is over");
+        s.GSquadronDataEnded = true;
+        return;
+    }
+
+    const SquadronPeriodRecord& period = *taken;
+    applySquadron(s, period);
+    if (upgradeNoticeDue(s, period)) {
+        std::string text = "Message from the CO :";
+        text += LINE_BREAK;
+        text += s.GPlayerRank + "  " + s.GPlayerFirstName + "  " + s.GPlayerLastName +
+                " the latest in aviation fighter technology has recently arrived and your new craft is now a " +
+                period.aircraftName;
+        showPage(ctx, "AIRCRAFT UPGRADE!", "FLUGZEUFAUFSTEIGEN!", "Success", std::move(text));
+        s.GPlayerSkinChoice = "Spare";
+    }
+    applyAircraft(s, period);
+    fillOffice(s, office, period);
+}
+
+} // namespace qel

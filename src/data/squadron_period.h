@@ -1,0 +1,80 @@
+#pragma once
+// The history file of a squadron: "ScratchPad\<squadron>.txt", enciphered,
+// one record per period of the squadron's war in time order. This reader
+// loads the active pilot's period for the campaign date; the sector lists,
+// the enlistment and the squadron history read the same records.
+
+#include "data/record_file_read.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qel {
+
+struct AppContext;
+class SquadronOfficeView;
+
+// A day as the data files write it: three whole-number lines.
+struct PeriodDate {
+    int day = 0;    // 1..31
+    int month = 0;  // 1..12
+    int year = 0;
+};
+
+// True when `date` lies before day/month/year (year, then month, then day).
+bool dateBefore(const PeriodDate& date, int day, int month, int year);
+
+struct SquadronPeriodRecord {
+    std::string status;            // line 1: shown followed by " Rating."
+    std::string description;       // line 2
+    std::string pilotsFile;        // line 3: below the campaign data folder, without ".txt"
+    std::string homeFieldName;     // line 4
+    std::string homeFieldKey;      // line 5: key in the airfields file
+    PeriodDate firstDay;           // lines 6..8
+    PeriodDate lastDay;            // lines 9..11
+    std::string aircraftName;      // line 16: display name
+    std::string aircraftModel;     // line 17: CFS3 model
+    std::string defaultSkin;       // line 18
+    std::string skinType;          // line 19
+    std::string allocatedMachine;  // line 28: "NULL" = none
+    std::string aceAircraft;       // line 29: "NULL" = the squadron's own model
+    std::string aceSkinFile;       // line 30: "NULL" = none
+    std::string aceSkinId;         // line 31
+    std::array<std::string, 10> aceKeys;  // lines 40..49
+    std::string region;            // line 50: "North" stands for Flanders
+    std::string unitName;          // line 53
+    std::string role;              // line 54: "Fighter", "Bomber" or "HomeDefence"
+    std::string attitude;          // line 55
+    std::string quality;           // line 56: "Poor", "Average", "Good" or "Elite"
+};
+
+// The last field any reader takes; a record has at least one line more ("EOR").
+inline constexpr int SQUADRON_PERIOD_LAST_FIELD = 56;
+
+// Maps one loaded record (field k in element k). Throws RecordFieldError
+// when a date line is not a number or the record is too short.
+SquadronPeriodRecord parseSquadronPeriodRecord(const std::vector<std::string>& lines);
+
+// The request for a squadron's history file; the report texts are those of
+// the active pilot's reader, which other readers replace with their own.
+RecordFileRequest squadronPeriodRequest(const std::string& campaignDataDir, const std::string& squadron);
+
+// The folder name of the CFS3 variant that flies `model` with `suffix`
+// ("_QC1" the player's machine, "_Sqd" the squadron's, "_SQ1" AI flights).
+std::string CraftVariantName(std::string_view model, std::string_view suffix);
+
+// 1 poor, 2 average, 3 elite, else 2; the last match wins.
+int squadronSkillLevel(std::string_view quality);
+// The aces' skin name: the first "_AC1" of the skin id becomes "_Ace".
+std::string aceSkinName(std::string_view skinId);
+// The caption of the office's region label.
+std::string regionOfOpsCaption(std::string_view region);
+
+// Loads the period of GPlayerSquadron for the campaign date into the shared
+// state and the office's labels; announces an aircraft upgrade; ends the
+// campaign when the history has run out. Reports through GSquadronDataEnded.
+void ReadSquadronPeriodData(AppContext& ctx, SquadronOfficeView& office);
+
+} // namespace qel
