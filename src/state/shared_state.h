@@ -11,6 +11,7 @@
 #include "state/options_state.h"
 #include "state/pilot_state.h"
 #include "state/shell_state.h"
+#include "state/war_data_state.h"
 
 namespace qel {
 
@@ -21,6 +22,7 @@ struct SharedState : ShellState,
                      DataState,
                      PilotState,
                      CampaignState,
-                     LaunchState {};
+                     LaunchState,
+                     WarDataState {};
 
 } // namespace qel
