@@ -7,10 +7,8 @@
 #include "shell/runtime_log.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
-#include "state/vb.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace qel {
@@ -218,12 +216,12 @@ bool nameFlightAces(AppContext& ctx, const FlightAceLookup& lookup, const AceSlo
 
 struct Machine {
     std::string type;    // line 5
-    std::string serial;  // line 6
+    std::string detail;  // line 6: the unit or a marking
 };
 
 std::string machineLine(const SharedState& s, size_t slot, const Machine& machine) {
     std::string line = s.GSquadAceFirstNames[slot] + " " + s.GSquadAceLastNames[slot] + " - " + machine.type;
-    if (!machine.serial.empty()) line += " (" + machine.serial + ")";
+    if (!machine.detail.empty()) line += " (" + machine.detail + ")";
     return line;
 }
 
@@ -232,6 +230,7 @@ std::string machineLine(const SharedState& s, size_t slot, const Machine& machin
 void Aces(AppContext& ctx, AcesListView& view, AcesScreen screen) {
     SharedState& s = ctx.state;
     const ScreenTexts& texts = textsOf(screen);
+    s.GSquadAceCount = 0;
     for (size_t i = 1; i <= ACE_SLOTS; ++i) {
         s.GSquadAceFirstNames[i].clear();
         s.GSquadAceLastNames[i].clear();
@@ -248,7 +247,6 @@ void Aces(AppContext& ctx, AcesListView& view, AcesScreen screen) {
         return;
     }
 
-    s.GSquadAceCount = 0;
     AceSlots ranks;  // the list shows ranks whichever screen it is on
     std::array<bool, ACE_SLOTS + 1> found{};
     for (size_t i = 1; i <= ACE_SLOTS; ++i) {
@@ -286,7 +284,8 @@ void Aces(AppContext& ctx, AcesListView& view, AcesScreen screen) {
         // One ace missing from the file must not cost the squadron the others.
         if (texts.tellsMissingKeyInBox) {
             ctx.log.warning("Matching Squad Ace not Found! : " + key);
-            ctx.ui.messageBox("Matching Squad Ace not Found! : " + key + " " + buffer.lineAfterRecords(), BoxButtons::Ok, BoxIcon::Critical);
+            ctx.ui.messageBox("Matching Squad Ace not Found! : " + key + " " + buffer.lineAfterRecords(),
+                              BoxButtons::Ok, BoxIcon::Critical);
         } else {
             ctx.log.write("Non Critical Error: Matching Squad Ace not Found and will not fly! : " + key);
         }

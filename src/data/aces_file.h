@@ -9,7 +9,7 @@
 //
 // The machine history of an ace ("Aces\" + line 11) is a plain record file in
 // date order: 2/3/4 day, month, year up to which he flew the machine of lines
-// 5 (type) and 6 (serial or marking).
+// 5 (type) and 6 (unit or marking).
 
 #include <string>
 #include <string_view>

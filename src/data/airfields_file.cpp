@@ -13,6 +13,14 @@ namespace {
 
 constexpr int FIELD_RECORD_LINES = 8;  // the lines a field record must have before its "EOR"
 
+// The campaign office names itself in a third box; the map screens and the
+// briefing show two.
+const ErrorBoxes HOME_FIELD_BOXES{"HomeFieldData File Error EOR Check = ", " Record Number ",
+                                  " Fatal error reading file from CampaignManager (HomeFieldData) : "};
+const ErrorBoxes MAP_HOME_FIELD_BOXES{"HomeFieldData File Error EOR Check = ", " Record Number ", ""};
+const ErrorBoxes FRIENDLY_FIELD_BOXES{"Other Friendly Field Data File Error EOR Check = ", " Record Number ", ""};
+const ErrorBoxes ENEMY_FIELD_BOXES{"Other Enemy Field Data File Error EOR Check = ", " Record Number ", ""};
+
 RecordFileRequest airfieldsRequest(std::string_view folder, std::string_view side, std::string_view region) {
     RecordFileRequest request;
     request.folder = std::string(folder);
@@ -77,10 +85,7 @@ void ReadHomeFieldData(AppContext& ctx) {
     Lookup found = lookUpQuietly(ctx, request, s.GHomeFieldKey);
     if (!found.scan.ok()) {
         s.GDataFileError = true;
-        showErrorBoxes(ctx,
-                       {"HomeFieldData File Error EOR Check = ", " Record Number ",
-                        " Fatal error reading file from CampaignManager (HomeFieldData) : "},
-                       request.path(), found.scan);
+        showErrorBoxes(ctx, HOME_FIELD_BOXES, request.path(), found.scan);
         return;
     }
     if (!found.field) {
@@ -99,7 +104,7 @@ void ReadHomeFieldData(AppContext& ctx, std::string_view targetsDir) {
     const RecordFileRequest request = airfieldsRequest(targetsDir, s.GPlayerSide, s.GSquadronRegion);
     Lookup found = lookUpQuietly(ctx, request, s.GHomeFieldKey);
     if (!found.scan.ok()) {
-        showErrorBoxes(ctx, {"HomeFieldData File Error EOR Check = ", " Record Number ", ""}, request.path(), found.scan);
+        showErrorBoxes(ctx, MAP_HOME_FIELD_BOXES, request.path(), found.scan);
         return;
     }
     if (!found.field) {
@@ -116,7 +121,7 @@ void ReadOtherFriendlyField(AppContext& ctx) {
     Lookup found = lookUpQuietly(ctx, request, s.GFlightFieldKey);
     if (!found.scan.ok()) {
         s.FlightFieldMissing = true;
-        showErrorBoxes(ctx, {"Other Friendly Field Data File Error EOR Check = ", " Record Number ", ""}, request.path(), found.scan);
+        showErrorBoxes(ctx, FRIENDLY_FIELD_BOXES, request.path(), found.scan);
         return;
     }
     if (!found.field) {
@@ -140,7 +145,7 @@ void ReadEnemyField(AppContext& ctx) {
     Lookup found = lookUpQuietly(ctx, request, s.GEnemyFieldKey);
     if (!found.scan.ok()) {
         s.EnemyFieldMissing = true;
-        showErrorBoxes(ctx, {"Other Enemy Field Data File Error EOR Check = ", " Record Number ", ""}, request.path(), found.scan);
+        showErrorBoxes(ctx, ENEMY_FIELD_BOXES, request.path(), found.scan);
         return;
     }
     if (!found.field) {
