@@ -48,12 +48,10 @@ void ListSquadronPilots(AppContext& ctx, SquadronPanelView& view) {
     int inService = 0;
     bool damaged = false;
 
-    if (s.GSquadSize > ROSTER_SIZE) {
-        reportDamagedRoster(ctx, 0);
-        damaged = true;
-    }
-    for (int i = 1; !damaged && i <= s.GSquadSize; ++i) {
-        std::vector<std::string> parts = splitEntry(s.GSquadRoster[static_cast<size_t>(i)]);
+    for (int i = 1; i <= s.GSquadSize; ++i) {
+        // A size beyond the roster fails at the first position past its end.
+        std::vector<std::string> parts;
+        if (i <= ROSTER_SIZE) parts = splitEntry(s.GSquadRoster[static_cast<size_t>(i)]);
         if (static_cast<int>(parts.size()) < ENTRY_PARTS) {
             reportDamagedRoster(ctx, i);
             damaged = true;

@@ -64,9 +64,12 @@ TEST_F(SquadronPilots, ADamagedRosterStopsTheRefreshKeepingTheLinesListed) {
                            "Workshops"}));
 
     t.state.GDataFileError = false;
+    t.ui.calls.clear();
+    t.state.GSquadRoster.fill("Lieutenant;Keith;Muspratt;0;2;In Service");
     t.state.GSquadSize = 17;
     ListSquadronPilots(t.context, panel);
     EXPECT_TRUE(t.state.GDataFileError);
+    EXPECT_EQ(boxes()[0], "Pilots File Error EOR Check = EOR Record Number 17");
 }
 
 } // namespace
