@@ -15,6 +15,7 @@
 #include "state/startup_state.h"
 #include "state/workshops_state.h"
 #include "state/squadron_state.h"
+#include "state/war_data_state.h"
 
 namespace qel {
 
@@ -29,6 +30,7 @@ struct SharedState : ShellState,
                      LaunchState,
                      ScreenModeState,
                      WorkshopsState,
-                     SquadronState {};
+                     SquadronState,
+                     WarDataState {};
 
 } // namespace qel
