@@ -8,6 +8,7 @@
 #include "state/display_state.h"
 #include "state/launch_state.h"
 #include "state/media_state.h"
+#include "state/mission_setup_state.h"
 #include "state/options_state.h"
 #include "state/pilot_state.h"
 #include "state/shell_state.h"
@@ -21,6 +22,7 @@ struct SharedState : ShellState,
                      DataState,
                      PilotState,
                      CampaignState,
-                     LaunchState {};
+                     LaunchState,
+                     MissionSetupState {};
 
 } // namespace qel
