@@ -20,9 +20,13 @@ RecordFileScan missingFile(std::string detail) {
     return scan;
 }
 
+std::optional<std::filesystem::path> resolve(const RecordFileRequest& request) {
+    return WinPath::resolve(WinPath::native(request.folder), request.name);
+}
+
 // The file's bytes, or the failed scan that says why there are none.
 std::variant<std::string, RecordFileScan> readBytes(const RecordFileRequest& request) {
-    auto file = WinPath::resolve(WinPath::native(request.folder), request.name);
+    auto file = resolve(request);
     if (!file) return missingFile("the file name leaves its folder");
     auto bytes = readFileBytes(*file);
     if (!bytes) return missingFile("the file cannot be opened");
@@ -37,6 +41,12 @@ RecordFileScan finish(AppContext& ctx, const RecordFileRequest& request, RecordF
 }
 
 } // namespace
+
+bool recordFileExists(const RecordFileRequest& request) {
+    auto file = resolve(request);
+    std::error_code ec;
+    return file && std::filesystem::is_regular_file(*file, ec);
+}
 
 RecordFileScan readRecordFile(AppContext& ctx, const RecordFileRequest& request, const RecordVisitor& visit) {
     SharedState& s = ctx.state;

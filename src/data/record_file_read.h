@@ -51,6 +51,10 @@ struct RecordFileRequest {
     RecordFileReport report;
 };
 
+// True when the file exists, for the readers that skip an absent file
+// (the aircraft pack files) instead of reporting it.
+bool recordFileExists(const RecordFileRequest& request);
+
 // Reads the file through the protocol: builds the key from GKeyBase into
 // GKeyWork, GKey and GSeparator, reads each record into GRecordLines (the
 // lines-per-record text into GReadLine) and calls `visit` on it. On failure

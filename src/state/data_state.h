@@ -11,6 +11,9 @@ struct DataState {
     bool GMissionCreationError = false;  // the mission could not be built
     bool GCraftInvalid = false;          // the aircraft is not installed or not intact
     bool GCFS3FileError = false;         // a CFS3 file could not be read or written
+    bool GSquadResolveError = false;     // a sector squadron list could not be built
+    bool GEnemyCraftMissing = false;     // an enemy flight's aircraft type found nowhere, or its file failed
+    bool GFriendlyCraftMissing = false;  // the same for a friendly flight
 
     // The record being read, field k in element k (1..50000; element 0 unused).
     std::vector<std::string> GRecordLines;

@@ -140,8 +140,20 @@ TEST_F(RecordFileRead, ANameFromTheDataCannotLeaveItsFolder) {
     dir.write("secret.txt", "1\r\n1\r\nEOR\r\n");
     RecordFileRequest request = squadronRequest("..\\..\\secret.txt");
     request.enciphered = false;
+    EXPECT_FALSE(recordFileExists(request));
     EXPECT_EQ(readRecordFile(t.context, request, nullptr).fault, RecordFault::Missing);
     EXPECT_TRUE(t.state.GDataFileError);
+}
+
+TEST_F(RecordFileRead, AnAbsentFileCanBeTestedForBeforeReading) {
+    writeEnciphered("Campaigns/CampaignData/BritainAircraft_P3.txt", "0\r\n30\r\n", "BritainAircraft_P3");
+    RecordFileRequest request = squadronRequest("britainaircraft_p3.txt");
+    EXPECT_TRUE(recordFileExists(request));
+    request.name = "BritainAircraft_P4.txt";
+    EXPECT_FALSE(recordFileExists(request));
+    request.name = "ScratchPad";
+    EXPECT_FALSE(recordFileExists(request));
+    EXPECT_TRUE(t.ui.calls.empty());
 }
 
 TEST_F(RecordFileRead, WholeFileGoesIntoGFileLines) {

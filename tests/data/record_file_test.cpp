@@ -107,7 +107,9 @@ TEST(RecordFile, CountLinesAreRoundedSixteenBitNumbers) {
         // No records follow, so every count above 0 runs into the end of the file.
         Reading reading = read(crlf({c.count, "3"}), false);
         EXPECT_EQ(reading.scan.fault == RecordFault::BadNumber, !c.ok);
-        if (c.ok) EXPECT_EQ(reading.scan.count, c.n);
+        if (c.ok) {
+            EXPECT_EQ(reading.scan.count, c.n);
+        }
     }
 }
 
@@ -216,6 +218,17 @@ TEST(RecordFile, FieldErrorsOfTheReaderEndTheRead) {
     EXPECT_EQ(scan.fault, RecordFault::BadField);
     EXPECT_EQ(scan.recordNumber, 2);
     EXPECT_EQ(scan.detail, "speed is not a number");
+}
+
+TEST(RecordFile, IntegerFieldsAreRoundedSixteenBitNumbersOrAFieldError) {
+    std::vector<std::string> lines{"", "0138", "7.5", "-32768", "32768", "", "138 mph"};
+    EXPECT_EQ(fieldInt(lines, 1), 138);
+    EXPECT_EQ(fieldInt(lines, 2), 8);
+    EXPECT_EQ(fieldInt(lines, 3), -32768);
+    for (int k : {4, 5, 6}) {
+        SCOPED_TRACE(k);
+        EXPECT_THROW(fieldInt(lines, k), RecordFieldError);
+    }
 }
 
 TEST(RecordFile, ElementsAboveTheRecordKeepWhatAnEarlierReadLeft) {

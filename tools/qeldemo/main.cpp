@@ -4,9 +4,13 @@
 // OUTPUT/Games/ZU1Rezirav           the add-on's source sets beside it (demo/source)
 // OUTPUT/AppData/Microsoft/Ostrevel Qelvane   CFS3's per-user folder (demo/userdata)
 // OUTPUT/registry.ini               the registry values that point the program there
+// The files listed in DEMO_SOURCES/enciphered.txt are enciphered after the copy.
 // Files a user made in an earlier demo run (pilots, settings) are left alone.
 
 #include "demo_tree.h"
+#include "encipher_step.h"
+
+#include "data/key_base.h"
 
 #include "platform/registry.h"
 
@@ -49,6 +53,17 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     fs::create_directories(installRoot / "Campaigns" / "CampaignData" / "Pilots", ec);
+
+    auto keyBase = qel::resolveKeyBase(nullptr);
+    if (!keyBase) {
+        std::fprintf(stderr, "qeldemo: %s\n", keyBase.error().message.c_str());
+        return 1;
+    }
+    std::string encipherError;
+    if (qel::demo::encipherListed(sources / "enciphered.txt", installRoot, *keyBase, encipherError) < 0) {
+        std::fprintf(stderr, "qeldemo: %s\n", encipherError.c_str());
+        return 1;
+    }
 
     qel::IniRegistry registry;
     registry.setString(qel::RegistryHive::CurrentUser, "Software\\Vorn Software\\Qelvane", "QELPath",
