@@ -9,6 +9,7 @@
 #include "state/shared_state.h"
 #include "state/vb.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -105,7 +106,7 @@ TargetPick pickFromTargetFile(AppContext& ctx, MissionBriefState& brief, const s
         return pick;
     }
     ctx.random.Randomize();
-    const int p = ctx.random.draw(*head.count);
+    const int p = std::min(ctx.random.draw(*head.count), *head.count);
     const size_t l = static_cast<size_t>(head.linesPerRecord.value_or(0));
     // Records before the pick are read (and checked) too; those after it never are.
     RecordFileScan scan = scanDataFile(ctx, request, *bytes, [&](const std::vector<std::string>& lines, int r) {

@@ -28,7 +28,6 @@ struct MissionSetupState {
     std::string GEnemySquadron;
     // Region line of the squadron whose flight is being built (or last examined).
     std::string GFlightRegion;
-    bool GSquadResolveError = false;  // a sector list could not be built
     // Names of the list file last read by a file picker (1..200); not cleared between calls.
     std::vector<std::string> GSquadronListBuffer = std::vector<std::string>(SQUADRON_LIST_BUFFER_SIZE + 1);
 
