@@ -219,11 +219,13 @@ void ChooseTarget(AppContext& ctx, MissionBriefState& brief) {
         return;
     }
 
+    // Only the leading country of each side names target files.
+    auto lead = [](const std::vector<std::string>& list) { return list.empty() ? std::string() : list.front(); };
     const bool friendlyTarget = brief.TargetSide == "Friendly";
     if (s.GAllegianceSide == 1) {
-        brief.EnemyLeadCountry = friendlyTarget ? s.GAllegianceList1[1] : s.GAllegianceList0[1];
+        brief.EnemyLeadCountry = lead(friendlyTarget ? s.GAllegianceList1 : s.GAllegianceList0);
     } else if (s.GAllegianceSide == 0) {
-        brief.EnemyLeadCountry = friendlyTarget ? s.GAllegianceList0[1] : s.GAllegianceList1[1];
+        brief.EnemyLeadCountry = lead(friendlyTarget ? s.GAllegianceList0 : s.GAllegianceList1);
     } else {
         // Without a side no target file can be named: the mission cannot be built.
         ctx.log.error("Allegiance side " + std::to_string(s.GAllegianceSide) + " is unknown; no target chosen");

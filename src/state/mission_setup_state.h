@@ -47,8 +47,8 @@ struct MissionSetupState {
     std::string GHomeFieldKey;         // key of the squadron's airfield
     std::string GEnemyCountry;         // "Germany" for the Allied side, "Britain" for the German side
     int GAllegianceSide = 0;           // 1 Allied, 0 German, anything else unknown
-    std::vector<std::string> GAllegianceList0 = std::vector<std::string>(65);  // 1..64
-    std::vector<std::string> GAllegianceList1 = std::vector<std::string>(65);  // 1..64
+    std::vector<std::string> GAllegianceList1;  // countries of the Allied side, in file order (at most 64)
+    std::vector<std::string> GAllegianceList0;  // countries of every other side number (at most 64)
     int GAlliedAttitude = 0;           // Allied attitude in the sector, from the order of battle
     int GGermanAttitude = 0;           // German attitude in the sector, from the order of battle
     int GPayload1 = 0;                 // first payload of the player's aircraft, 0 = none

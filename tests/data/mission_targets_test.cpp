@@ -31,8 +31,8 @@ public:
         MissionDataTest::SetUp();
         SharedState& s = t.state;
         s.GAllegianceSide = 1;
-        s.GAllegianceList1[1] = "Britain";
-        s.GAllegianceList0[1] = "Germany";
+        s.GAllegianceList1 = {"Britain", "France", "USA"};
+        s.GAllegianceList0 = {"Germany"};
         s.GSquadronRegion = "Flanders";
         s.GFlightRegion = "Flanders";
         s.GHomeFieldKey = "BRU";

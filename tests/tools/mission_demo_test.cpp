@@ -54,8 +54,8 @@ TEST_F(MissionDemo, EveryMissionTypeOfEveryNationFindsItsTargetInEverySector) {
     SharedState& s = t.state;
     s.GGermanAttitude = s.GAlliedAttitude = 7;
     s.GPayload1 = s.GPayload2 = 1;
-    s.GAllegianceList1[1] = "Britain";
-    s.GAllegianceList0[1] = "Germany";
+    s.GAllegianceList1 = {"Britain", "France", "USA"};
+    s.GAllegianceList0 = {"Germany"};
     for (std::string nation : {"Britain", "France", "USA", "Germany"}) {
         s.GPlayerNation = nation;
         s.GAllegianceSide = nation == "Germany" ? 0 : 1;
