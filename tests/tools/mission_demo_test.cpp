@@ -3,12 +3,15 @@
 // Windows-1252 with CRLF).
 
 #include "demo_tree.h"
+#include "encipher_step.h"
 
 #include "data/front_lines.h"
 #include "data/mission_brief_state.h"
 #include "data/mission_targets.h"
 #include "data/mission_type.h"
+#include "data/sector_squadrons.h"
 #include "data/squadron_pickers.h"
+#include "platform/text_file.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
@@ -85,6 +88,33 @@ TEST_F(MissionDemo, EveryMissionTypeOfEveryNationFindsItsTargetInEverySector) {
     }
 }
 
+TEST_F(MissionDemo, AHomeDefenceSquadronFindsItsMissionsAndTargetsInEngland) {
+    SharedState& s = t.state;
+    s.GPlayerNation = "Britain";
+    s.GPlayerSide = "Britain";
+    s.GAllegianceSide = 1;
+    s.GAllegianceList1 = {"Britain"};
+    s.GSquadronRegion = "England";
+    s.GFlightRegion = "England";
+    for (int year : {1917, 1918})
+        for (float rnd : {0.3f, 0.6f, 0.9f}) {
+            const std::string what = std::to_string(year) + " " + std::to_string(rnd);
+            s.GYear = year;
+            t.random.script({rnd, 0.5f});
+            brief.AlternativeTargetChosen = false;
+            ChooseMissionType(t.context, brief);
+            expectNoError(what);
+            EXPECT_EQ(brief.MissionRole, "HomeDefence");
+            ChooseTarget(t.context, brief);
+            expectNoError(what);
+            EXPECT_TRUE(brief.NoTargetMission || !s.GTargetName.empty()) << what;
+            PickFriendlyTarget(t.context, brief, "Fighter");
+            expectNoError(what);
+            EXPECT_TRUE(brief.FriendlyDefending);
+            EXPECT_FALSE(brief.FriendlyTargetName.empty()) << what;
+        }
+}
+
 TEST_F(MissionDemo, OtherFlightsFindTargetsOnBothSidesOfEverySector) {
     SharedState& s = t.state;
     for (std::string side : {"Britain", "Germany"}) {
@@ -125,6 +155,49 @@ TEST_F(MissionDemo, TheSquadronListsAndTheFrontLineRead) {
     EXPECT_EQ(brief.MissionText.rfind("<FrontLine>\r\n", 0), 0u);
     EXPECT_NE(brief.MissionText.find("</FrontLine>\r\n"), std::string::npos);
     EXPECT_EQ(brief.MissionText, brief.MissionTextCopy);
+}
+
+} // namespace
+} // namespace qel
+
+namespace qel {
+namespace {
+
+// The squadrons the lists name, through their enciphered period files.
+TEST_F(MissionDemo, TheSectorListsOfABritishPilotInTheMarneInJune1918) {
+    const auto data = dir.path() / "install" / "Campaigns" / "CampaignData";
+    for (std::string nation : {"Britain", "France", "USA", "Germany"})
+        for (std::string role : {"Fighter", "Bomber"}) {
+            auto lines = readTextLines(data / (nation + role + "Squadrons.txt"));
+            ASSERT_TRUE(lines && !lines->empty());
+            for (size_t i = 1; i < lines->size(); ++i)
+                if (!std::filesystem::exists(data / "ScratchPad" / ((*lines)[i] + ".txt")))
+                    GTEST_SKIP() << "the demo has no period file for " << (*lines)[i];
+        }
+    constexpr std::string_view KEY_BASE = "Abc123Def456Ghi789Jkl";
+    std::string error;
+    ASSERT_GE(demo::encipherListed(QEL_DEMO_SOURCES "/enciphered.txt", dir.path() / "install", KEY_BASE, error), 0)
+        << error;
+
+    SharedState& s = t.state;
+    s.GKeyBase = KEY_BASE;
+    s.GDay = 1;
+    s.GMonth = 6;
+    s.GYear = 1918;
+    s.GPlayerNation = "Britain";
+    s.GPlayerSquadron = "56Sqn";
+    s.GEnemyCountry = "Germany";
+    s.GSquadronRegion = "Marne";
+    ResolveFriendlyFighters(t.context);
+    ResolveFriendlyBombers(t.context);
+    ResolveEnemyFighters(t.context);
+    ResolveEnemyBombers(t.context);
+    EXPECT_FALSE(s.GSquadResolveError);
+    EXPECT_TRUE(t.ui.calls.empty());
+    EXPECT_EQ(s.GFriendlyFighterSquadCount, 1);
+    EXPECT_EQ(s.GFriendlyFighterSquads[1], "27Aero");
+    EXPECT_EQ(s.GEnemyFighterSquadCount, 1);
+    EXPECT_EQ(s.GEnemyFighterSquads[1], "Jasta11");
 }
 
 } // namespace
