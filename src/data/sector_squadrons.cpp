@@ -6,7 +6,6 @@
 #include "shell/runtime_log.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
-#include "state/vb.h"
 
 #include <array>
 #include <optional>
@@ -50,14 +49,6 @@ std::optional<std::string> nextSector(const std::string& sector) {
 constexpr int FALLBACK_BELOW = 4;
 
 using DayTriple = std::tuple<int, int, int>;  // year, month, day
-
-int dateField(const std::vector<std::string>& lines, int k, int r) {
-    auto value = vb::CInt(lines[static_cast<size_t>(k)]);
-    if (!value)
-        throw RecordFieldError("date line " + std::to_string(k) + " of record " + std::to_string(r) +
-                               " is not a number");
-    return *value;
-}
 
 class SectorResolver {
 public:
@@ -123,8 +114,8 @@ private:
         const DayTriple today{m_s.GYear, m_s.GMonth, m_s.GDay};
         bool inSector = false;
         RecordFileScan scan = scanDataFile(m_ctx, request, [&](const std::vector<std::string>& lines, int r) {
-            const DayTriple first{dateField(lines, 8, r), dateField(lines, 7, r), dateField(lines, 6, r)};
-            const DayTriple last{dateField(lines, 11, r), dateField(lines, 10, r), dateField(lines, 9, r)};
+            const DayTriple first{fieldInt(lines, 8), fieldInt(lines, 7), fieldInt(lines, 6)};
+            const DayTriple last{fieldInt(lines, 11), fieldInt(lines, 10), fieldInt(lines, 9)};
             m_s.GFlightRegion = lines[50];
             if (r == 1 && first > today) return RecordStep::Take;  // not formed yet
             if (last <= today) return RecordStep::Next;           // a period ends on its last day
