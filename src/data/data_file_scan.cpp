@@ -6,6 +6,8 @@
 #include "state/shared_state.h"
 #include "state/vb.h"
 
+#include <algorithm>
+
 namespace qel {
 
 std::optional<std::string> readDataFileBytes(const std::string& folder, const std::string& name) {
@@ -45,10 +47,20 @@ RecordFileScan scanDataFile(AppContext& ctx, const RecordFileRequest& request, c
 }
 
 PlainRecordHead readPlainRecordHead(std::string_view bytes) {
+    // Only the two head lines are split off; the records are the parser's.
+    auto nextLine = [&bytes](size_t& pos) -> std::optional<std::string_view> {
+        if (pos >= bytes.size()) return std::nullopt;
+        const size_t end = std::min(bytes.find_first_of("\r\n", pos), bytes.size());
+        std::string_view line = bytes.substr(pos, end - pos);
+        pos = end;
+        if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
+        if (pos < bytes.size() && bytes[pos] == '\n' && (pos == end || bytes[pos - 1] == '\r')) ++pos;
+        return line;
+    };
     PlainRecordHead head;
-    std::vector<std::string> lines = splitLines(bytes.substr(0, std::min<size_t>(bytes.size(), 256)));
-    if (!lines.empty()) head.count = vb::CInt(lines[0]);
-    if (lines.size() > 1) head.linesPerRecord = vb::CInt(lines[1]);
+    size_t pos = 0;
+    if (auto line = nextLine(pos)) head.count = vb::CInt(*line);
+    if (auto line = nextLine(pos)) head.linesPerRecord = vb::CInt(*line);
     return head;
 }
 
