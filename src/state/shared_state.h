@@ -8,6 +8,7 @@
 #include "state/display_state.h"
 #include "state/launch_state.h"
 #include "state/media_state.h"
+#include "state/mission_setup_state.h"
 #include "state/options_state.h"
 #include "state/pilot_state.h"
 #include "state/screen_mode_state.h"
@@ -31,6 +32,7 @@ struct SharedState : ShellState,
                      ScreenModeState,
                      WorkshopsState,
                      SquadronState,
-                     WarDataState {};
+                     WarDataState,
+                     MissionSetupState {};
 
 } // namespace qel

@@ -19,7 +19,6 @@ struct WarDataState {
     // GSquadAceKeys, GEnemyCountry) are in squadron_state.h, the air activity
     // level GFlightDensity in options_state.h.
     std::string GFlightFieldKey;        // home-field key of the friendly squadron whose flight is being built
-    std::string GFlightRegion;          // its region
     std::string GEnemyFieldKey;         // home-field key of the enemy squadron whose flight is being built
     std::string GEnemySquadronRegion;   // its region
     AceSlots GFlightAceKeys;            // ace keys of the friendly flight being built
