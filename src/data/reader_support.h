@@ -1,8 +1,7 @@
 #pragma once
 // What the data-file readers share beyond the record-file protocol: the
-// protocol without its default error report, for readers whose messages
-// differ from it (one box, two boxes, no flag) or that fail silently; the
-// boxes they show instead; dates, regions and empty ace slots.
+// error boxes of readers whose messages differ from the standard report;
+// dates, regions and empty ace slots.
 
 #include "data/record_file_read.h"
 
@@ -16,13 +15,6 @@ namespace qel {
 struct AppContext;
 struct SharedState;
 
-// As readRecordFile (key built into GKeyWork, GKey and GSeparator, records
-// into GRecordLines, GReadLine filled), but shows, logs and flags nothing.
-RecordFileScan scanRecordFileQuietly(AppContext& ctx, const RecordFileRequest& request, const RecordVisitor& visit);
-
-// As readWholeFile into GFileLines, but shows, logs and flags nothing.
-RecordFileScan scanWholeFileQuietly(AppContext& ctx, const RecordFileRequest& request);
-
 // The boxes of a reader's error report, in the shapes the readers use:
 //   1 (critical)  head + the line last compared with "EOR" + middle + record number
 //   2             path + " Total Records: " + count text + " Lines Per Record: " + GReadLine
@@ -34,9 +26,6 @@ struct ErrorBoxes {
     std::string fatal;
 };
 void showErrorBoxes(AppContext& ctx, const ErrorBoxes& boxes, const std::string& path, const RecordFileScan& scan);
-
-// The log line every failed reading leaves, naming the file and what was wrong.
-void logReadFailure(AppContext& ctx, const std::string& path, const RecordFileScan& scan);
 
 // "Flanders" for the region "North", which stands for it; any other region as it is.
 std::string sectorOfRegion(std::string_view region);

@@ -48,7 +48,8 @@ bool recordFileExists(const RecordFileRequest& request) {
     return file && std::filesystem::is_regular_file(*file, ec);
 }
 
-RecordFileScan readRecordFile(AppContext& ctx, const RecordFileRequest& request, const RecordVisitor& visit) {
+RecordFileScan scanDataFile(AppContext& ctx, const RecordFileRequest& request, std::string_view bytes,
+                            const RecordVisitor& visit) {
     SharedState& s = ctx.state;
     std::optional<DataFileKey> cipher;
     if (request.enciphered) {
@@ -56,28 +57,55 @@ RecordFileScan readRecordFile(AppContext& ctx, const RecordFileRequest& request,
         buildDataFileKey(s, s.GKeyBase, request.keySeed);
         cipher = DataFileKey{s.GKeyWork, s.GKey, s.GSeparator};
     }
-    auto bytes = readBytes(request);
-    if (auto* failed = std::get_if<RecordFileScan>(&bytes)) return finish(ctx, request, std::move(*failed));
-
-    RecordFileScan scan =
-        scanRecordFile(std::get<std::string>(bytes), cipher ? &*cipher : nullptr, request.eorCheck, s.GRecordLines, visit);
+    RecordFileScan scan = scanRecordFile(bytes, cipher ? &*cipher : nullptr, request.eorCheck, s.GRecordLines, visit);
     if (cipher) {
         s.GKey = std::move(cipher->key);
         s.GSeparator = cipher->separator;
     }
-    return finish(ctx, request, std::move(scan));
+    s.GReadLine = scan.linesPerRecordText;
+    return scan;
+}
+
+RecordFileScan scanRecordFileQuietly(AppContext& ctx, const RecordFileRequest& request, const RecordVisitor& visit) {
+    auto bytes = readBytes(request);
+    if (auto* failed = std::get_if<RecordFileScan>(&bytes)) {
+        ctx.state.GReadLine.clear();
+        return std::move(*failed);
+    }
+    return scanDataFile(ctx, request, std::get<std::string>(bytes), visit);
+}
+
+RecordFileScan scanWholeFileQuietly(AppContext& ctx, const RecordFileRequest& request) {
+    auto bytes = readBytes(request);
+    RecordFileScan scan = std::holds_alternative<RecordFileScan>(bytes)
+                              ? std::move(std::get<RecordFileScan>(bytes))
+                              : scanWholeFile(std::get<std::string>(bytes), ctx.state.GFileLines);
+    ctx.state.GReadLine = scan.linesPerRecordText;
+    return scan;
+}
+
+std::optional<std::string> readDataFileBytes(const std::string& folder, const std::string& name) {
+    auto file = WinPath::resolve(WinPath::native(folder), name);
+    if (!file) return std::nullopt;
+    return readFileBytes(*file);
+}
+
+RecordFileScan readRecordFile(AppContext& ctx, const RecordFileRequest& request, const RecordVisitor& visit) {
+    return finish(ctx, request, scanRecordFileQuietly(ctx, request, visit));
 }
 
 RecordFileScan readWholeFile(AppContext& ctx, const RecordFileRequest& request) {
-    auto bytes = readBytes(request);
-    if (auto* failed = std::get_if<RecordFileScan>(&bytes)) return finish(ctx, request, std::move(*failed));
-    return finish(ctx, request, scanWholeFile(std::get<std::string>(bytes), ctx.state.GFileLines));
+    return finish(ctx, request, scanWholeFileQuietly(ctx, request));
+}
+
+void logReadFailure(AppContext& ctx, const std::string& path, const RecordFileScan& scan) {
+    std::string line = "Data file error in " + path + ": " + scan.detail;
+    if (scan.faultLine > 0) line += " (line " + std::to_string(scan.faultLine) + ")";
+    ctx.log.error(line);
 }
 
 void reportRecordFileError(AppContext& ctx, const RecordFileRequest& request, const RecordFileScan& scan) {
-    std::string logLine = "Data file error in " + request.path() + ": " + scan.detail;
-    if (scan.faultLine > 0) logLine += " (line " + std::to_string(scan.faultLine) + ")";
-    ctx.log.error(logLine);
+    logReadFailure(ctx, request.path(), scan);
 
     const RecordFileReport& report = request.report;
     if (scan.fault == RecordFault::BadHeader) {

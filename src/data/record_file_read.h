@@ -8,7 +8,9 @@
 
 #include "state/shared_state.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace qel {
 
@@ -70,5 +72,23 @@ RecordFileScan readWholeFile(AppContext& ctx, const RecordFileRequest& request);
 // The error report alone, for readers whose own checks fail after a read
 // (a sought record found nowhere, a field out of range): boxes, log line, flag.
 void reportRecordFileError(AppContext& ctx, const RecordFileRequest& request, const RecordFileScan& scan);
+
+// The same protocol for readers whose error report has a form of its own (one
+// box, two boxes, no flag) or that fail silently: the key is built into
+// GKeyWork, GKey and GSeparator, records go into GRecordLines (or the whole
+// file into GFileLines) and GReadLine is set, but nothing is shown, logged or
+// flagged; the reader reports the scan it gets back.
+RecordFileScan scanRecordFileQuietly(AppContext& ctx, const RecordFileRequest& request, const RecordVisitor& visit);
+RecordFileScan scanWholeFileQuietly(AppContext& ctx, const RecordFileRequest& request);
+// The same over bytes already read (a reader that looks at a file's head first).
+RecordFileScan scanDataFile(AppContext& ctx, const RecordFileRequest& request, std::string_view bytes,
+                            const RecordVisitor& visit);
+
+// The bytes of `name` below the trusted `folder`; nothing when the file cannot
+// be opened or the name would leave its folder.
+std::optional<std::string> readDataFileBytes(const std::string& folder, const std::string& name);
+
+// The "!!" line every failed reading leaves in the runtime log, naming the file and what was wrong.
+void logReadFailure(AppContext& ctx, const std::string& path, const RecordFileScan& scan);
 
 } // namespace qel

@@ -113,7 +113,7 @@ private:
 
         const DayTriple today{m_s.GYear, m_s.GMonth, m_s.GDay};
         bool inSector = false;
-        RecordFileScan scan = scanDataFile(m_ctx, request, [&](const std::vector<std::string>& lines, int r) {
+        RecordFileScan scan = scanRecordFileQuietly(m_ctx, request, [&](const std::vector<std::string>& lines, int r) {
             const DayTriple first{fieldInt(lines, 8), fieldInt(lines, 7), fieldInt(lines, 6)};
             const DayTriple last{fieldInt(lines, 11), fieldInt(lines, 10), fieldInt(lines, 9)};
             m_s.GFlightRegion = lines[50];
