@@ -75,11 +75,13 @@ RecordFileScan readWholeFile(AppContext& ctx, const RecordFileRequest& request) 
 }
 
 void reportRecordFileError(AppContext& ctx, const RecordFileRequest& request, const RecordFileScan& scan) {
-    std::string logLine = "Data file error in " + request.path() + ": " + scan.detail;
-    if (scan.faultLine > 0) logLine += " (line " + std::to_string(scan.faultLine) + ")";
-    ctx.log.error(logLine);
-
     const RecordFileReport& report = request.report;
+    if (report.logged) {
+        std::string logLine = "Data file error in " + request.path() + ": " + scan.detail;
+        if (scan.faultLine > 0) logLine += " (line " + std::to_string(scan.faultLine) + ")";
+        ctx.log.error(logLine);
+    }
+
     if (scan.fault == RecordFault::BadHeader) {
         if (report.onHeaderFailure == HeaderFailure::IllegalFile) {
             ctx.ui.messageBox("Illegal File");
@@ -91,8 +93,9 @@ void reportRecordFileError(AppContext& ctx, const RecordFileRequest& request, co
     if (report.flag) ctx.state.*report.flag = true;
     ctx.ui.messageBox(report.errorText + scan.lastEorLine + " Record Number " + std::to_string(scan.recordNumber),
                       BoxButtons::Ok, BoxIcon::Critical);
-    ctx.ui.messageBox(report.soughtName + request.path() + " Total Records: " + scan.countText +
-                      " Lines Per Record: " + ctx.state.GReadLine);
+    std::string fileBox = report.soughtName + request.path() + " Total Records: ";
+    if (report.showsCounts) fileBox += scan.countText + " Lines Per Record: " + ctx.state.GReadLine;
+    ctx.ui.messageBox(fileBox);
     if (!report.fatalText.empty())
         ctx.ui.messageBox(report.fatalText + request.path() + " - suggest re-installing QEL");
 }
