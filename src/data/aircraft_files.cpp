@@ -105,7 +105,8 @@ AircraftSearchResult searchAircraftFiles(AppContext& ctx, const AircraftSearch& 
         result.found = true;
         return result;
     }
-    bool walkedAll = forEachAircraftPack(ctx.state.GCampaignDataDir, search.nation, [&](RecordFileRequest& request, int pack) {
+    const std::string& folder = ctx.state.GCampaignDataDir;
+    bool walkedAll = forEachAircraftPack(folder, search.nation, [&](RecordFileRequest& request, int pack) {
         result.lastPackScan = readOne(request, search.packReport);
         result.lastPackRequest = request;
         result.pack = pack;
