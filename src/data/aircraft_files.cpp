@@ -73,6 +73,16 @@ RecordFileRequest aircraftFileRequest(const std::string& campaignDataDir, const 
     return request;
 }
 
+bool forEachAircraftPack(const std::string& campaignDataDir, const std::string& nation,
+                         const std::function<bool(RecordFileRequest& request, int pack)>& read) {
+    for (int pack = 1; pack <= MAX_AIRCRAFT_PACKS; ++pack) {
+        RecordFileRequest request = aircraftFileRequest(campaignDataDir, nation, pack);
+        if (!recordFileExists(request)) continue;
+        if (!read(request, pack)) return false;
+    }
+    return true;
+}
+
 AircraftSearchResult searchAircraftFiles(AppContext& ctx, const AircraftSearch& search) {
     AircraftSearchResult result;
     auto readOne = [&](RecordFileRequest& request, const RecordFileReport& report) {
@@ -95,21 +105,16 @@ AircraftSearchResult searchAircraftFiles(AppContext& ctx, const AircraftSearch& 
         result.found = true;
         return result;
     }
-    for (int pack = 1; pack <= MAX_AIRCRAFT_PACKS; ++pack) {
-        RecordFileRequest request = aircraftFileRequest(ctx.state.GCampaignDataDir, search.nation, pack);
-        if (!recordFileExists(request)) continue;
+    const std::string& folder = ctx.state.GCampaignDataDir;
+    bool walkedAll = forEachAircraftPack(folder, search.nation, [&](RecordFileRequest& request, int pack) {
         result.lastPackScan = readOne(request, search.packReport);
         result.lastPackRequest = request;
         result.pack = pack;
-        if (!result.lastPackScan.ok()) {
-            result.failed = true;
-            return result;
-        }
-        if (result.lastPackScan.found) {
-            result.found = true;
-            return result;
-        }
-    }
+        result.failed = !result.lastPackScan.ok();
+        result.found = !result.failed && result.lastPackScan.found;
+        return !result.failed && !result.found;
+    });
+    if (!walkedAll) return result;
     result.pack = 0;
     return result;
 }

@@ -60,6 +60,12 @@ int adjustedSpeed(int speed, int percent);
 // The file of `nation`: pack 0 is the base file.
 RecordFileRequest aircraftFileRequest(const std::string& campaignDataDir, const std::string& nation, int pack);
 
+// Calls `read` with each pack file of `nation` that exists, 1..50 in
+// ascending order (a missing number is skipped, not the end), until `read`
+// returns false. Returns false when `read` stopped the walk.
+bool forEachAircraftPack(const std::string& campaignDataDir, const std::string& nation,
+                         const std::function<bool(RecordFileRequest& request, int pack)>& read);
+
 // One look-up over the base file and the packs.
 struct AircraftSearch {
     std::string nation;

@@ -105,9 +105,9 @@ void logReadFailure(AppContext& ctx, const std::string& path, const RecordFileSc
 }
 
 void reportRecordFileError(AppContext& ctx, const RecordFileRequest& request, const RecordFileScan& scan) {
-    logReadFailure(ctx, request.path(), scan);
-
     const RecordFileReport& report = request.report;
+    if (report.logged) logReadFailure(ctx, request.path(), scan);
+
     if (scan.fault == RecordFault::BadHeader) {
         if (report.onHeaderFailure == HeaderFailure::IllegalFile) {
             ctx.ui.messageBox("Illegal File");
@@ -119,8 +119,9 @@ void reportRecordFileError(AppContext& ctx, const RecordFileRequest& request, co
     if (report.flag) ctx.state.*report.flag = true;
     ctx.ui.messageBox(report.errorText + scan.lastEorLine + " Record Number " + std::to_string(scan.recordNumber),
                       BoxButtons::Ok, BoxIcon::Critical);
-    ctx.ui.messageBox(report.soughtName + request.path() + " Total Records: " + scan.countText +
-                      " Lines Per Record: " + ctx.state.GReadLine);
+    std::string fileBox = report.soughtName + request.path() + " Total Records: ";
+    if (report.showsCounts) fileBox += scan.countText + " Lines Per Record: " + ctx.state.GReadLine;
+    ctx.ui.messageBox(fileBox);
     if (!report.fatalText.empty())
         ctx.ui.messageBox(report.fatalText + request.path() + " - suggest re-installing QEL");
 }

@@ -33,6 +33,11 @@ struct RecordFileReport {
     // Box 3 starts with this, then the path and " - suggest re-installing QEL";
     // readers that show only two boxes leave it empty.
     std::string fatalText = " Fatal error reading file : ";
+    // Box 2 ends after " Total Records: " when false, for readers whose
+    // report names the file without its counts.
+    bool showsCounts = true;
+    // False for readers whose failures stay out of the runtime log.
+    bool logged = true;
     HeaderFailure onHeaderFailure = HeaderFailure::Report;
     // The flag the failure sets; null for a reader whose failure sets none.
     bool SharedState::*flag = &DataState::GDataFileError;
@@ -60,8 +65,8 @@ bool recordFileExists(const RecordFileRequest& request);
 // Reads the file through the protocol: builds the key from GKeyBase into
 // GKeyWork, GKey and GSeparator, reads each record into GRecordLines (the
 // lines-per-record text into GReadLine) and calls `visit` on it. On failure
-// it shows the reader's report, writes one "!!" line to the runtime log, sets
-// the reader's flag, and returns the failed scan. Not found is no failure:
+// it shows the reader's report, writes one "!!" line to the runtime log
+// (unless the report says otherwise), sets the reader's flag, and returns the failed scan. Not found is no failure:
 // the caller sees `found` false and does its own not-found behaviour.
 RecordFileScan readRecordFile(AppContext& ctx, const RecordFileRequest& request, const RecordVisitor& visit);
 

@@ -1,0 +1,107 @@
+#include "data/aircraft_lists.h"
+
+#include "data/aircraft_files.h"
+#include "state/app_context.h"
+#include "state/shared_state.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace qel {
+
+namespace {
+
+// The record line that names the type in the lists.
+constexpr int DISPLAY_NAME_LINE = 10;
+
+enum class ListFiles { Base, Packs };
+
+// What the list shows besides its items.
+enum class ListText {
+    Unchanged,
+    PlayerAircraftName,  // GPlayerAircraftName, set before reading, even when no record carries it
+    FirstItem,           // the first item, set after a reading without failure ("" for none)
+};
+
+struct AircraftListRule {
+    AircraftListMember member;
+    ListFiles files;
+    bool clearsFirst;
+    ListText text;
+    std::string_view errorText;  // starts the first error box
+};
+
+constexpr std::array<AircraftListRule, 4> AIRCRAFT_LIST_RULES{{
+    {AircraftListMember::FillAircraftList,          ListFiles::Base,  true,  ListText::PlayerAircraftName, "Aircraft File Error"},
+    {AircraftListMember::FillPackAircraftList,      ListFiles::Packs, false, ListText::Unchanged,          "Aircraft Pack File Error"},
+    {AircraftListMember::FillEnemyAircraftList,     ListFiles::Base,  true,  ListText::FirstItem,          "Enemy Aircraft File Error"},
+    {AircraftListMember::FillEnemyPackAircraftList, ListFiles::Packs, false, ListText::Unchanged,          "Enemy Aircraft Pack File Error"},
+}};
+
+const AircraftListRule& ruleOf(AircraftListMember member) {
+    for (const AircraftListRule& rule : AIRCRAFT_LIST_RULES)
+        if (rule.member == member) return rule;
+    return AIRCRAFT_LIST_RULES.front();
+}
+
+// The lists' own two-box report: the error text with the record number, then
+// the path; no counts, no log line, no flag, since a list that cannot be
+// filled stops nothing else.
+RecordFileReport listReport(std::string_view errorText) {
+    RecordFileReport report;
+    report.errorText = std::string(errorText);
+    report.fatalText.clear();
+    report.showsCounts = false;
+    report.logged = false;
+    report.flag = nullptr;
+    return report;
+}
+
+// Adds the display name of every record of one file; false when the file
+// failed (its report has been shown).
+bool listFile(AppContext& ctx, RecordFileRequest& request, const AircraftListRule& rule, ListSink& list,
+              std::string& firstItem, bool& anyItem) {
+    request.report = listReport(rule.errorText);
+    // The visitor cannot see L, and a record shorter than 10 lines leaves line
+    // 10 as an earlier file had it, so the names wait for the file's L. Only
+    // records read whole are visited, so a failure lists those before it.
+    std::vector<std::string> names;
+    RecordFileScan scan = readRecordFile(ctx, request, [&](const std::vector<std::string>& lines, int) {
+        names.push_back(lines[static_cast<size_t>(DISPLAY_NAME_LINE)]);
+        return RecordStep::Next;
+    });
+    if (scan.linesPerRecord >= DISPLAY_NAME_LINE) {
+        for (const std::string& name : names) {
+            if (!anyItem) firstItem = name;
+            anyItem = true;
+            list.addItem(name);
+        }
+    }
+    return scan.ok();
+}
+
+} // namespace
+
+void fillAircraftList(AppContext& ctx, AircraftListMember member, const std::string& nation, ListSink& list) {
+    if (nation.empty()) return;
+    const AircraftListRule& rule = ruleOf(member);
+    if (rule.clearsFirst) list.clear();
+    if (rule.text == ListText::PlayerAircraftName) list.setText(ctx.state.GPlayerAircraftName);
+
+    std::string firstItem;
+    bool anyItem = false;
+    bool ok = true;
+    if (rule.files == ListFiles::Base) {
+        RecordFileRequest request = aircraftFileRequest(ctx.state.GCampaignDataDir, nation, 0);
+        ok = listFile(ctx, request, rule, list, firstItem, anyItem);
+    } else {
+        ok = forEachAircraftPack(ctx.state.GCampaignDataDir, nation, [&](RecordFileRequest& request, int) {
+            return listFile(ctx, request, rule, list, firstItem, anyItem);
+        });
+    }
+    // The base members cleared the list, so the first item added is its first item.
+    if (ok && rule.text == ListText::FirstItem) list.setText(firstItem);
+}
+
+} // namespace qel

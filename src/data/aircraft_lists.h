@@ -1,0 +1,33 @@
+#pragma once
+// The aircraft lists of the quick-combat screens: every type of a nation by
+// its display name (line 10 of each aircraft record), in file order, from the
+// base aircraft file or from the packs that exist. Nothing is sorted, filtered
+// or merged, so a type in the base file and in a pack is listed twice.
+//
+// Both quick-combat screens fill their player and enemy lists through this one
+// routine: the base member first, since it clears the list, then the pack
+// member of the same list.
+
+#include "data/list_sink.h"
+
+#include <string>
+
+namespace qel {
+
+struct AppContext;
+
+enum class AircraftListMember {
+    FillAircraftList,           // the player's list from the base file; shows GPlayerAircraftName
+    FillPackAircraftList,       // adds the player's packs
+    FillEnemyAircraftList,      // the enemy list from the base file; shows its first item
+    FillEnemyPackAircraftList,  // adds the enemy's packs
+};
+
+// Fills `list` for `nation` as `member` does: the player's members take
+// GPlayerNation, the enemy's the text of the opposing-nation list. An empty
+// nation leaves the list as it was. A damaged or missing file shows the
+// member's two error boxes and ends the member, keeping the items already
+// added (a failing pack ends the walk of the packs); no error flag is set.
+void fillAircraftList(AppContext& ctx, AircraftListMember member, const std::string& nation, ListSink& list);
+
+} // namespace qel

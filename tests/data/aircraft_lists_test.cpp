@@ -1,0 +1,208 @@
+#include "data/aircraft_lists.h"
+
+#include "squadron_data_fixture.h"
+
+namespace qel {
+namespace {
+
+using test::Record;
+using Member = AircraftListMember;
+
+// An aircraft record of `lines` lines ("EOR" last) with its model in line 1
+// and, when there is one, its display name in line 10.
+Record listRecord(const std::string& model, const std::string& name, size_t lines = 12) {
+    Record r(lines, "-");
+    r.front() = model;
+    if (lines > 10) r[9] = name;
+    r.back() = "EOR";
+    return r;
+}
+
+// A combo box that remembers what was done to it, in order.
+class RecordingList : public ListSink {
+public:
+    void clear() override {
+        ops.push_back("clear");
+        items.clear();
+        text.clear();
+    }
+    void addItem(std::string_view item) override {
+        ops.push_back("add " + std::string(item));
+        items.emplace_back(item);
+    }
+    void setText(std::string_view t) override {
+        ops.push_back("text " + std::string(t));
+        text = t;
+    }
+    std::vector<std::string> ops;
+    std::vector<std::string> items;
+    std::string text;
+};
+
+class AircraftLists : public test::SquadronDataTest {
+protected:
+    void SetUp() override {
+        SquadronDataTest::SetUp();
+        t.state.GPlayerNation = "Britain";
+        t.state.GPlayerAircraftName = "S.E.5a";
+    }
+    static std::string seedOf(const std::string& nation, int pack) {
+        return nation + "Aircraft" + (pack > 0 ? "_P" + std::to_string(pack) : "");
+    }
+    // pack 0: the base file.
+    void writeAircraft(const std::string& nation, int pack, const std::vector<Record>& records) {
+        writeEnciphered(seedOf(nation, pack) + ".txt", test::recordFileText(records), seedOf(nation, pack));
+    }
+    std::string file(const std::string& nation, int pack = 0) const { return path(seedOf(nation, pack) + ".txt"); }
+    void fill(Member member, const std::string& nation, RecordingList& list) {
+        fillAircraftList(t.context, member, nation, list);
+    }
+
+    struct Box {
+        std::string text;
+        BoxIcon icon;
+        bool operator==(const Box&) const = default;
+    };
+    std::vector<Box> shownBoxes() const {
+        std::vector<Box> shown;
+        for (const auto& call : t.ui.calls)
+            if (call.kind == "messageBox") shown.push_back({call.text, call.icon});
+        return shown;
+    }
+};
+
+TEST_F(AircraftLists, ThePlayersListShowsTheBaseFileThenThePacksInOrder) {
+    writeAircraft("Britain", 0, {listRecord("SE5", "RAF S.E.5"), listRecord("Camel", "Sopwith Camel")});
+    writeAircraft("Britain", 7, {listRecord("Snipe", "Sopwith Snipe")});
+    writeAircraft("Britain", 3, {listRecord("Camel", "Sopwith Camel"), listRecord("Dolphin", "Sopwith Dolphin")});
+    writeAircraft("Germany", 0, {listRecord("AlbD5", "Albatros D.V")});
+
+    RecordingList list;
+    list.addItem("left from before");
+    list.ops.clear();
+    fill(Member::FillAircraftList, "Britain", list);
+    fill(Member::FillPackAircraftList, "Britain", list);
+
+    // The text is set before reading and stays, though no record carries that
+    // name; the Camel of pack 3 is listed again, unsorted, after the base file.
+    EXPECT_EQ(list.ops, (std::vector<std::string>{
+                            "clear", "text S.E.5a", "add RAF S.E.5", "add Sopwith Camel",
+                            "add Sopwith Camel", "add Sopwith Dolphin", "add Sopwith Snipe"}));
+    EXPECT_TRUE(t.ui.calls.empty());
+
+    // The pack member alone adds to what is there; the base member starts afresh.
+    fill(Member::FillPackAircraftList, "Britain", list);
+    EXPECT_EQ(list.items.size(), 8u);
+    fill(Member::FillAircraftList, "Germany", list);
+    EXPECT_EQ(list.items, (std::vector<std::string>{"Albatros D.V"}));
+    EXPECT_EQ(list.text, "S.E.5a");
+}
+
+TEST_F(AircraftLists, TheEnemyListShowsItsFirstItemAndANationWithoutPacksOnlyItsBaseFile) {
+    writeAircraft("Germany", 0, {listRecord("AlbD3", "Albatros D.III"), listRecord("FokDr1", "Fokker Dr.I")});
+    writeAircraft("Germany", 2, {listRecord("FokD7", "Fokker D.VII")});
+    writeAircraft("France", 0, {listRecord("Spad7", "SPAD VII")});
+    writeAircraft("USA", 0, {});
+
+    RecordingList list;
+    fill(Member::FillEnemyAircraftList, "Germany", list);
+    fill(Member::FillEnemyPackAircraftList, "Germany", list);
+    EXPECT_EQ(list.ops, (std::vector<std::string>{"clear", "add Albatros D.III", "add Fokker Dr.I",
+                                                  "text Albatros D.III", "add Fokker D.VII"}));
+
+    list.ops.clear();
+    fill(Member::FillEnemyAircraftList, "France", list);
+    fill(Member::FillEnemyPackAircraftList, "France", list);
+    EXPECT_EQ(list.ops, (std::vector<std::string>{"clear", "add SPAD VII", "text SPAD VII"}));
+
+    fill(Member::FillEnemyAircraftList, "USA", list);  // no record: the list shows nothing
+    EXPECT_TRUE(list.items.empty());
+    EXPECT_EQ(list.text, "");
+    EXPECT_TRUE(t.ui.calls.empty());
+}
+
+TEST_F(AircraftLists, AnEmptyNationLeavesTheListUntouched) {
+    writeAircraft("Britain", 0, {listRecord("SE5", "RAF S.E.5")});
+    for (Member member : {Member::FillAircraftList, Member::FillPackAircraftList, Member::FillEnemyAircraftList,
+                          Member::FillEnemyPackAircraftList}) {
+        RecordingList list;
+        fill(member, "", list);
+        EXPECT_TRUE(list.ops.empty()) << static_cast<int>(member);
+    }
+    EXPECT_TRUE(t.ui.calls.empty());
+}
+
+TEST_F(AircraftLists, ARecordShorterThanTenLinesAddsNoItem) {
+    writeAircraft("Britain", 0, {listRecord("SE5", "RAF S.E.5")});
+    writeAircraft("Britain", 1, {listRecord("Pup", "", 9), listRecord("Tripe", "", 9)});
+    RecordingList list;
+    // The base file leaves a line 10 in the shared buffer; the short records must not list it.
+    fill(Member::FillAircraftList, "Britain", list);
+    fill(Member::FillPackAircraftList, "Britain", list);
+    EXPECT_EQ(list.items, (std::vector<std::string>{"RAF S.E.5"}));
+    EXPECT_TRUE(t.ui.calls.empty());
+}
+
+// Keeps the first `keep` lines of an enciphered file: a file cut short.
+std::string cutAfterLine(const std::string& bytes, int keep) {
+    size_t at = 0;
+    for (int i = 0; i < keep; ++i) at = bytes.find("\r\n", at) + 2;
+    return bytes.substr(0, at);
+}
+
+TEST_F(AircraftLists, AFailingFileShowsTwoBoxesAndKeepsTheItemsBeforeIt) {
+    const std::vector<Record> fourRecords{listRecord("Camel", "Sopwith Camel"), listRecord("Pup", "Sopwith Pup"),
+                                          listRecord("Tripe", "Sopwith Triplane"), listRecord("Snipe", "Sopwith Snipe")};
+    const std::string base = file("Britain");
+    const std::string pack2 = file("Britain", 2);
+    struct Case {
+        const char* name;
+        Member member;
+        std::function<void()> write;
+        std::vector<std::string> items;
+        std::string text;
+        std::vector<std::string> boxes;  // box 1 critical, box 2 plain
+    };
+    const Case cases[] = {
+        {"missing base file", Member::FillAircraftList, [] {}, {}, "S.E.5a",
+         {"Aircraft File Error Record Number 0", base + " Total Records: "}},
+        {"base header of another key", Member::FillEnemyAircraftList,
+         [&] { writeEnciphered("BritainAircraft.txt", test::recordFileText(fourRecords), "GermanyAircraft"); },
+         {}, "",  // the enemy list's text is not set after a failure
+         {"Enemy Aircraft File Error Record Number 0", base + " Total Records: "}},
+        // Pack 2 ends inside record 3: records 1 and 2 stay listed, pack 5 is never read.
+        {"pack cut short", Member::FillPackAircraftList,
+         [&] {
+             writeAircraft("Britain", 1, {listRecord("SE5", "RAF S.E.5")});
+             writeAircraft("Britain", 2, fourRecords);
+             writePlain("BritainAircraft_P2.txt", cutAfterLine(dir.read("Campaigns/CampaignData/BritainAircraft_P2.txt"),
+                                                              3 + 2 * 12 + 5));
+             writeAircraft("Britain", 5, {listRecord("Dolphin", "Sopwith Dolphin")});
+         },
+         {"RAF S.E.5", "Sopwith Camel", "Sopwith Pup"}, "S.E.5a",
+         {"Aircraft Pack File Error Record Number 3", pack2 + " Total Records: "}},
+        {"enemy pack header of another key", Member::FillEnemyPackAircraftList,
+         [&] { writeEnciphered("BritainAircraft_P2.txt", test::recordFileText(fourRecords), "BritainAircraft_P3"); },
+         {}, "S.E.5a",
+         {"Enemy Aircraft Pack File Error Record Number 0", pack2 + " Total Records: "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.path() / "Campaigns");
+        c.write();
+        t.ui.calls.clear();
+        RecordingList list;
+        list.setText("S.E.5a");
+        fill(c.member, "Britain", list);
+        EXPECT_EQ(list.items, c.items);
+        EXPECT_EQ(list.text, c.text);
+        ASSERT_EQ(c.boxes.size(), 2u);
+        EXPECT_EQ(shownBoxes(), (std::vector<Box>{{c.boxes[0], BoxIcon::Critical}, {c.boxes[1], BoxIcon::None}}));
+        EXPECT_FALSE(t.state.GDataFileError);
+    }
+    // A list that cannot be filled is no data-file error of the campaign: the log stays quiet.
+    EXPECT_EQ(logText().find("!!"), std::string::npos);
+}
+
+} // namespace
+} // namespace qel
