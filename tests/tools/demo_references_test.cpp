@@ -52,8 +52,11 @@ constexpr std::array<std::string_view, 6> TARGET_KINDS{"FrontSectors", "Troops",
                                                        "Railyards",    "Towns",  "Airfields"};
 // The kinds a friendly flight over England may open.
 constexpr std::array<std::string_view, 2> HOME_TARGET_KINDS{"Towns", "Airfields"};
-// The lists the sector resolvers read for every nation of a side.
-constexpr std::array<std::string_view, 2> LIST_ROLES{"Fighter", "Bomber"};
+// Fields every record offers the checks (the aircraft records' are the longest the checks read).
+constexpr size_t MIN_FIELDS = AIRCRAFT_LAST_FIELD + 1;
+// The squadron lists of every nation: the sector lists read the first two,
+// the enlistment all three.
+constexpr std::array<std::string_view, 3> LIST_ROLES{"Fighter", "Bomber", "HomeDefence"};
 
 bool isSector(std::string_view region) {
     for (std::string_view sector : SECTORS)
@@ -121,6 +124,9 @@ protected:
             const auto length = static_cast<std::ptrdiff_t>(head.linesPerRecord) + 1;
             scanDataFile(t.context, request, [&](const std::vector<std::string>& lines, int) {
                 result->emplace_back(lines.begin(), lines.begin() + length);
+                // A short record reads as empty fields, so that the checks name
+                // it instead of reading past its end.
+                if (result->back().size() < MIN_FIELDS) result->back().resize(MIN_FIELDS);
                 return RecordStep::Next;
             });
         }
@@ -331,7 +337,10 @@ TEST_F(DemoReferences, EveryReferenceBetweenTheCampaignFilesResolves) {
                         if (isNone(kind)) continue;
                         const bool home = missionRole == "HomeDefence";
                         const std::string country = home ? "Britain" : type[6] == "Friendly" ? side : enemyOf(side);
-                        const std::string region = home ? std::string(HOME_REGION) : period.region;
+                        // The target readers, unlike the sector lists, take "North" for Flanders.
+                        const std::string region = home                      ? std::string(HOME_REGION)
+                                                   : period.region == "North" ? std::string("Flanders")
+                                                                              : period.region;
                         expectTargets(country + kind + region + ".txt", file + " type " + type[1],
                                       kind == "Airfields" ? 3 : 1);
                     }
