@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qel {
 namespace {
 
@@ -113,15 +115,18 @@ TEST_F(DemoWarData, EveryAceHasAReadableMachineHistory) {
         ASSERT_TRUE(lines.has_value());
         const int count = std::stoi((*lines)[0]);
         const int perRecord = std::stoi((*lines)[1]);
-        ASSERT_LE(count, 10);
-        Pilot p{nation, "Flanders", "-", "", 1, 1, 1915, {}, "", ""};
-        for (int r = 0; r < count; ++r) p.aceKeys.push_back((*lines)[static_cast<size_t>(2 + r * perRecord)]);
-        fly(p);
-        Aces(t.context, panel);
-        panel.craft = "(untouched)";
-        ReadAceMachines(t.context, panel);
-        EXPECT_FALSE(t.state.GDataFileError);
-        EXPECT_NE(panel.craft, "(untouched)");
+        // A squadron names at most ten aces: the nation's aces go through in tens.
+        for (int from = 0; from < count; from += 10) {
+            Pilot p{nation, "Flanders", "-", "", 1, 1, 1915, {}, "", ""};
+            for (int r = from; r < std::min(count, from + 10); ++r)
+                p.aceKeys.push_back((*lines)[static_cast<size_t>(2 + r * perRecord)]);
+            fly(p);
+            Aces(t.context, panel);
+            panel.craft = "(untouched)";
+            ReadAceMachines(t.context, panel);
+            EXPECT_FALSE(t.state.GDataFileError);
+            EXPECT_NE(panel.craft, "(untouched)");
+        }
     }
 }
 
