@@ -3,6 +3,8 @@
 #include "demo_tree.h"
 #include "encipher_step.h"
 
+#include "platform/text_file.h"
+#include "state/vb.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
@@ -39,23 +41,27 @@ TEST(DemoAircraftLists, EveryNationListsItsBaseFileThenItsPacks) {
 
     struct Nation {
         const char* name;
-        size_t baseTypes;
         std::vector<std::string> packTypes;  // in pack order, after the base file's
     };
     const Nation nations[] = {
-        {"Britain", 6, {"Sopwith 5F.1 Dolphin", "Sopwith 7F.1 Snipe"}},
-        {"Germany", 6, {"Siemens-Schuckert D.IV"}},
-        {"France", 4, {}},
-        {"USA", 3, {}},
+        {"Britain", {"Sopwith 5F.1 Dolphin", "Sopwith 7F.1 Snipe"}},
+        {"Germany", {"Siemens-Schuckert D.IV"}},
+        {"France", {}},
+        {"USA", {}},
     };
     for (const Nation& nation : nations) {
         SCOPED_TRACE(nation.name);
+        // The base file's record count, from its plain source: the demo grows.
+        auto source = readTextLines(std::string(QEL_DEMO_SOURCES "/install/Campaigns/CampaignData/") + nation.name +
+                                    "Aircraft.txt");
+        ASSERT_TRUE(source && !source->empty());
+        const auto baseTypes = static_cast<size_t>(vb::CInt(source->front()).value_or(0));
         CollectingList list;
         fillAircraftList(t.context, AircraftListMember::FillEnemyAircraftList, nation.name, list);
         fillAircraftList(t.context, AircraftListMember::FillEnemyPackAircraftList, nation.name, list);
-        ASSERT_EQ(list.items.size(), nation.baseTypes + nation.packTypes.size());
+        ASSERT_EQ(list.items.size(), baseTypes + nation.packTypes.size());
         EXPECT_EQ(list.text, list.items.front());
-        EXPECT_EQ(std::vector<std::string>(list.items.begin() + static_cast<long>(nation.baseTypes), list.items.end()),
+        EXPECT_EQ(std::vector<std::string>(list.items.begin() + static_cast<long>(baseTypes), list.items.end()),
                   nation.packTypes);
     }
     EXPECT_TRUE(t.ui.calls.empty());

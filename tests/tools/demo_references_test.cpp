@@ -10,7 +10,7 @@
 #include "data/aircraft_files.h"
 #include "data/airfields_file.h"
 #include "data/counted_list_file.h"
-#include "data/data_file_scan.h"
+#include "data/record_file_read.h"
 #include "data/flight_aircraft.h"
 #include "data/key_base.h"
 #include "data/mission_type.h"
@@ -116,13 +116,13 @@ protected:
         request.keySeed = keySeed;
         request.eorCheck = EorCheck::EveryRecord;
         std::optional<std::vector<Record>> result;
-        const RecordFileScan head = scanDataFile(t.context, request, nullptr);
+        const RecordFileScan head = scanRecordFileQuietly(t.context, request, nullptr);
         if (!head.ok()) {
             broken(name + ": cannot be read (" + head.detail + ", record " + std::to_string(head.recordNumber) + ")");
         } else {
             result.emplace();
             const auto length = static_cast<std::ptrdiff_t>(head.linesPerRecord) + 1;
-            scanDataFile(t.context, request, [&](const std::vector<std::string>& lines, int) {
+            scanRecordFileQuietly(t.context, request, [&](const std::vector<std::string>& lines, int) {
                 result->emplace_back(lines.begin(), lines.begin() + length);
                 // A short record reads as empty fields, so that the checks name
                 // it instead of reading past its end.
