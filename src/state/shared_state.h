@@ -8,6 +8,7 @@
 #include "state/display_state.h"
 #include "state/launch_state.h"
 #include "state/media_state.h"
+#include "state/menu_state.h"
 #include "state/options_state.h"
 #include "state/pilot_state.h"
 #include "state/screen_mode_state.h"
@@ -27,6 +28,7 @@ struct SharedState : ShellState,
                      CampaignState,
                      LaunchState,
                      ScreenModeState,
-                     WorkshopsState {};
+                     WorkshopsState,
+                     MenuState {};
 
 } // namespace qel
