@@ -146,6 +146,9 @@ bool QELMenuScreen::eventFilter(QObject* watched, QEvent* event) {
             if (label == watched) over = which;
         }
         m_entries.mouseOver(over);
+        // A label ignores its mouse moves, which would reach the bare screen
+        // next and clear the highlight just set.
+        if (over && event->type() == QEvent::MouseMove) return true;
     }
     return QWidget::eventFilter(watched, event);
 }
