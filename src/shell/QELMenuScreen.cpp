@@ -8,6 +8,7 @@
 #include "Screenstretch.h"
 #include "platform/QtVideoPlayer.h"
 #include "platform/clock.h"
+#include "platform/ui.h"
 #include "shell/menu_music.h"
 #include "shell/menu_neighbours.h"
 #include "state/Screens.h"
@@ -251,6 +252,21 @@ void QELMenuScreen::showSplash() {
 
 void QELMenuScreen::unloadSplash() {
     if (m_context.screens) m_context.screens->unload<QELSplashScreens>();
+}
+
+void QELMenuScreen::showInformationPage(const InformationPage& page) {
+    if (!m_context.screens) return;
+    // A fresh page, never one left over from an earlier use.
+    m_context.screens->unload<QELMissionDebrief>();
+    m_context.state.GPageClosed = false;
+    m_context.state.GPageAccepted = false;
+    auto& debrief = m_context.screens->get<QELMissionDebrief>();
+    const std::string none = "Null";
+    debrief.DisplayData(page.heading, page.text1, page.text2, none, none, none, none, none,
+                        QELMissionDebrief::PICTURE_MODE, page.picture, 0);
+    debrief.show();
+    debrief.raise();
+    debrief.activateWindow();
 }
 
 void QELMenuScreen::unloadInformationPage() {

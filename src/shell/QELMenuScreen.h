@@ -55,6 +55,7 @@ public:
     void hideBackdrop() override;
     void showSplash() override;
     void unloadSplash() override;
+    void showInformationPage(const InformationPage& page) override;
     void unloadInformationPage() override;
     void unloadAllScreens() override;
     void endProgram() override;

@@ -65,7 +65,7 @@ void MenuEntries::dossierPage() {
     page.heading = s.GPageTitle;
     page.text1 = DOSSIER_MISSING_TEXT;
     page.picture = german ? "KilledG" : "Killed";
-    m_context.ui.informationPage(page);
+    m_view.showInformationPage(page);
 }
 
 void MenuEntries::endStep() {

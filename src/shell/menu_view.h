@@ -6,6 +6,10 @@
 #include <string>
 
 namespace qel {
+struct InformationPage;
+}
+
+namespace qel {
 
 class VideoPlayer;
 
@@ -47,6 +51,9 @@ public:
     virtual void showSplash() = 0;
     virtual void unloadSplash() = 0;
 
+    // Loads, fills and shows the information page without waiting for it:
+    // the player reads it while the menu, or the screen opened next, goes on.
+    virtual void showInformationPage(const InformationPage& page) = 0;
     // Unloads the information page when one is up.
     virtual void unloadInformationPage() = 0;
     // Unloads every screen, this one included.

@@ -184,10 +184,10 @@ TEST_F(MenuFixture, AMissingDossierShowsThePageCampaignStopsQuickCombatGoesOn) {
     t.state.GPlayerNation = "Germany";
     t.state.GCampaignStarted = true;
     menu.Campaigns_Click();
-    ASSERT_EQ(t.ui.pages.size(), 1u);
-    EXPECT_EQ(t.ui.pages[0].heading, "INFORMATIONEN");
-    EXPECT_EQ(t.ui.pages[0].picture, "KilledG");
-    EXPECT_EQ(t.ui.pages[0].text1.rfind("Pilot Dossier File Missing, Pilot is Deceased", 0), 0u);
+    ASSERT_EQ(view.pages.size(), 1u);
+    EXPECT_EQ(view.pages[0].heading, "INFORMATIONEN");
+    EXPECT_EQ(view.pages[0].picture, "KilledG");
+    EXPECT_EQ(view.pages[0].text1.rfind("Pilot Dossier File Missing, Pilot is Deceased", 0), 0u);
     EXPECT_FALSE(t.state.GCampaignStarted);
     EXPECT_EQ(neighbourCalls(), Journal{"GetPilotDossier"});
     expectMenuUsable();
@@ -195,9 +195,9 @@ TEST_F(MenuFixture, AMissingDossierShowsThePageCampaignStopsQuickCombatGoesOn) {
     journal.clear();
     t.state.GPlayerNation = "Britain";
     menu.QCMission_Click();
-    ASSERT_EQ(t.ui.pages.size(), 2u);
-    EXPECT_EQ(t.ui.pages[1].heading, "INFORMATION");
-    EXPECT_EQ(t.ui.pages[1].picture, "Killed");
+    ASSERT_EQ(view.pages.size(), 2u);
+    EXPECT_EQ(view.pages[1].heading, "INFORMATION");
+    EXPECT_EQ(view.pages[1].picture, "Killed");
     EXPECT_EQ(neighbourCalls(), (Journal{"GetPilotDossier", "OpenMissions"}));
     EXPECT_FALSE(view.menuVisible);
 }

@@ -3,6 +3,7 @@
 // followed call by call without a window.
 
 #include "platform/instance_lock.h"
+#include "platform/ui.h"
 #include "shell/menu_neighbours.h"
 #include "shell/menu_view.h"
 #include "state/shared_state.h"
@@ -50,6 +51,7 @@ public:
     void hideBackdrop() override { note("hideBackdrop"); }
     void showSplash() override { note("showSplash"); }
     void unloadSplash() override { note("unloadSplash"); }
+    void showInformationPage(const InformationPage& page) override { pages.push_back(page); }
     void unloadInformationPage() override {}
     void unloadAllScreens() override { note("unloadAllScreens"); }
     void endProgram() override { note("endProgram"); }
@@ -71,6 +73,7 @@ public:
     MenuPointer pointer = MenuPointer::Arrow;
     std::map<MenuLabel, bool> enabled;
     std::map<MenuLabel, LabelColour> colours;
+    std::vector<InformationPage> pages;  // shown without waiting
 
 private:
     void note(const std::string& what) { m_journal.push_back(what); }

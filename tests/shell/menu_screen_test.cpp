@@ -2,6 +2,7 @@
 
 #include "platform/QtVideoPlayer.h"
 #include "shell/PageWidgets.h"
+#include "shell/QELMissionDebrief.h"
 #include "shell/QELMenuScreen.h"
 #include "state/Screens.h"
 #include "support/temp_dir.h"
@@ -91,6 +92,20 @@ TEST_F(MenuScreen, LabelsRunTheirEntries) {
     EXPECT_EQ(journal.back(), "ShowWorkshops");
     click(menu.label(MenuLabel::Campaigns));  // no active pilot
     EXPECT_EQ(journal.back(), "OpenPilotDossiers");
+}
+
+TEST_F(MenuScreen, TheDossierPageStaysUpWithoutHoldingTheMenu) {
+    QELMenuScreen& menu = screens.get<QELMenuScreen>();
+    t.state.GQEL3Loaded = true;
+    t.state.GCampaignPilotID = 3;
+    t.state.GYear = 1917;
+    neighbours.onCall["GetPilotDossier"] = [this] { t.state.GPilotUnavailable = true; };
+    click(menu.label(MenuLabel::Campaigns));
+    auto* page = screens.find<QELMissionDebrief>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(t.state.GPageClosed);
+    EXPECT_TRUE(menu.label(MenuLabel::Campaigns)->isEnabled());
 }
 
 TEST_F(MenuScreen, LeaveTakesDownEveryScreen) {
