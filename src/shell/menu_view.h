@@ -6,11 +6,8 @@
 #include <string>
 
 namespace qel {
+
 struct InformationPage;
-}
-
-namespace qel {
-
 class VideoPlayer;
 
 // The eight label buttons, left to right.
