@@ -406,4 +406,76 @@ void splashPicture(QPainter& p, QSize size) {
     thinBorder(p, r);
 }
 
+void menuPicture(QPainter& p, QSize size) {
+    QRectF r(QPointF(0, 0), size);
+    const double horizon = r.height() * 0.66;
+    QLinearGradient sky(r.topLeft(), QPointF(0, horizon));
+    sky.setColorAt(0, QColor(28, 36, 54));
+    sky.setColorAt(0.6, QColor(120, 104, 88));
+    sky.setColorAt(1, QColor(222, 168, 98));
+    p.fillRect(QRectF(0, 0, r.width(), horizon), sky);
+    // Long bands of cloud lit from below.
+    Grain grain(211);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 26; ++i) {
+        double y = horizon * (0.15 + grain.next() * 0.7);
+        double x = grain.next() * r.width() - 100;
+        p.setBrush(QColor(236, 200, 150, 18 + int(grain.next() * 30)));
+        p.drawEllipse(QRectF(x, y, 180 + grain.next() * 260, 8 + grain.next() * 16));
+    }
+    // The airfield's grass, darker towards the viewer.
+    QLinearGradient grass(QPointF(0, horizon), r.bottomLeft());
+    grass.setColorAt(0, QColor(70, 66, 40));
+    grass.setColorAt(1, QColor(18, 20, 10));
+    p.fillRect(QRectF(0, horizon, r.width(), r.height() - horizon), grass);
+    for (int i = 0; i < 90; ++i) {
+        double y = horizon + grain.next() * (r.height() - horizon);
+        double x = grain.next() * r.width();
+        p.setBrush(QColor(0, 0, 0, 20 + int(grain.next() * 30)));
+        p.drawRect(QRectF(x, y, 40 + grain.next() * 120, 1.5 + grain.next() * 2));
+    }
+    const QColor silhouette(16, 12, 9);
+    // A row of canvas hangars along the horizon.
+    for (int i = 0; i < 5; ++i) {
+        double left = 60 + i * 118;
+        QPainterPath hangar;
+        hangar.moveTo(left, horizon + 4);
+        hangar.lineTo(left, horizon - 26);
+        hangar.quadTo(left + 50, horizon - 62, left + 100, horizon - 26);
+        hangar.lineTo(left + 100, horizon + 4);
+        hangar.closeSubpath();
+        drawPath(p, hangar, QTransform(), silhouette);
+    }
+    // The windsock on its mast.
+    p.setBrush(silhouette);
+    p.drawRect(QRectF(r.width() * 0.86, horizon - 90, 3, 94));
+    QPainterPath sock;
+    sock.moveTo(r.width() * 0.86 + 3, horizon - 90);
+    sock.lineTo(r.width() * 0.86 + 48, horizon - 82);
+    sock.lineTo(r.width() * 0.86 + 48, horizon - 77);
+    sock.lineTo(r.width() * 0.86 + 3, horizon - 72);
+    sock.closeSubpath();
+    drawPath(p, sock, QTransform(), silhouette);
+    // Two machines on the line and one climbing away.
+    for (auto [x, y, s] : {std::tuple{560.0, horizon + 36, 2.6}, std::tuple{300.0, horizon + 96, 3.6},
+                           std::tuple{720.0, 150.0, 1.4}}) {
+        QTransform t;
+        t.translate(x, y).scale(s, s);
+        drawPath(p, biplane(), t, silhouette);
+    }
+    QTransform mechanic;
+    mechanic.translate(280, horizon + 110).scale(1.5, 1.5);
+    drawPath(p, airman(true), mechanic, silhouette);
+    p.setFont(pageFont(54, true, true));
+    p.setPen(QColor(0, 0, 0, 150));
+    p.drawText(QRectF(48, 40, r.width(), 110).translated(3, 3), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("QELVANE"));
+    p.setPen(PROMPT_GOLD);
+    p.drawText(QRectF(48, 40, r.width(), 110), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("QELVANE"));
+    p.setFont(pageFont(15, true, true));
+    p.setPen(HOVER_PALE);
+    p.drawText(QRectF(54, 126, r.width(), 30), Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("The Western Front  \u00B7  1914 \u2013 1918"));
+    thinBorder(p, r);
+}
+
 } // namespace qel::art

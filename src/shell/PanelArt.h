@@ -33,4 +33,8 @@ void medalCloth(QPainter& p, QSize size);
 // The start-up splash picture (1024 x 787).
 void splashPicture(QPainter& p, QSize size);
 
+// The main menu's background: an aerodrome of the Western Front at first
+// light (1027 x 688).
+void menuPicture(QPainter& p, QSize size);
+
 } // namespace qel::art

@@ -15,6 +15,8 @@ class ProcessRunner;
 class SoundChannel;
 class RuntimeLog;
 class Screens;
+class InstanceLock;
+class MenuNeighbours;
 
 struct AppContext {
     SharedState& state;
@@ -28,6 +30,10 @@ struct AppContext {
     SoundChannel& sound;
     RuntimeLog& log;
     Screens* screens = nullptr;  // the screen registry; absent in logic tests
+    // The main menu's guard against a second copy, and what it reaches in the
+    // other parts of the program; set by main() before the menu is created.
+    InstanceLock* instanceLock = nullptr;
+    MenuNeighbours* neighbours = nullptr;
 };
 
 } // namespace qel

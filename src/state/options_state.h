@@ -67,6 +67,13 @@ struct OptionsState {
     int GFMLevel = 2;       // flight model: 0 Easy, 1 Medium, 2 Realistic
     int GWeaponsLevel = 0;  // player's guns: 0 Normal, 1 Strong, 2 Strongest
 
+    // Set by the start-up from the options, for the other parts.
+    bool GShowNonCriticalErrors = false;
+    double GFovHoriz = 23, GFovVert = 16;      // field of view, degrees
+    std::string GFirstWaypointType = "takeoff";  // the player flight's first waypoint
+    int GMissionEnemyGroundSkill = 100;          // per cent
+    int GMissionEnemySkill = 100;
+
     // The realism rating of the current options and the options that lowered it.
     int GRealismRating = 100;
     std::string GExceptionsText;

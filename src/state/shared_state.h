@@ -9,6 +9,7 @@
 #include "state/launch_state.h"
 #include "state/media_state.h"
 #include "state/mission_setup_state.h"
+#include "state/menu_state.h"
 #include "state/options_state.h"
 #include "state/pilot_state.h"
 #include "state/screen_mode_state.h"
@@ -33,6 +34,7 @@ struct SharedState : ShellState,
                      WorkshopsState,
                      SquadronState,
                      WarDataState,
-                     MissionSetupState {};
+                     MissionSetupState,
+                     MenuState {};
 
 } // namespace qel

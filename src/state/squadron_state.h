@@ -68,7 +68,6 @@ struct SquadronState {
 
     // The speed adjustments (GSpeedAdjust1..3) come from the start-up file
     // (startup_state.h); the information page's heading GPageTitle is the shell's.
-    std::string GPilotStatsMode;                // the Pilot Dossiers screen's mode word
 };
 
 } // namespace qel

@@ -106,6 +106,9 @@ struct WorkshopsState {
     std::string AutumnThawRate = "1";        // days a thaw lasts
     std::string WinterThawRate = "3";
     std::string DayLock = "Day Lock Off";    // "Day Lock Off" or "Day Lock On"
+    std::string EngineSL = "20", EffectsSL = "100", CockpitSL = "100", UserInterfaceSL = "100";  // sound levels
+    std::string FMSetting = "Realistic";     // "Easy", "Medium" or "Realistic"
+    std::string WeaponsSetting = "Normal";   // "Normal", "Strong" or "Strongest"
 
     // The weather model's state between days. Per season (W winter, A autumn,
     // S summer, Sp spring): Day = days since the last front, Front = days the

@@ -4,10 +4,12 @@
 // OUTPUT/Games/ZU1Rezirav           the add-on's source sets beside it (demo/source)
 // OUTPUT/AppData/Microsoft/Ostrevel Qelvane   CFS3's per-user folder (demo/userdata)
 // OUTPUT/registry.ini               the registry values that point the program there
+// OUTPUT/settings.ini               the settings the installer leaves (only when absent)
 // The files listed in DEMO_SOURCES/enciphered.txt are enciphered after the copy.
 // Files a user made in an earlier demo run (pilots, settings) are left alone.
 
 #include "demo_pictures.h"
+#include "demo_settings.h"
 #include "demo_sounds.h"
 #include "demo_tree.h"
 #include "encipher_step.h"
@@ -97,6 +99,11 @@ int main(int argc, char** argv) {
                        installRoot.string());
     if (!registry.save(output / "registry.ini")) {
         std::fprintf(stderr, "qeldemo: cannot write %s\n", (output / "registry.ini").string().c_str());
+        return 1;
+    }
+    std::string settingsError;
+    if (qel::demo::writeInstallerSettings(output / "settings.ini", settingsError) < 0) {
+        std::fprintf(stderr, "qeldemo: %s\n", settingsError.c_str());
         return 1;
     }
     std::printf("qeldemo: %d files in %s\n", total, output.string().c_str());

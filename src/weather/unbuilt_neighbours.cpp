@@ -1,0 +1,44 @@
+#include "unbuilt_neighbours.h"
+
+#include "platform/ui.h"
+#include "shell/staged_files.h"
+#include "state/app_context.h"
+#include "state/shared_state.h"
+#include "weather/workshops_service.h"
+
+#include <string>
+
+namespace qel {
+
+std::string UnbuiltNeighbours::notAvailableText(std::string_view what) {
+    return std::string(what) + " not available yet in this version of Qelvane.";
+}
+
+bool UnbuiltNeighbours::notAvailable(std::string_view what) {
+    m_context.ui.message(notAvailableText(what));
+    return false;
+}
+
+void UnbuiltNeighbours::Initialize_Manager(const std::function<void()>& exitsClick) {
+    m_workshops.Initialize_Manager(exitsClick);
+}
+
+void UnbuiltNeighbours::UnloadWorkshops() { m_workshops.Form_Unload(); }
+
+void UnbuiltNeighbours::Install_QEL() {
+    // Nothing is staged into CFS3's folders yet; what the installation leaves
+    // behind is its flags, saved over the settings just read so that none of
+    // the player's settings is lost and the next start does not install again.
+    SharedState& s = m_context.state;
+    s.GInstallFailed = false;
+    m_workshops.Get_Settings();
+    s.GMissionSetInitialized = false;
+    s.GQEL3Loaded = true;
+    s.GQEL3Installed = false;
+    m_workshops.options.Save_Settings();
+    m_context.ui.message("Qelvane has now been initialised completely!");
+}
+
+void UnbuiltNeighbours::FileClean() { qel::FileClean(m_context.state); }
+
+} // namespace qel

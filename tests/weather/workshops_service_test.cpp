@@ -1,0 +1,264 @@
+#include "weather/workshops_service.h"
+
+#include "platform/registry.h"
+#include "shell/staged_files.h"
+#include "support/temp_dir.h"
+#include "support/test_context.h"
+#include "weather/unbuilt_neighbours.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qel {
+namespace {
+
+using namespace test;
+using C = OptionControl;
+
+constexpr const char* GOOD_INI = "0\r\n0\r\n0\r\n2000\r\n3\r\n5\r\n8\r\n0\r\n0\r\n5\r\n8\r\n300\r\n600\r\n";
+constexpr const char* SHELL_FOLDERS = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+constexpr const char* QEL_KEY = "Software\\Vorn Software\\Qelvane";
+
+// A demo-like install in a temporary folder: Games/Ostrevel Qelvane with
+// CFS3.exe and the start-up file, and an AppData folder, both in the registry.
+struct Install {
+    TestContext t;
+    TempDir dir;
+    WorkshopsService service{t.context};
+    int exits = 0;
+    std::string root;
+
+    Install() {
+        root = (dir.path() / "Games" / "Ostrevel Qelvane").string();
+        dir.write("Games/Ostrevel Qelvane/CFS3.exe", "MZ");
+        dir.write("Games/Ostrevel Qelvane/Campaigns/CampaignData/QELINI.txt", GOOD_INI);
+        std::filesystem::create_directories(dir.path() / "AppData");
+        t.registry.setString(RegistryHive::CurrentUser, QEL_KEY, "QELPath", root);
+        t.registry.setString(RegistryHive::CurrentUser, SHELL_FOLDERS, "AppData", (dir.path() / "AppData").string());
+    }
+    void run() {
+        service.Initialize_Manager([this] { ++exits; });
+        t.log.close();
+    }
+    std::string logText() const { return dir.read("Games/Ostrevel Qelvane/Campaigns/CampaignData/QELLog.txt"); }
+    std::vector<std::string> boxes() const { return t.ui.texts("messageBox"); }
+};
+
+struct InitializeFixture : ::testing::Test, Install {};
+
+TEST_F(InitializeFixture, ANormalStartFindsTheFoldersAndWritesTheLogsFirstLines) {
+    dir.write("Games/Ostrevel Qelvane/Campaigns/CampaignData/QELLog.txt", "old log\r\n");
+    run();
+    const SharedState& s = t.state;
+    EXPECT_EQ(exits, 0);
+    EXPECT_FALSE(s.GStartupFailed);
+    EXPECT_FALSE(s.GInitialising);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(s.GInstallDir, root + "\\");
+    EXPECT_EQ(s.GFileToPatch, root + "\\CFS3.exe");
+    EXPECT_EQ(s.GMPExePath, root + "\\CFS3MP.exe");
+    EXPECT_EQ(s.GCampaignDataDir, root + "\\Campaigns\\CampaignData\\");
+    EXPECT_EQ(s.GUserDataDir, (dir.path() / "AppData").string() + "\\Microsoft\\Ostrevel Qelvane");
+    EXPECT_EQ(s.GScenerySourceDir, (dir.path() / "Games").string() + "\\ZU1Rezirav");
+    EXPECT_EQ(service.AssetsPath, root + "\\assets");
+    EXPECT_EQ(s.GKeyBase.size(), 21u);
+    EXPECT_TRUE(s.GCampaignEntry);
+    EXPECT_EQ(s.GFirstWaypointType, "takeoff");
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "Games/Ostrevel Qelvane/CFS3MP.exe"));
+    // The start-up file's values, and the air activity of the chosen "Light".
+    EXPECT_EQ(s.GPromotionThreshold, 2000);
+    EXPECT_EQ(s.GFlightDensity, 3);
+    EXPECT_EQ(s.GAirActivityOption, 5);
+    EXPECT_DOUBLE_EQ(s.GHomeCircuitSize, 0.08);
+
+    // The Patch keys of the start-up, in the store and in the copy.
+    EXPECT_EQ(t.settings.get("QELManager", "Patch", "fileToPatch", ""), root + "\\CFS3.exe");
+    EXPECT_EQ(t.settings.get("QELManager", "Patch", "gunRangeValue", ""), "300");
+    EXPECT_EQ(t.settings.get("QELManager", "Patch", "gunRangeA2SValue", ""), "600");
+    EXPECT_EQ(s.patchValues.fileToPatch, root + "\\CFS3.exe");
+    EXPECT_EQ(t.settings.get("QELManager", "Settings", "CFS3Path", ""), root);
+
+    const std::string log = logText();
+    EXPECT_EQ(log.find("old log"), std::string::npos);
+    EXPECT_EQ(log.rfind("--QEL Runtime Log Started 09/04/1917 06:00:00\r\nStartup begins: Settings Read... \r\n"
+                        "CFS3 Path read... " + root + "\\\r\n",
+                        0),
+              0u)
+        << log;
+    for (const std::string& line :
+         {"MP executable file Created! " + root + "\\CFS3MP.exe\r\n", std::string("Window adjusted... \r\n"),
+          std::string("First Layer Variables all set... \r\nINI File read... \r\nSecond Layer Variables all set... \r\n"
+                      "Main Summary...... Critical Paths:\r\n"),
+          "--File To Patch: " + root + "\\CFS3.exe\r\n", "--Assets Path: " + root + "\\assets\r\n",
+          "--App Data Path: " + s.GUserDataDir + "\r\n"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    EXPECT_EQ(log.substr(log.size() - 21), "Startup Complete!!!\r\n");
+}
+
+TEST_F(InitializeFixture, AnExistingMultiplayerCopyIsKept) {
+    dir.write("Games/Ostrevel Qelvane/CFS3MP.exe", "mine");
+    run();
+    EXPECT_EQ(dir.read("Games/Ostrevel Qelvane/CFS3MP.exe"), "mine");
+    EXPECT_NE(service.StartupSummary.find("MP executable file exists! "), std::string::npos);
+    EXPECT_FALSE(t.state.GMPExeError);
+}
+
+TEST_F(InitializeFixture, FolderFaultsEndTheStartUpWithTheTwoSystemPathsMessages) {
+    struct Case {
+        const char* name;
+        std::function<void(Install&)> arrange;
+        const char* summaryHas;
+    };
+    for (const Case& c : {
+             Case{"install root without Ostrevel Qelvane",
+                  [](Install& f) {
+                      f.dir.write("Games/Other/CFS3.exe", "MZ");
+                      f.t.registry.setString(RegistryHive::CurrentUser, QEL_KEY, "QELPath",
+                                             (f.dir.path() / "Games" / "Other").string());
+                  },
+                  "Application Data Path set... "},
+             Case{"no AppData value",
+                  [](Install& f) {
+                      f.t.registry = IniRegistry();
+                      f.t.registry.setString(RegistryHive::CurrentUser, QEL_KEY, "QELPath", f.root);
+                  },
+                  "Application Data Path missing"},
+             Case{"field of view that is not a number",
+                  [](Install& f) {
+                      f.t.settings.set("QELManager", "Settings", "FOVHoriz", "wide");
+                  },
+                  "Field of view is not a number"},
+         }) {
+        SCOPED_TRACE(c.name);
+        Install f;
+        c.arrange(f);
+        f.run();
+        EXPECT_TRUE(f.t.state.GStartupFailed);
+        EXPECT_EQ(f.exits, 1);
+        auto b = f.boxes();
+        ASSERT_EQ(b.size(), 2u);
+        EXPECT_EQ(b[0].rfind("QELMan: Fatal Error setting up system paths...QEL will now exit... CFS3Path: ", 0), 0u);
+        EXPECT_NE(b[0].find("\r\nApplicationData Path: "), std::string::npos);
+        EXPECT_EQ(b[1], f.service.StartupSummary);
+        EXPECT_NE(b[1].find(c.summaryHas), std::string::npos) << b[1];
+        EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "Games/Ostrevel Qelvane/Campaigns/CampaignData/QELLog.txt"));
+    }
+}
+
+TEST_F(InitializeFixture, AMissingInstallPathFailsTheMultiplayerCopyThenTheStartUp) {
+    t.registry = IniRegistry();
+    t.registry.setString(RegistryHive::CurrentUser, SHELL_FOLDERS, "AppData", (dir.path() / "AppData").string());
+    run();
+    auto b = boxes();
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_EQ(b[0].rfind("Error creating MP executable file for online play", 0), 0u);
+    EXPECT_EQ(b[1].rfind("QELMan: Fatal Error setting up system paths", 0), 0u);
+    EXPECT_TRUE(t.state.GMPExeError);
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(InitializeFixture, ADamagedStartUpFileNamesItsLineAndTheSummarySoFar) {
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    for (const Case& c : {Case{"0\r\n0\r\n0\r\n2000\r\n3\r\n5\r\n8\r\n0\r\n0\r\n5\r\n8\r\n300\r\n", "line 13"},
+                          Case{"0\r\n0\r\n0\r\nfour\r\n3\r\n5\r\n8\r\n0\r\n0\r\n5\r\n8\r\n300\r\n600\r\n", "line 4"}}) {
+        SCOPED_TRACE(c.where);
+        Install f;
+        f.dir.write("Games/Ostrevel Qelvane/Campaigns/CampaignData/QELINI.txt", c.text);
+        f.run();
+        EXPECT_TRUE(f.t.state.GStartupFailed);
+        EXPECT_EQ(f.exits, 1);
+        auto b = f.boxes();
+        ASSERT_EQ(b.size(), 1u);
+        EXPECT_EQ(b[0].rfind("QELMan: Fatal Error Reading INI File! QEL will now exit!", 0), 0u);
+        EXPECT_NE(b[0].find(std::string("QELINI.txt ") + c.where), std::string::npos) << b[0];
+        EXPECT_EQ(b[0].substr(b[0].size() - 35), "First Layer Variables all set... \r\n");
+    }
+    // A missing file is the same fault.
+    std::filesystem::remove(dir.path() / "Games/Ostrevel Qelvane/Campaigns/CampaignData/QELINI.txt");
+    run();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].rfind("QELMan: Fatal Error Reading INI File!", 0), 0u);
+}
+
+TEST_F(InitializeFixture, TheFirstLayerMendsLevelsAndKeepsTheHardDefaults) {
+    t.settings.set("QELManager", "Settings", "GFMLevel", "5");
+    t.settings.set("QELManager", "Settings", "GWeaponsLevel", "-1");
+    t.settings.set("QELManager", "Settings", "PlayerGunsNormal", "False");
+    t.settings.set("QELManager", "Settings", "PlayerGunsHard", "True");
+    t.settings.set("QELManager", "Settings", "GEngineSL", "35");
+    t.settings.set("QELManager", "Settings", "GunJamsOn", "False");
+    t.settings.set("QELManager", "Settings", "GunJamsOff", "True");
+    t.settings.set("QELManager", "Settings", "ExitOnDamage", "True");
+    t.settings.set("QELManager", "Settings", "NoExitOnDamage", "False");
+    run();
+    const SharedState& s = t.state;
+    EXPECT_EQ(s.GFMLevel, 2);
+    EXPECT_EQ(s.FMSetting, "Realistic");
+    EXPECT_EQ(s.GWeaponsLevel, 2);
+    EXPECT_EQ(s.WeaponsSetting, "Strongest");
+    EXPECT_TRUE(s.GPlayerGunsHard);
+    EXPECT_FALSE(s.GPlayerGunsNormal);
+    EXPECT_EQ(s.EngineSL, "35");
+    EXPECT_EQ(t.settings.get("QELManager", "Patch", "gunJamPlayer", ""), "0");
+    EXPECT_TRUE(s.GExitOnDamage);
+    EXPECT_EQ(t.settings.get("QELManager", "Patch", "totalDamageEndsMission", ""), "1");
+    EXPECT_DOUBLE_EQ(s.GFovHoriz, 23);
+}
+
+TEST(UnbuiltNeighbours, TheInstallationLeavesItsFlagsAndKeepsTheSettings) {
+    TestContext t;
+    WorkshopsService service(t.context);
+    UnbuiltNeighbours neighbours(t.context, service);
+    t.settings.set("QELManager", "Settings", "GQEL3Installed", "True");
+    t.settings.set("QELManager", "Settings", "SoundsOff", "True");
+    t.state.GInstallFailed = true;
+    neighbours.Install_QEL();
+    EXPECT_FALSE(t.state.GInstallFailed);
+    EXPECT_TRUE(t.state.GQEL3Loaded);
+    EXPECT_EQ(t.settings.get("QELManager", "Settings", "GQEL3Loaded", ""), "True");
+    EXPECT_EQ(t.settings.get("QELManager", "Settings", "GQEL3Installed", ""), "False");
+    EXPECT_EQ(t.settings.get("QELManager", "Settings", "SoundsOff", ""), "True");
+    EXPECT_EQ(t.ui.texts("message"), (std::vector<std::string>{"Qelvane has now been initialised completely!"}));
+}
+
+TEST(UnbuiltNeighbours, AMissingPartSaysSoAndAnswersFalse) {
+    TestContext t;
+    WorkshopsService service(t.context);
+    UnbuiltNeighbours neighbours(t.context, service);
+    int pilot = 3;
+    EXPECT_FALSE(neighbours.GetPilotDossier(pilot));
+    EXPECT_EQ(t.ui.texts("message"), (std::vector<std::string>{"The pilot records are not available yet in this "
+                                                               "version of Qelvane."}));
+}
+
+TEST(UnbuiltNeighbours, SettingsNeverReadAreNeverSavedOnUnload) {
+    TestContext t;
+    WorkshopsService service(t.context);
+    UnbuiltNeighbours neighbours(t.context, service);
+    t.settings.set("QELManager", "Settings", "SoundsOff", "True");
+    neighbours.UnloadWorkshops();  // a second copy ends before reading anything
+    EXPECT_EQ(t.settings.get("QELManager", "Settings", "SoundsOn", "absent"), "absent");
+    service.Get_Settings();
+    neighbours.UnloadWorkshops();
+    EXPECT_EQ(t.settings.get("QELManager", "Settings", "SoundsOn", "absent"), "False");
+}
+
+TEST(StagedFiles, FileCleanRemovesTheStagedFileAndIgnoresItsAbsence) {
+    TempDir dir;
+    SharedState s;
+    s.GInstallDir = dir.path().string() + "\\";
+    auto file = dir.write("help/helpers/types/StableMedia.xml", "<x/>");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    FileClean(s);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    FileClean(s);  // nothing there: nothing happens
+    s.GInstallDir = "\\";
+    FileClean(s);  // no install root: the file-system root is never touched
+}
+
+} // namespace
+} // namespace qel
