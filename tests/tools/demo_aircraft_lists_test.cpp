@@ -5,6 +5,7 @@
 
 #include "platform/text_file.h"
 #include "state/vb.h"
+#include "demo_install_fixture.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
@@ -30,14 +31,7 @@ public:
 TEST(DemoAircraftLists, EveryNationListsItsBaseFileThenItsPacks) {
     test::TempDir dir;
     test::TestContext t;
-    std::string error;
-    ASSERT_GT(demo::copyTree(QEL_DEMO_SOURCES "/install", dir.path() / "install", error), 0) << error;
-    auto keyBase = resolveKeyBase(nullptr);
-    ASSERT_TRUE(keyBase.ok());
-    ASSERT_GT(demo::encipherListed(QEL_DEMO_SOURCES "/enciphered.txt", dir.path() / "install", *keyBase, error), 0)
-        << error;
-    t.state.GKeyBase = *keyBase;
-    t.state.GCampaignDataDir = (dir.path() / "install").string() + "\\Campaigns\\CampaignData\\";
+    ASSERT_TRUE(test::installDemo(dir, t));
 
     struct Nation {
         const char* name;

@@ -21,6 +21,7 @@
 #include "data/text_match.h"
 #include "state/vb.h"
 
+#include "demo_install_fixture.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
@@ -92,14 +93,7 @@ std::string text(const Day& day) {
 class DemoReferences : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string error;
-        ASSERT_GT(demo::copyTree(QEL_DEMO_SOURCES "/install", dir.path() / "install", error), 0) << error;
-        auto keyBase = resolveKeyBase(nullptr);
-        ASSERT_TRUE(keyBase.ok());
-        ASSERT_GT(demo::encipherListed(QEL_DEMO_SOURCES "/enciphered.txt", dir.path() / "install", *keyBase, error), 0)
-            << error;
-        t.state.GKeyBase = *keyBase;
-        t.state.GCampaignDataDir = (dir.path() / "install").string() + "\\Campaigns\\CampaignData\\";
+        ASSERT_TRUE(test::installDemo(dir, t));
     }
 
     void broken(const std::string& what) { m_broken.insert(what); }

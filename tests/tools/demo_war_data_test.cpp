@@ -11,6 +11,7 @@
 #include "data/squadron_panel_view.h"
 
 #include "platform/text_file.h"
+#include "demo_install_fixture.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
@@ -44,14 +45,7 @@ struct Pilot {
 class DemoWarData : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string error;
-        const auto install = dir.path() / "install";
-        ASSERT_GT(demo::copyTree(QEL_DEMO_SOURCES "/install", install, error), 0) << error;
-        auto keyBase = resolveKeyBase(nullptr);
-        ASSERT_TRUE(keyBase.ok());
-        ASSERT_GE(demo::encipherListed(QEL_DEMO_SOURCES "/enciphered.txt", install, *keyBase, error), 1) << error;
-        t.state.GKeyBase = *keyBase;
-        t.state.GCampaignDataDir = install.string() + "\\Campaigns\\CampaignData\\";
+        ASSERT_TRUE(test::installDemo(dir, t));
         t.state.GFlightDensity = 5;
     }
 
