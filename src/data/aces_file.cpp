@@ -330,6 +330,11 @@ void ReadFriendlyAces(AppContext& ctx) {
 
 void ReadAceMachines(AppContext& ctx, SquadronPanelView& view) {
     SharedState& s = ctx.state;
+    // Without an ace on duty the text stays as the squadron period left it:
+    // the squadron's own allocated machine.
+    bool anyActive = false;
+    for (size_t i = 1; i <= ACE_SLOTS; ++i) anyActive = anyActive || s.GSquadAceStatus[i] == ACTIVE_STATUS;
+    if (!anyActive) return;
     std::string text = "Allocated Machine:\r\n";
     // The machines of the aces who fly today: the slots marked Active.
     for (size_t i = 1; i <= ACE_SLOTS; ++i) {

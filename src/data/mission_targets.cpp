@@ -1,5 +1,7 @@
 #include "data/mission_targets.h"
 
+#include "data/record_fields.h"
+
 #include "data/data_file_scan.h"
 #include "data/mission_brief_state.h"
 #include "platform/random.h"
@@ -112,6 +114,7 @@ TargetPick pickFromTargetFile(AppContext& ctx, MissionBriefState& brief, const s
     RecordFileScan scan = scanDataFile(ctx, request, *bytes, [&](const std::vector<std::string>& lines, int r) {
         brief.RecordEndLine = lines[l];
         if (r != p) return RecordStep::Next;
+        requireFields(lines, 4);
         pick.name = lines[1];
         pick.id = lines[2];
         pick.latitude = lines[3];

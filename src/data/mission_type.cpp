@@ -1,5 +1,7 @@
 #include "data/mission_type.h"
 
+#include "data/record_fields.h"
+
 #include "data/data_file_scan.h"
 #include "data/mission_brief_state.h"
 #include "platform/random.h"
@@ -96,6 +98,7 @@ public:
             RecordFileScan scan = scanDataFile(m_ctx, m_request, *bytes, [&](const std::vector<std::string>& lines, int) {
                 // Every record is read; should two carry the number, the later one counts.
                 if (lines[1] != wanted) return RecordStep::Next;
+                requireFields(lines, 12);
                 takeRecord(lines);
                 marked = lines[12] == "1";
                 m_brief.RecordEndLine = lines[static_cast<size_t>(l)];

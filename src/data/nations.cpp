@@ -71,7 +71,9 @@ void ReadNationsData(AppContext& ctx, SquadronOfficeView& office, OfficeNations&
         nations.NationList.push_back(std::move(nation.nation));
         return RecordStep::Next;
     });
-    if (auto count = vb::CInt(scan.countText)) nations.NationCount = *count;
+    // The count follows the names actually read, so that walking NationCount
+    // entries never runs past the list after a missing or damaged file.
+    nations.NationCount = static_cast<int>(nations.NationList.size());
 }
 
 void Allegience(AppContext& ctx, std::string& EnemyLeadCountry) {

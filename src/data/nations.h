@@ -33,7 +33,7 @@ AllegianceRecord parseAllegianceRecord(const std::vector<std::string>& lines);
 // The campaign office's own list of the nations, which the daily news walks.
 struct OfficeNations {
     std::vector<std::string> NationList;  // line 1 of each record, in file order
-    int NationCount = 0;                  // the file's record count
+    int NationCount = 0;                  // the names read: NationList's size
 };
 
 // Sets the office's name labels, then reads Nations.txt into `nations` and

@@ -1,5 +1,7 @@
 #include "data/sector_squadrons.h"
 
+#include "data/record_fields.h"
+
 #include "data/counted_list_file.h"
 #include "data/data_file_scan.h"
 #include "platform/ui.h"
@@ -114,6 +116,7 @@ private:
         const DayTriple today{m_s.GYear, m_s.GMonth, m_s.GDay};
         bool inSector = false;
         RecordFileScan scan = scanRecordFileQuietly(m_ctx, request, [&](const std::vector<std::string>& lines, int r) {
+            requireFields(lines, 50);
             const DayTriple first{fieldInt(lines, 8), fieldInt(lines, 7), fieldInt(lines, 6)};
             const DayTriple last{fieldInt(lines, 11), fieldInt(lines, 10), fieldInt(lines, 9)};
             m_s.GFlightRegion = lines[50];

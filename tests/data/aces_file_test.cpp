@@ -301,11 +301,12 @@ TEST_F(AceMachines, AHistoryThatCannotBeReadLeavesTheListAsItWas) {
     EXPECT_FALSE(t.state.GDataFileError);
 }
 
-TEST_F(AceMachines, NoActiveAceGivesTheHeadingAlone) {
+TEST_F(AceMachines, NoActiveAceLeavesTheSquadronsAllocatedMachine) {
     setDate(1, 1, 1919);
     Aces(t.context, panel);
+    panel.craft = "Allocated Machine:\r\nS.E.5a B4863\r\n";
     ReadAceMachines(t.context, panel);
-    EXPECT_EQ(panel.craft, "Allocated Machine:\r\n");
+    EXPECT_EQ(panel.craft, "Allocated Machine:\r\nS.E.5a B4863\r\n");
 }
 
 } // namespace

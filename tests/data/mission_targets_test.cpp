@@ -173,6 +173,18 @@ TEST_F(MissionTargets, RecordsUpToThePickMustEndWithEorAndLaterOnesAreNeverRead)
     EXPECT_EQ(boxes(), (std::vector<std::string>{"Mission Target File Error EOR Check = eor"}));
 }
 
+TEST_F(MissionTargets, ARecordWithoutALongitudeFailsInsteadOfBorrowingAnEarlierFilesLine) {
+    writeData("GermanyAirfieldsFlanders.txt", targetFile({{"Douai", "DOU"}}));
+    ChooseTarget(t.context, brief);
+    ASSERT_EQ(brief.TargetLongitude, "E2*lon Douai");
+
+    // Name, id, latitude and EOR: line 4 of the buffer still holds Douai's longitude.
+    writeData("GermanyAirfieldsFlanders.txt", test::plainRecordFile(1, 4, {"Roucourt", "ROU", "N50*lat", "EOR"}));
+    ChooseTarget(t.context, brief);
+    EXPECT_TRUE(t.state.GMissionCreationError);
+    EXPECT_NE(t.state.GTargetName, "Roucourt");
+}
+
 TEST_F(MissionTargets, AMissingFileIsAFailureNotAnEmptyFile) {
     struct Case {
         const char* what;

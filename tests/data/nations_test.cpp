@@ -86,6 +86,8 @@ TEST_F(Nations, ADamagedNationsFileShowsTwoBoxesAndSetsNoFlag) {
         EXPECT_FALSE(t.state.GDataFileError);
         EXPECT_FALSE(t.state.GMissionCreationError);
         EXPECT_EQ(nations.NationList.size(), c.listed);
+        // Whoever walks NationCount entries stays within the list.
+        EXPECT_EQ(nations.NationCount, static_cast<int>(c.listed));
         EXPECT_EQ(office.controls["CurrentNationHeading"], "Flying for France");
     }
 }
