@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     // The menu's load is the whole start-up; it may already have ended the
     // program (a second copy, a fatal error) before the event loop runs.
     screens.get<qel::QELMenuScreen>();
-    int code = clock.isLeaving() ? (state.GStartupFailed ? 1 : 0) : app.exec();
+    int code = clock.isLeaving() ? (state.GStartupFailed || state.GInstallFailed ? 1 : 0) : app.exec();
     clock.setLeaving(true);
     screens.unloadAll();
     log.close();

@@ -19,6 +19,8 @@ Key keyOf(int qtKey) {
 KeyEventFilter::KeyEventFilter(KeyState& keys, QObject* parent) : QObject(parent), m_keys(keys) {}
 
 bool KeyEventFilter::eventFilter(QObject* watched, QEvent* event) {
+    // Keys let go while another program has the focus send no release here.
+    if (event->type() == QEvent::ApplicationDeactivate) m_keys.clear();
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         if (!keyEvent->isAutoRepeat()) {

@@ -73,8 +73,7 @@ bool QtSettingsStore::set(std::string_view app, std::string_view section, std::s
     bool keyFound = false;
     QString name = sectionFound ? storedKey(group, key, &keyFound) : toQ(key);
     m_settings->setValue(group + '/' + name, toQ(value));
-    m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    return commit();
 }
 
 bool QtSettingsStore::deleteSection(std::string_view app, std::string_view section) {
@@ -82,8 +81,22 @@ bool QtSettingsStore::deleteSection(std::string_view app, std::string_view secti
     QString group = groupPath(app, section, &found);
     if (!found) return false;
     m_settings->remove(group);
+    return commit();
+}
+
+bool QtSettingsStore::commit() {
+    if (m_batchDepth > 0) return true;
     m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    // QSettings keeps the first error it met for good: a line it could not
+    // parse when the file was read is a FormatError for the rest of the run,
+    // although every later write succeeds. Only a write that failed counts.
+    return m_settings->status() != QSettings::AccessError;
+}
+
+bool QtSettingsStore::endBatch() {
+    if (m_batchDepth == 0) return true;
+    --m_batchDepth;
+    return commit();
 }
 
 bool QtSettingsStore::hasSection(std::string_view app, std::string_view section) const {

@@ -23,6 +23,8 @@ public:
              std::string_view value) override;
     bool deleteSection(std::string_view app, std::string_view section) override;
     bool hasSection(std::string_view app, std::string_view section) const override;
+    void beginBatch() override { ++m_batchDepth; }
+    bool endBatch() override;
 
     QString fileName() const;
 
@@ -31,7 +33,11 @@ private:
     QString groupPath(std::string_view app, std::string_view section, bool* found) const;
     QString storedKey(const QString& group, std::string_view key, bool* found) const;
 
+    // Writes the file unless a batch is open; false when it could not be written.
+    bool commit();
+
     std::unique_ptr<QSettings> m_settings;
+    int m_batchDepth = 0;
 };
 
 } // namespace qel

@@ -14,6 +14,8 @@ void KeyState::press(Key key) {
 
 void KeyState::release(Key key) { m_down.erase(key); }
 
+void KeyState::forgetPresses() { m_pressedSinceAsked.clear(); }
+
 void KeyState::clear() {
     m_down.clear();
     m_pressedSinceAsked.clear();

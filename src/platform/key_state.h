@@ -15,7 +15,12 @@ public:
 
     void press(Key key);
     void release(Key key);
+    // Everything forgotten: when the program loses the focus it can no longer
+    // see a key being let go, so a key must not stay down for good.
     void clear();
+    // Presses already released are forgotten, keys held stay down: a wait that
+    // starts now must not end on a tap made long before it.
+    void forgetPresses();
 
 private:
     std::set<Key> m_down;

@@ -21,6 +21,12 @@ public:
     // Removes a whole section; false (an error for the caller) when it is absent.
     virtual bool deleteSection(std::string_view app, std::string_view section) = 0;
     virtual bool hasSection(std::string_view app, std::string_view section) const = 0;
+
+    // Writes between beginBatch and endBatch may be held back and stored
+    // together, so that saving two hundred keys touches the disk once;
+    // endBatch says whether they all reached the store. Batches nest.
+    virtual void beginBatch() {}
+    virtual bool endBatch() { return true; }
 };
 
 // A store held in memory: used by tests and as the fallback when no file can be used.

@@ -131,6 +131,9 @@ void QELMenuScreen::Form_Load() {
     m_startup.Form_Load();
     if (m_startup.hasExited()) return;
     m_loaded = true;
+    // The load's own scaling never reaches Form_Resize (resizeEvent leaves it
+    // out), so the next resize is a real one.
+    m_context.state.GResizeArmed = true;
     MusicTimer->start();
 }
 

@@ -85,7 +85,10 @@ std::vector<std::string> Get_Settings(AppContext& context, OptionControls& contr
 }
 
 bool Save_Settings(AppContext& context) {
-    if (writeSettingsSection(context) && writePatchSection(context)) return true;
+    context.settings.beginBatch();
+    const bool written = writeSettingsSection(context) && writePatchSection(context);
+    const bool stored = context.settings.endBatch();
+    if (written && stored) return true;
     context.ui.messageBox("Error saving registry settings!", BoxButtons::Ok, BoxIcon::Critical);
     return false;
 }

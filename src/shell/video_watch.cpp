@@ -48,6 +48,8 @@ VideoWatchEnd stopped(VideoPlayer& player, VideoWatchEnd why) {
 } // namespace
 
 VideoWatchEnd watchVideo(AppContext& context, VideoPlayer& player, const VideoWatchRules& rules) {
+    // Only a press made while the film is on skips it.
+    context.keys.forgetPresses();
     Clock& clock = context.clock;
     SharedState& s = context.state;
     s.GVideoRetries = 0;

@@ -90,10 +90,15 @@ int Int(double value) { return static_cast<int>(std::floor(value)); }
 std::string Str(double value) {
     if (value == 0.0) return "0";
     // 15 significant digits with trailing zeros dropped: 0.1 + 0.2 gives "0.3",
-    // as the data files and the settings store expect.
+    // as the data files and the settings store expect. to_chars ignores the
+    // locale, so a German desktop still writes "1.6", never "1,6".
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    return buf;
+    auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string text(buf, result.ptr);
+    for (char& c : text) {
+        if (c == 'e') c = 'E';
+    }
+    return text;
 }
 
 std::string_view boolText(bool value) { return value ? "True" : "False"; }

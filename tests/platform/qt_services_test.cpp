@@ -37,6 +37,13 @@ TEST(KeyEventFilter, FeedsSpaceAndEscapeIntoTheKeyState) {
     QCoreApplication::sendEvent(&target, &release);
     EXPECT_FALSE(keys.isDown(Key::Escape));
     EXPECT_FALSE(keys.isDown(Key::Space));
+
+    // A key let go while another program has the focus sends no release.
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &held);
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(&target, &deactivate);
+    EXPECT_FALSE(keys.isDown(Key::Space));
 }
 
 TEST(Win1252, ConvertsTheHighControlRangeBothWays) {

@@ -60,6 +60,13 @@ TEST(KeyState, AQuickTapIsSeenOnceByTheNextPoll) {
     keys.press(Key::Escape);
     EXPECT_TRUE(keys.isDown(Key::Escape));
     EXPECT_TRUE(keys.isDown(Key::Escape));
+
+    // A tap made before a wait starts does not end it; a held key still counts.
+    keys.press(Key::Space);
+    keys.release(Key::Space);
+    keys.forgetPresses();
+    EXPECT_FALSE(keys.isDown(Key::Space));
+    EXPECT_TRUE(keys.isDown(Key::Escape));
 }
 
 TEST(IniRegistry, ReadsStringValuesRegardlessOfCase) {

@@ -67,6 +67,35 @@ TEST(QtSettingsStore, ValuesSurviveANewStoreOnTheSameFile) {
     EXPECT_EQ(again.get("QELManager", "Settings", "gaspect1610", "False"), "True");
 }
 
+TEST(QtSettingsStore, ALineItCannotParseDoesNotMakeEveryLaterWriteFail) {
+    TempDir dir;
+    auto file = dir.write("settings.ini", "[QELManager]\nnovalue\nSettings\\GDay=3\n");
+    QtSettingsStore store(QString::fromStdString(file.string()));
+    EXPECT_EQ(store.get("QELManager", "Settings", "GDay", "0"), "3");
+    EXPECT_TRUE(store.set("QELManager", "Settings", "GMonth", "4"));
+    EXPECT_EQ(QtSettingsStore(QString::fromStdString(file.string())).get("QELManager", "Settings", "GMonth", "0"), "4");
+}
+
+TEST(QtSettingsStore, ABatchIsStoredWhenItEnds) {
+    TempDir dir;
+    const QString file = QString::fromStdString((dir.path() / "settings.ini").string());
+    QtSettingsStore store(file);
+    store.beginBatch();
+    ASSERT_TRUE(store.set("QELManager", "Settings", "GDay", "9"));
+    ASSERT_TRUE(store.set("QELManager", "Patch", "fileToPatch", "CFS3.exe"));
+    // Readable from the store while the batch is open.
+    EXPECT_EQ(store.get("QELManager", "Settings", "GDay", "0"), "9");
+    EXPECT_TRUE(store.endBatch());
+    EXPECT_EQ(QtSettingsStore(file).get("QELManager", "Patch", "filetopatch", ""), "CFS3.exe");
+
+    TempDir other;
+    other.write("blocker", "");
+    QtSettingsStore blocked(QString::fromStdString((other.path() / "blocker" / "settings.ini").string()));
+    blocked.beginBatch();
+    blocked.set("QELManager", "Settings", "GDay", "1");
+    EXPECT_FALSE(blocked.endBatch());
+}
+
 TEST(QtSettingsStore, AWriteThatCannotBeSavedFails) {
     TempDir dir;
     // A plain file where the folder should be: no user, root included, can write there.

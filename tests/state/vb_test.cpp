@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace qel {
 namespace {
 
@@ -44,6 +47,15 @@ TEST(Vb, IntIsFloorAndStrIsShortest) {
     EXPECT_EQ(vb::Str(-1.5), "-1.5");
     EXPECT_EQ(vb::Str(0.1 + 0.2), "0.3");
     EXPECT_EQ(vb::Str(0.0), "0");
+}
+
+TEST(Vb, StrWritesAPointWhateverTheLocale) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "no comma-decimal locale is installed on this machine";
+    const std::string text = vb::Str(1.6);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(text, "1.6");
 }
 
 TEST(Vb, ValReadsTheLeadingNumber) {
