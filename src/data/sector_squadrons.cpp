@@ -1,5 +1,6 @@
 #include "data/sector_squadrons.h"
 
+#include "data/reader_support.h"
 #include "data/record_fields.h"
 
 #include "data/counted_list_file.h"
@@ -57,7 +58,7 @@ public:
     SectorResolver(AppContext& ctx, const SectorListRule& rule) : m_ctx(ctx), m_s(ctx.state), m_rule(rule) {}
 
     void run() {
-        m_sector = m_s.GSquadronRegion == "North" ? std::string("Flanders") : m_s.GSquadronRegion;
+        m_sector = sectorOfRegion(m_s.GSquadronRegion);
         auto& list = m_s.*m_rule.list;
         list.assign(SECTOR_LIST_SIZE + 1, std::string());
         m_s.*m_rule.count = 0;

@@ -4,6 +4,7 @@
 // loads the active pilot's period for the campaign date; the sector lists,
 // the enlistment and the squadron history read the same records.
 
+#include "data/reader_support.h"
 #include "data/record_file_read.h"
 
 #include <array>
@@ -17,11 +18,7 @@ struct AppContext;
 class SquadronOfficeView;
 
 // A day as the data files write it: three whole-number lines.
-struct PeriodDate {
-    int day = 0;    // 1..31
-    int month = 0;  // 1..12
-    int year = 0;
-};
+using PeriodDate = DayMonthYear;
 
 // True when `date` lies before day/month/year (year, then month, then day).
 bool dateBefore(const PeriodDate& date, int day, int month, int year);
