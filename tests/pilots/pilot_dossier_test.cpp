@@ -17,7 +17,9 @@ protected:
 };
 
 TEST_F(PilotDossierLoad, SetsThePilotsStateFromEveryLine) {
-    writeDossier(test::sampleDossier());
+    auto lines = test::sampleDossier();
+    lines[11] = "1234.5";
+    writeDossier(lines);
     load();
     const SharedState& s = t.state;
     const DossierRecord& r = s.dossierRecord;

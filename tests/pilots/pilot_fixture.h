@@ -39,7 +39,7 @@ inline std::vector<std::string> sampleDossier() {
     std::vector<std::string> lines{
         "91", "Britain", "56Sqn", "2nd Lieutenant", "Arthur", "Rhys-Davids",  // 0-5
         "9", "5", "1917", "6", "45",                                           // 6-10 date and clock
-        "1234.5",                                                              // 11 flying minutes
+        "1234",                                                                // 11 flying minutes
         "1", "5", "1917",                                                      // 12-14 enlisted
         "3", "2", "4", "1",                                                    // 15-18
         "MC", "Null", "Null", "Null", "Null", "Null", "Null", "Null", "Null",  // 19-27 medals
