@@ -55,7 +55,7 @@ protected:
     }
     std::string file(const std::string& nation, int pack = 0) const { return path(seedOf(nation, pack) + ".txt"); }
     void fill(Member member, const std::string& nation, RecordingList& list) {
-        fillAircraftList(t.context, member, nation, list);
+        fillAircraftList(t.context, QuickFlightScreen::QuickCombat, member, nation, list);
     }
 
     struct Box {

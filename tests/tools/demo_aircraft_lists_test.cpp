@@ -51,8 +51,8 @@ TEST(DemoAircraftLists, EveryNationListsItsBaseFileThenItsPacks) {
         ASSERT_TRUE(source && !source->empty());
         const auto baseTypes = static_cast<size_t>(vb::CInt(source->front()).value_or(0));
         CollectingList list;
-        fillAircraftList(t.context, AircraftListMember::FillEnemyAircraftList, nation.name, list);
-        fillAircraftList(t.context, AircraftListMember::FillEnemyPackAircraftList, nation.name, list);
+        fillAircraftList(t.context, QuickFlightScreen::QuickCombat, AircraftListMember::FillEnemyAircraftList, nation.name, list);
+        fillAircraftList(t.context, QuickFlightScreen::QuickCombat, AircraftListMember::FillEnemyPackAircraftList, nation.name, list);
         ASSERT_EQ(list.items.size(), baseTypes + nation.packTypes.size());
         EXPECT_EQ(list.text, list.items.front());
         EXPECT_EQ(std::vector<std::string>(list.items.begin() + static_cast<long>(baseTypes), list.items.end()),
