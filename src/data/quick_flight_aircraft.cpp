@@ -2,8 +2,9 @@
 
 #include "data/aircraft_files.h"
 #include "data/quick_flight_lookup_table.h"
+#include "data/record_fields.h"
 #include "data/squadron_period.h"
-#include "platform/win_path.h"
+#include "platform/text_match.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 
