@@ -1,7 +1,7 @@
 #include "data/nations.h"
 
-#include "data/record_fields.h"
 #include "data/list_sink.h"
+#include "data/record_fields.h"
 #include "data/record_file_read.h"
 #include "data/squadron_office_view.h"
 #include "platform/text_file.h"
