@@ -22,7 +22,6 @@ struct MenuState {
     bool GPlayerSkinSwapped = false;  // a chosen skin replaces a CFS3 texture
     bool GEnemySkinSwapped = false;
     int GQCNumWingmen = 0;            // wingmen of a quick-combat flight, 16-bit
-    bool GPilotNeverDies = false;     // a practice flight: it leaves no log entry
 };
 
 } // namespace qel
