@@ -11,6 +11,7 @@
 #include "state/shared_state.h"
 #include "state/vb.h"
 
+#include <optional>
 #include <system_error>
 
 namespace qel {

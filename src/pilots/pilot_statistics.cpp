@@ -10,6 +10,7 @@
 #include "state/shared_state.h"
 #include "state/vb.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
