@@ -73,8 +73,9 @@ void decryptInto(std::string_view line, std::string_view key, unsigned char& sep
     unsigned sep = separator;
     while (p < end) {
         unsigned value = 0;
-        // The encipherer writes one or two digits; anything else (an empty
-        // number, leading zeros, a fault) takes the long way.
+        // The encipherer writes one or two digits and then the separator; an
+        // empty number is a separator alone. Anything else (leading zeros,
+        // digits after the last separator, a fault) takes the long way.
         const int d0 = HEX_DIGITS[*p];
         if (*p == sep) {
             p += 1;
