@@ -45,7 +45,6 @@ public:
     size_t keyCount(std::string_view app, std::string_view section) const;
 
 private:
-    static std::string fold(std::string_view text);
     // folded "app\section" -> folded key -> value
     std::map<std::string, std::map<std::string, std::string>> m_sections;
     bool m_readOnly = false;

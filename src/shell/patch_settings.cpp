@@ -1,7 +1,7 @@
 #include "patch_settings.h"
 
 #include "platform/settings_store.h"
-#include "shell/runtime_log.h"
+#include "platform/runtime_log.h"
 #include "shell/settings_reader.h"
 #include "shell/settings_table.h"
 #include "state/app_context.h"

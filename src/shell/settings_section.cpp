@@ -4,7 +4,7 @@
 #include "platform/ui.h"
 #include "shell/option_controls.h"
 #include "shell/patch_settings.h"
-#include "shell/runtime_log.h"
+#include "platform/runtime_log.h"
 #include "shell/settings_reader.h"
 #include "shell/settings_table.h"
 #include "state/app_context.h"

@@ -1,6 +1,6 @@
 #include "settings_table.h"
 
-#include <cctype>
+#include "platform/text_match.h"
 
 namespace qel {
 
@@ -30,15 +30,6 @@ constexpr PatchKey pint(int row, std::string_view key, std::string_view def, int
 }
 constexpr PatchKey pdouble(int row, std::string_view key, std::string_view def, double PatchValues::*var) {
     return {row, key, def, PatchForm::Double, nullptr, nullptr, var};
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "shell/patch_settings.h"
 #include "shell/realism_rating.h"
 #include "shell/registry_paths.h"
-#include "shell/runtime_log.h"
+#include "platform/runtime_log.h"
 #include "shell/staged_files.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
