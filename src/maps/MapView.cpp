@@ -97,6 +97,11 @@ MapView::MapView(AppContext& context, MapScreen screen, QWidget* parent)
 QColor MapView::offMapColour() { return QColor(58, 64, 72); }
 
 void MapView::createLayout() {
+    // The screens lay the view on their own backgrounds; alone it stands on a dark panel.
+    setAutoFillBackground(true);
+    QPalette panel = palette();
+    panel.setColor(QPalette::Window, QColor(40, 36, 30));
+    setPalette(panel);
     m_picture = new MapPicture(this);
     for (int i = 0; i < 4; ++i) m_pan[i] = new QPushButton(QString::fromLatin1(PAN_CAPTIONS[i]), this);
     auto label = [this](const char* caption) {
