@@ -82,10 +82,16 @@ TEST_F(DemoMapView, TheHomeDromeStandsOnItsFieldOfTheDemoPeriodMap) {
     EXPECT_EQ(view.view().MapZoom, 60);  // Centre at 60 keeps 60
 
     const char* shots = std::getenv("QEL_MAP_SHOTS");
-    for (int zoom : {25, 60, 85}) {
+    // The whole map; Centre, which raises the zoom to 50; the closest view,
+    // centred again since the zoom keeps the pan's fractions.
+    using Click = void (MapView::*)();
+    const std::pair<std::vector<Click>, int> steps[] = {{{&MapView::ZoomMin_Click}, 1},
+                                                        {{&MapView::Centre_Click}, 50},
+                                                        {{&MapView::ZoomMax_Click, &MapView::Centre_Click}, 85}};
+    for (const auto& [clicks, zoom] : steps) {
         SCOPED_TRACE(zoom);
-        view.view().MapZoom = zoom;
-        view.Centre_Click();
+        for (Click click : clicks) (view.*click)();
+        EXPECT_EQ(view.view().MapZoom, zoom);
         const MapPoint field = *view.homeField();
         const MapPoint at = surfacePoint(view.view(), field.x, field.y);
         // Below the yellow dot, the British marking's blue ring: the drome's own pixels.
