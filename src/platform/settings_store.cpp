@@ -14,7 +14,7 @@ std::string MemorySettingsStore::get(std::string_view app, std::string_view sect
 
 bool MemorySettingsStore::set(std::string_view app, std::string_view section, std::string_view key,
                               std::string_view value) {
-    if (m_readOnly) return false;
+    if (m_readOnly || (!m_refusedKey.empty() && foldCase(key) == foldCase(m_refusedKey))) return false;
     m_sections[foldCase(app) + '\\' + foldCase(section)][foldCase(key)] = std::string(value);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "state/menu_state.h"
 #include "state/options_state.h"
 #include "state/pilot_state.h"
+#include "state/quick_flight_state.h"
 #include "state/screen_mode_state.h"
 #include "state/shell_state.h"
 #include "state/startup_state.h"
@@ -37,6 +38,7 @@ struct SharedState : ShellState,
                      WarDataState,
                      MissionSetupState,
                      MenuState,
-                     MapsState {};
+                     MapsState,
+                     QuickFlightState {};
 
 } // namespace qel
