@@ -1,6 +1,7 @@
 #include "maps/home_drome.h"
 #include "maps/map_room.h"
 
+#include "support/temp_dir.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,47 @@ TEST(HomeDrome, ThePictureCornerRoundsHalvesToEven) {
     EXPECT_FALSE(planHomeDrome(t.state, view, MapPoint{10, 10}).has_value());
     view.MapWindow = 1020;
     EXPECT_FALSE(planHomeDrome(t.state, view, MapPoint{1e12, 0}).has_value());
+}
+
+} // namespace
+} // namespace qel
+
+namespace qel {
+namespace {
+
+// The map rooms' home-field look-up in the period's targets folder.
+TEST(MapRoom, TheHomeFieldTextsChangeOnlyForACheckedRecordOfTheExactKey) {
+    const std::string good = "Bailleul Asylum Ground\r\nBailleul\r\nN50*44'13\r\nE2*44'6\r\nN1\r\nE1\r\nN2\r\nE2\r\nEOR\r\n";
+    const std::string damaged = "Droglandt\r\nDroglandt\r\nN50*50'0\r\nE2*40'0\r\nN1\r\nE1\r\nN2\r\nE2\r\nEOF\r\n";
+    struct Case {
+        std::string name;
+        std::string file;
+        std::string key;
+        std::string lat;     // GHomeFieldLat afterwards
+        size_t boxes;
+    };
+    const Case cases[] = {
+        {"found", "1\r\n9\r\n" + good, "Bailleul", "N50*44'13", 0},
+        {"a damaged record before it is passed over", "2\r\n9\r\n" + damaged + good, "Bailleul", "N50*44'13", 0},
+        {"the key in another letter case", "1\r\n9\r\n" + good, "bailleul", "previous", 1},
+        {"no records", "0\r\n9\r\n", "Bailleul", "previous", 1},
+        {"the matching record fails its check", "2\r\n9\r\n" + good + damaged, "Droglandt", "previous", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        dir.write("Period/1917/targets/BritainAirfieldsFlanders.txt", c.file);
+        TestContext t;
+        t.state.GTargetsDir = dir.path().string() + "\\Period\\1917\\targets\\";
+        t.state.GPlayerSide = "Britain";
+        t.state.GSquadronRegion = "Flanders";
+        t.state.GHomeFieldKey = c.key;
+        t.state.GHomeFieldLat = "previous";
+        ReadMapHomeFieldData(t.context);
+        EXPECT_EQ(t.state.GHomeFieldLat, c.lat);
+        EXPECT_EQ(t.ui.texts("messageBox").size(), c.boxes);
+        EXPECT_FALSE(t.state.GDataFileError);
+    }
 }
 
 } // namespace
