@@ -28,8 +28,14 @@ public:
         ++uiselUpdates;
         if (onUpdateUisel) onUpdateUisel();
     }
+    // The other neighbours only record that, and in which order, they were called.
+    void SetPeriod() override { calls.emplace_back("SetPeriod"); }
+    void DataRefresh() override { calls.emplace_back("DataRefresh"); }
+    void WeatherResetNow() override { calls.emplace_back("WeatherResetNow"); }
+    void SetCampaignOfficeBusy(bool busy) override { calls.emplace_back(busy ? "OfficeBusy" : "OfficeNormal"); }
     int timeAdvances = 0;
     int uiselUpdates = 0;
+    std::vector<std::string> calls;
     std::function<void()> onTimeAdvance;
     std::function<void()> onUpdateUisel;
 };
