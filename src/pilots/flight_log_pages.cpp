@@ -31,7 +31,7 @@ const LogListTexts& logListTexts(LogBoxList list) {
 
 Result<std::string> logEntryDisplay(LogBoxList list, std::string_view entry, std::string_view source) {
     const auto parts = splitFields(entry);
-    // The log leaves out the flight summary (field 11), the claims the score (field 12).
+    // The log leaves out a campaign flight's realism rating (field 11), the claims the score (field 12).
     const size_t needed = list == LogBoxList::Log ? 17 : 12;
     if (parts.size() < needed)
         return ReadError{std::string(source), 0,

@@ -24,9 +24,9 @@ struct LogListTexts {
 };
 const LogListTexts& logListTexts(LogBoxList list);
 
-// The display text of one entry: the log without its field 11 (the flight
-// summary), the claims without field 12 (the credibility score), then "."
-// and CR LF. An error when the entry has too few fields.
+// The display text of one entry: a log entry without its field 11 (a
+// campaign flight's realism rating), a claim without field 12 (the
+// credibility score), then "." and CR LF. An error when the entry has too few fields.
 Result<std::string> logEntryDisplay(LogBoxList list, std::string_view entry, std::string_view source);
 
 // Every entry of a log or claims file, as display texts.
