@@ -99,6 +99,12 @@ inline std::vector<std::string> frenchDossier() {
 
 class PilotStatsTest : public PilotFolderTest {
 protected:
+    void SetUp() override {
+        PilotFolderTest::SetUp();
+        // Every dossier has an emblem to fall back on.
+        writePicture("ScratchPad/Britainblank.bmp");
+        writePicture("ScratchPad/Franceblank.bmp");
+    }
     void writeDossier(int pilot, const std::vector<std::string>& lines) {
         writeData("Pilots/Pilot" + std::to_string(pilot) + "Dossier.txt", lines);
     }
