@@ -1,0 +1,88 @@
+#include "pilots/QELPilotStats.h"
+
+#include "pilot_fixture.h"
+
+#include "shell/PageWidgets.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+namespace qel {
+namespace {
+
+class PilotStatsScreen : public test::PilotFolderTest {
+protected:
+    void SetUp() override {
+        PilotFolderTest::SetUp();
+        t.context.pilots = &neighbours;
+        t.state.GScreenWidth = 1024;
+        t.state.GScreenHeight = 768;
+        t.state.GMenuMusic = true;
+        writeData("Pilots/Pilot3Dossier.txt", test::sampleDossier());
+        writeData("Pilots/Pilot7Dossier.txt", test::sampleDossier());
+        QImage roundel(20, 20, QImage::Format_RGB32);
+        roundel.fill(Qt::red);
+        for (const char* name : {"Nations/Britain.bmp", "ScratchPad/Britainblank.bmp"}) {
+            const auto file = writeData(name, {});
+            ASSERT_TRUE(roundel.save(QString::fromStdString(file.string()), "BMP"));
+        }
+    }
+    static void click(QWidget* w) {
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+
+    int argc = 1;
+    char arg0[5] = "test";
+    char* argv[2] = {arg0, nullptr};
+    QApplication app{argc, argv};
+};
+
+TEST_F(PilotStatsScreen, TheScanFillsTheControls) {
+    QELPilotStats screen(t.context);
+    screen.Form_Load();
+    screen.show();
+    screen.PilotDossierScan();
+    EXPECT_EQ(screen.PilotName->text(), QStringLiteral("Pilot No.2  2nd Lieutenant Arthur Rhys-Davids"));
+    EXPECT_TRUE(screen.PilotData->text().startsWith(QStringLiteral("Current Date : 9 May 1917  6h45\n")));
+    EXPECT_EQ(screen.Total->text(), QStringLiteral("2 Pilots"));
+    EXPECT_FALSE(screen.CurrentStatus->isVisible());
+    EXPECT_TRUE(screen.control(PilotStatsLabel::ChangeActivePilot)->isVisible());
+    EXPECT_TRUE(screen.NationRoundel->hasPixmap());
+    EXPECT_TRUE(screen.SquadronEmblem->hasPixmap());
+    EXPECT_FALSE(screen.PilotPhoto->hasPixmap());
+    EXPECT_TRUE(screen.PilotID->isVisible());
+    EXPECT_EQ(screen.PilotID->text(), QStringLiteral("Britain\\\nPilot2\n.bmp"));
+    EXPECT_EQ(screen.FlightLog->toPlainText(), QStringLiteral("Log does not exist"));
+    EXPECT_EQ(screen.Active->text(), QStringLiteral("Currently Inactive"));
+}
+
+TEST_F(PilotStatsScreen, ClicksReachTheLogic) {
+    QELPilotStats screen(t.context);
+    screen.Form_Load();
+    screen.show();
+    screen.PilotDossierScan();
+    click(screen.control(PilotStatsLabel::ViewClaims));
+    EXPECT_EQ(screen.LogHeader->text(), QStringLiteral("Claims Registered"));
+    EXPECT_EQ(screen.FlightLog->toPlainText(), QStringLiteral("Claims dossier does not exist"));
+    EXPECT_TRUE(screen.control(PilotStatsLabel::ViewLog)->isVisible());
+    EXPECT_FALSE(screen.control(PilotStatsLabel::ViewClaims)->isVisible());
+
+    writeData("Pilots/Pilot3Log.txt", {"0"});
+    t.ui.confirmAnswers = {true};
+    click(screen.control(PilotStatsLabel::ClearLog));
+    EXPECT_EQ(t.ui.texts("confirm"), std::vector<std::string>{"Clear Pilot Log and Claims Log?"});
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Install/Campaigns/CampaignData/Pilots/Pilot3Log.txt"));
+}
+
+} // namespace
+} // namespace qel
