@@ -9,6 +9,7 @@
 // Files a user made in an earlier demo run (pilots, settings) are left alone.
 
 #include "demo_maps.h"
+#include "demo_pilot_pictures.h"
 #include "demo_pictures.h"
 #include "demo_settings.h"
 #include "demo_sounds.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
                  return qel::demo::writeDemoSounds(data / "ShellMusic", error);
              }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoSprites(data, error); }},
+             Step{[](const fs::path& data, std::string& error) { return qel::demo::writePilotPictures(data, error); }},
          }) {
         std::string error;
         int written = step.run(campaignData, error);
