@@ -78,6 +78,8 @@ QLabel* textLabel(QWidget* parent, const char* name, const char* text, QRect pla
     auto* label = new QLabel(QString::fromLatin1(text), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
+    // Labels of the design draw their text from the top left.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(pageFont(points, true, false));
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, TEXT_GREY);
