@@ -8,6 +8,7 @@
 // The files listed in DEMO_SOURCES/enciphered.txt are enciphered after the copy.
 // Files a user made in an earlier demo run (pilots, settings) are left alone.
 
+#include "demo_office.h"
 #include "demo_pictures.h"
 #include "demo_settings.h"
 #include "demo_sounds.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     };
     for (const Step& step : {
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writePagePictures(data, error); }},
+             Step{[](const fs::path& data, std::string& error) { return qel::demo::writeOfficePictures(data, error); }},
              Step{[](const fs::path& data, std::string& error) {
                  return qel::demo::writeDemoSounds(data / "ShellMusic", error);
              }},
