@@ -1,9 +1,11 @@
 #pragma once
 // The campaign office's neighbours as this build has them: the staging of
-// the war period is the main menu's own; the pilot records, the weather
-// state and the browsers are not built yet and say so.
+// the war period is the main menu's own and the dossier save is the pilot
+// records' own; the Pilot Dossiers screen, the weather state and the
+// browsers are not built yet and say so.
 
 #include "campaign/campaign_neighbours.h"
+#include "pilots/pilot_neighbours.h"
 
 #include <string_view>
 
@@ -14,10 +16,11 @@ class MenuNeighbours;
 
 class UnbuiltCampaignNeighbours : public CampaignNeighbours {
 public:
-    UnbuiltCampaignNeighbours(AppContext& context, MenuNeighbours& menu) : m_context(context), m_menu(menu) {}
+    UnbuiltCampaignNeighbours(AppContext& context, MenuNeighbours& menu)
+        : m_context(context), m_menu(menu), m_pilots(*this) {}
 
     bool SetPeriod() override;
-    bool SavePilotDossier() override { return notAvailable("The pilot records are"); }
+    bool SavePilotDossier() override;
     void OpenPilotDossier(int) override { notAvailable("The Pilot Dossiers screen is"); }
     bool Save_Daily_Settings() override { return notAvailable("The weather model is"); }
     void Show_Aircraft_Stats(std::string&, std::string&) override { notAvailable("The aircraft data sheet is"); }
@@ -26,10 +29,23 @@ public:
     void UnloadNews() override {}
 
 private:
+    // What the dossier save calls back: the time advance after a flight and
+    // the multiplayer block of the user selections, neither built yet.
+    class PilotCalls : public PilotNeighbours {
+    public:
+        explicit PilotCalls(UnbuiltCampaignNeighbours& owner) : m_owner(owner) {}
+        void TimeAdvance() override { m_owner.notAvailable("The campaign time advance is"); }
+        void UpdateUISELMPSettings() override;
+
+    private:
+        UnbuiltCampaignNeighbours& m_owner;
+    };
+
     bool notAvailable(std::string_view what);
 
     AppContext& m_context;
     MenuNeighbours& m_menu;
+    PilotCalls m_pilots;
 };
 
 } // namespace qel

@@ -1,0 +1,34 @@
+#include "campaign/unbuilt_campaign_neighbours.h"
+
+#include "support/test_context.h"
+#include "weather/unbuilt_neighbours.h"
+#include "weather/workshops_service.h"
+
+#include <gtest/gtest.h>
+
+namespace qel {
+namespace {
+
+TEST(UnbuiltCampaignNeighbours, TheDossierSaveIsThePilotRecordsOwnAndTheRestSayTheyAreNotThereYet) {
+    test::TestContext t;
+    WorkshopsService workshops(t.context);
+    UnbuiltNeighbours menu(t.context, workshops);
+    UnbuiltCampaignNeighbours office(t.context, menu);
+
+    // No active pilot: nothing to save. A pilot whose dossier was never loaded is not written.
+    EXPECT_TRUE(office.SavePilotDossier());
+    t.state.GCampaignPilotID = 4;
+    EXPECT_FALSE(office.SavePilotDossier());
+
+    t.ui.calls.clear();
+    office.ShowAcesBrowser();
+    EXPECT_FALSE(office.Save_Daily_Settings());
+    EXPECT_FALSE(office.SetPeriod());
+    EXPECT_EQ(t.ui.texts("message"),
+              (std::vector<std::string>{"The aces browser is not available yet in this version of Qelvane.",
+                                        "The weather model is not available yet in this version of Qelvane.",
+                                        "Staging the war period is not available yet in this version of Qelvane."}));
+}
+
+} // namespace
+} // namespace qel
