@@ -24,9 +24,8 @@ protected:
     }
     std::vector<std::string> logLines() {
         t.log.close();
-        return splitLog(dir.read("QELLog.txt"));
+        return splitCrlfLines(dir.read("QELLog.txt"));
     }
-    // The journal's entries that are not clock or colour redraws.
     std::vector<std::string> sounds() const { return t.sound.playedNames(); }
 
     TempDir dir;

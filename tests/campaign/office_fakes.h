@@ -97,16 +97,4 @@ private:
     Journal& m_journal;
 };
 
-inline std::vector<std::string> splitLog(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find("\r\n", at);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
-
 } // namespace qel::test
