@@ -74,13 +74,14 @@ void leather(QPainter& p, const QRectF& r, QColor top, QColor bottom, uint32_t s
     p.fillRect(r, vignette);
 }
 
-// A brass-edged recess with a tooled gold line inside.
-void tooledFrame(QPainter& p, const QRectF& r) {
+// A brass-edged recess, with a tooled gold line inside where there is room.
+void tooledFrame(QPainter& p, const QRectF& r, bool tooled = true) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(12, 8, 4), 3));
     p.drawRect(r);
     p.setPen(QPen(BRASS, 1.5));
     p.drawRect(r.adjusted(3, 3, -3, -3));
+    if (!tooled) return;
     p.setPen(QPen(QColor(BRASS.red(), BRASS.green(), BRASS.blue(), 110), 1, Qt::DashLine));
     p.drawRect(r.adjusted(7, 7, -7, -7));
 }
@@ -112,8 +113,9 @@ void drawTop(QPainter& p, QSize s) {
     walnut(p, QRectF(QPointF(0, 0), s), 11);
     leather(p, QRectF(146, 10, 640, 100), QColor(44, 30, 20), QColor(26, 18, 12), 12);
     tooledFrame(p, QRectF(146, 10, 640, 100));
-    leather(p, QRectF(146, 132, 636, 140), QColor(38, 44, 34), QColor(20, 24, 18), 13);
-    tooledFrame(p, QRectF(146, 132, 636, 140));
+    // The status lines start close to its left edge.
+    leather(p, QRectF(139, 132, 643, 140), QColor(38, 44, 34), QColor(20, 24, 18), 13);
+    tooledFrame(p, QRectF(139, 132, 643, 140), false);
     brassFrame(p, QRectF(17, 9, 121, 121));
     brassFrame(p, QRectF(16, 131, 121, 161));
     // The clock hangs on a round brass plate; the calendar sits on a shelf below it.
