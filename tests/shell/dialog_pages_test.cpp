@@ -7,6 +7,7 @@
 #include "shell/QtPageUi.h"
 #include "shell/Screenstretch.h"
 #include "state/Screens.h"
+#include "support/qt_screen_test.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
@@ -33,7 +34,7 @@ public:
     std::vector<std::string> played;
 };
 
-class Pages : public ::testing::Test {
+class Pages : public test::QtScreenTest {
 protected:
     void SetUp() override {
         context.screens = &screens;
@@ -53,19 +54,6 @@ protected:
             if (t.clock.eventRounds() == round) act();
         };
     }
-    static void click(QWidget* w) {
-        QPointF at(w->width() / 2.0, w->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QApplication::sendEvent(w, &release);
-    }
-    static void hover(QWidget* w) {
-        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)));
-        QApplication::sendEvent(w, &enter);
-    }
     void writeBmp(const std::string& relative, QSize size) {
         auto file = dataDir.path() / relative;
         std::filesystem::create_directories(file.parent_path());
@@ -74,10 +62,6 @@ protected:
         ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "BMP"));
     }
 
-    int argc = 1;
-    char arg0[8] = "test";
-    char* argv[1] = {arg0};
-    QApplication app{argc, argv};
     test::TempDir dataDir;
     test::TestContext t;
     SharedState& s = t.state;
