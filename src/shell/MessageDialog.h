@@ -17,12 +17,11 @@ struct MessageLayout {
     QRect okFrame;
 };
 
-class MessageDialog : public DialogScreen {
+class MessageDialog : public AnswerDialog {
     Q_OBJECT
 public:
     MessageDialog(AppContext& context, std::string_view screenName, const MessageLayout& layout);
 
-    void Form_Load();
     // Shows the message (a second call only replaces the text).
     void DisplayMessage(const std::string& PromptString);
 
@@ -30,9 +29,6 @@ public:
 
     LabelButton* ResponseYes = nullptr;
     HighlightFrame* AcceptHighlight = nullptr;
-
-protected:
-    void onMouseOver(QObject* control) override;
 };
 
 } // namespace qel

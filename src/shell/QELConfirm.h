@@ -1,6 +1,5 @@
 #pragma once
-// The Yes/No question. The caller shows it, clears the answer flags and polls
-// them; a click never closes it, the caller does.
+// The Yes/No question.
 
 #include "DialogScreen.h"
 
@@ -9,12 +8,11 @@ namespace qel {
 class HighlightFrame;
 class LabelButton;
 
-class QELConfirm : public DialogScreen {
+class QELConfirm : public AnswerDialog {
     Q_OBJECT
 public:
     explicit QELConfirm(AppContext& context);
 
-    void Form_Load();
     // Shows the question (a second call only replaces the text).
     void DisplayPrompt(const std::string& PromptString);
 
@@ -27,9 +25,6 @@ public:
     LabelButton* ResponseNo = nullptr;
     HighlightFrame* AcceptHighlight = nullptr;
     HighlightFrame* DeclineHighlight = nullptr;
-
-protected:
-    void onMouseOver(QObject* control) override;
 };
 
 } // namespace qel
