@@ -117,6 +117,13 @@ LabelButton* AnswerDialog::addAnswer(const char* name, QRect area, QRect frame, 
     return button;
 }
 
+void AnswerDialog::addYes(QRect area, QRect frame) {
+    ResponseYes = addAnswer("ResponseYes", area, frame, AcceptHighlight);
+    connect(ResponseYes, &LabelButton::clicked, this, &AnswerDialog::ResponseYes_Click);
+}
+
+void AnswerDialog::ResponseYes_Click() { answerYes("button1.wav"); }
+
 void AnswerDialog::answerYes(const char* sound) {
     m_context.state.GResponseYes = true;
     Sounds(m_context).click(sound);

@@ -79,10 +79,16 @@ class AnswerDialog : public DialogScreen {
 public:
     // Scales the page and clears both answer flags.
     void Form_Load();
+    void ResponseYes_Click();
+
+    LabelButton* ResponseYes = nullptr;
+    HighlightFrame* AcceptHighlight = nullptr;
 
 protected:
     using DialogScreen::DialogScreen;
 
+    // The Yes (or OK) button every such page has.
+    void addYes(QRect area, QRect frame);
     // An answer button: its hot area, named for the tests, and the frame that
     // lights up while the mouse is over it.
     LabelButton* addAnswer(const char* name, QRect area, QRect frame, HighlightFrame*& highlight);

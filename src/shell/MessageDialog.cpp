@@ -16,14 +16,11 @@ MessageDialog::MessageDialog(AppContext& context, std::string_view screenName, c
         art::messagePanel(p, layout.design, layout.prompt.left(), layout.okFrame);
     });
     PromptMessage = makePrompt(this, layout.prompt, layout.promptPoints);
-    ResponseYes = addAnswer("ResponseYes", layout.okArea, layout.okFrame, AcceptHighlight);
-    connect(ResponseYes, &LabelButton::clicked, this, &MessageDialog::ResponseYes_Click);
+    addYes(layout.okArea, layout.okFrame);
     watchMouse(Image1);
     watchMouse(PromptMessage);
 }
 
 void MessageDialog::DisplayMessage(const std::string& PromptString) { showPrompt(PromptString); }
-
-void MessageDialog::ResponseYes_Click() { answerYes("button1.wav"); }
 
 } // namespace qel

@@ -6,9 +6,6 @@
 
 namespace qel {
 
-class HighlightFrame;
-class LabelButton;
-
 struct MessageLayout {
     QSize design;
     QRect prompt;
@@ -24,11 +21,6 @@ public:
 
     // Shows the message (a second call only replaces the text).
     void DisplayMessage(const std::string& PromptString);
-
-    void ResponseYes_Click();
-
-    LabelButton* ResponseYes = nullptr;
-    HighlightFrame* AcceptHighlight = nullptr;
 };
 
 } // namespace qel

@@ -22,17 +22,14 @@ QELConfirm::QELConfirm(AppContext& context) : AnswerDialog(context, "QELConfirm"
     Image1->setGeometry(QRect(QPoint(0, 0), DESIGN));
     Image1->setArt(DESIGN, [](QPainter& p) { art::confirmPanel(p, DESIGN, ACCEPT_FRAME, DECLINE_FRAME); });
     PromptMessage = makePrompt(this, QRect(109, 11, 309, 59), 9.75);
-    ResponseYes = addAnswer("ResponseYes", YES_AREA, ACCEPT_FRAME, AcceptHighlight);
+    addYes(YES_AREA, ACCEPT_FRAME);
     ResponseNo = addAnswer("ResponseNo", NO_AREA, DECLINE_FRAME, DeclineHighlight);
-    connect(ResponseYes, &LabelButton::clicked, this, &QELConfirm::ResponseYes_Click);
     connect(ResponseNo, &LabelButton::clicked, this, &QELConfirm::ResponseNo_Click);
     watchMouse(Image1);
     watchMouse(PromptMessage);
 }
 
 void QELConfirm::DisplayPrompt(const std::string& PromptString) { showPrompt(PromptString); }
-
-void QELConfirm::ResponseYes_Click() { answerYes("button1.wav"); }
 
 void QELConfirm::ResponseNo_Click() { answerNo("button2.wav"); }
 

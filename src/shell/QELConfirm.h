@@ -16,14 +16,11 @@ public:
     // Shows the question (a second call only replaces the text).
     void DisplayPrompt(const std::string& PromptString);
 
-    void ResponseYes_Click();
     void ResponseNo_Click();
     // A question walked away from counts as No.
     void Form_Deactivate() override;
 
-    LabelButton* ResponseYes = nullptr;
     LabelButton* ResponseNo = nullptr;
-    HighlightFrame* AcceptHighlight = nullptr;
     HighlightFrame* DeclineHighlight = nullptr;
 };
 
