@@ -19,6 +19,7 @@
 #include "state/workshops_state.h"
 #include "state/squadron_state.h"
 #include "state/war_data_state.h"
+#include "state/weather_state.h"
 
 namespace qel {
 
@@ -37,6 +38,7 @@ struct SharedState : ShellState,
                      WarDataState,
                      MissionSetupState,
                      MenuState,
-                     QuickFlightState {};
+                     QuickFlightState,
+                     WeatherState {};
 
 } // namespace qel
