@@ -34,9 +34,6 @@ std::optional<int> wholeNumber(std::string_view text) {
     return vb::toInt16(*value);
 }
 
-// Half a front or a thaw, rounded half to even, plus one: 1 2 3 3 3 4 5 for 1..7.
-int halfOf(int length) { return static_cast<int>(vb::roundHalfEven(length / 2.0)) + 1; }
-
 const SettingKey* settingOf(std::string SharedState::*text) {
     for (const SettingKey& row : SETTINGS_KEYS)
         if (row.form == SettingForm::Text && row.text == text) return &row;

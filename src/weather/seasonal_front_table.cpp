@@ -1,5 +1,7 @@
 #include "seasonal_front_table.h"
 
+#include "state/vb.h"
+
 namespace qel {
 
 namespace {
@@ -39,6 +41,8 @@ Season seasonOf(std::string_view seasonWord) {
 }
 
 const SeasonRow& seasonRow(Season season) { return SEASON_ROWS[static_cast<std::size_t>(season)]; }
+
+int halfOf(int length) { return static_cast<int>(vb::roundHalfEven(length / 2.0)) + 1; }
 
 PrecipRate precipRateOf(std::string_view text) {
     if (text == "High") return PrecipRate::High;

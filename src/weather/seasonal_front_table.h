@@ -41,6 +41,10 @@ struct SeasonRow {
 extern const std::array<SeasonRow, 4> SEASON_ROWS;
 const SeasonRow& seasonRow(Season season);
 
+// The generation of a front (or a thaw) from which it eases: half its length
+// rounded half to even, plus one; 1 2 3 3 3 4 5 for lengths 1 to 7.
+int halfOf(int length);
+
 // The phases of autumn and winter in which their cover is set.
 enum class CoverPhase { ClearDay, FrontBeforeHalf, FrontFromHalf, ThawBeforeHalf, ThawFromHalf, ThawEnds };
 enum class PrecipRate { Low, Med, High };
