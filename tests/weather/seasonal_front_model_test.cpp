@@ -38,6 +38,16 @@ std::string coverCode(const SharedState& s) {
     return code;
 }
 
+// A model of its own on a fresh shared state, for one case of a table.
+struct Fresh {
+    TestContext t;
+    RecordingWriters writers;
+    SeasonalFrontModel model{t.context, writers};
+    SharedState& state = t.state;
+    ScriptedRandom& random = t.random;
+    RecordingUi& ui = t.ui;
+};
+
 struct SeasonalFrontModelTest : ::testing::Test {
     TestContext t;
     SharedState& s = t.state;
@@ -66,13 +76,11 @@ TEST_F(SeasonalFrontModelTest, TheFirstSpringGenerationCountsADayAndDrawsTheFron
     struct Case { float draw; int frontDay; };
     for (const Case& c : {Case{0.0f, 3}, Case{0.5f, 5}, Case{0.99f, 7}}) {
         SCOPED_TRACE(c.draw);
-        TestContext fresh;
-        RecordingWriters w;
-        SeasonalFrontModel m{fresh.context, w};
+        Fresh fresh;
         fresh.state.GSeason = "Spring";
         fresh.state.GDay = 3;
         fresh.random.script({c.draw});
-        m.WeatherGen();
+        fresh.model.WeatherGen();
         const SharedState& f = fresh.state;
         EXPECT_EQ(f.SpDay, 1);
         EXPECT_EQ(f.SpFrontDay, c.frontDay);
@@ -85,7 +93,7 @@ TEST_F(SeasonalFrontModelTest, TheFirstSpringGenerationCountsADayAndDrawsTheFron
         EXPECT_EQ(f.AIWeatherOptionLast, f.WeatherLevel);
         EXPECT_EQ(f.GLighting, "Normal");
         EXPECT_TRUE(f.GFlightsPossible);
-        EXPECT_EQ(w.calls, std::vector<std::string>{"dynamic"});
+        EXPECT_EQ(fresh.writers.calls, std::vector<std::string>{"dynamic"});
         EXPECT_EQ(fresh.ui.texts("notice"), std::vector<std::string>{"Checking Weather...."});
         ASSERT_FALSE(fresh.ui.calls.empty());
         EXPECT_EQ(fresh.ui.calls.back().kind, "closeNotice");
@@ -117,18 +125,16 @@ TEST_F(SeasonalFrontModelTest, ASpringFrontWorsensThenRainsThenClearsWithItsThre
     EXPECT_EQ(s.SpDay, 0);
 
     // The upper ends of the draws: 5 two days before, 6 from the half.
-    TestContext high;
-    RecordingWriters w;
-    SeasonalFrontModel m{high.context, w};
+    Fresh high;
     high.state.GSeason = "Spring";
     high.state.SpDay = 2;
     high.state.SpFrontDay = 5;
     high.random.script({0.99f});
-    m.WeatherGen();
+    high.model.WeatherGen();
     EXPECT_EQ(high.state.WeatherLevel, 5);
     high.state.SpPrecip = true;
     high.state.SpFront = 2;
-    m.WeatherGen();
+    high.model.WeatherGen();
     EXPECT_EQ(high.state.WeatherLevel, 6);
 }
 
@@ -143,9 +149,7 @@ TEST_F(SeasonalFrontModelTest, ADurationOfOneBeginsAndEndsTheFrontInOneGeneratio
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.season) + " " + std::to_string(c.draw));
-        TestContext fresh;
-        RecordingWriters w;
-        SeasonalFrontModel m{fresh.context, w};
+        Fresh fresh;
         SharedState& f = fresh.state;
         f.GSeason = c.season;
         f.GSingleMissionMode = true;
@@ -153,7 +157,7 @@ TEST_F(SeasonalFrontModelTest, ADurationOfOneBeginsAndEndsTheFrontInOneGeneratio
         f.SpDay = f.SDay = f.ADay = f.WDay = 4;
         f.SpFrontDay = f.SFrontDay = f.AFrontDay = f.WFrontDay = 5;
         fresh.random.script({c.draw});
-        m.WeatherGen();
+        fresh.model.WeatherGen();
         EXPECT_EQ(f.WeatherLevel, c.level);
         EXPECT_EQ(f.GForecastText, c.ending);
         EXPECT_FALSE(f.SpPrecip || f.SPrecip || f.APrecip || f.WPrecip);
@@ -174,9 +178,7 @@ TEST_F(SeasonalFrontModelTest, AutumnAndWinterLayTheirCoverByPrecipitationRate) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.season) + " " + c.rate);
-        TestContext fresh;
-        RecordingWriters w;
-        SeasonalFrontModel m{fresh.context, w};
+        Fresh fresh;
         SharedState& f = fresh.state;
         f.GSeason = c.season;
         f.WinterPrecipRate = f.AutumnPrecipRate = c.rate;
@@ -186,7 +188,7 @@ TEST_F(SeasonalFrontModelTest, AutumnAndWinterLayTheirCoverByPrecipitationRate) 
         f.WFrontDay = f.AFrontDay = 5;
         std::vector<std::string> covers;
         for (std::size_t i = 0; i < c.covers.size(); ++i) {
-            m.WeatherGen();
+            fresh.model.WeatherGen();
             covers.push_back(coverCode(f));
         }
         EXPECT_EQ(covers, c.covers);
@@ -210,12 +212,10 @@ TEST_F(SeasonalFrontModelTest, AnAutumnThawOfOneStartsAndEndsWithTheFront) {
 TEST_F(SeasonalFrontModelTest, AnySeasonWordButSpringSummerAndAutumnRunsWinter) {
     for (const char* word : {"Winter", "", "winter", "Fall"}) {
         SCOPED_TRACE(word);
-        TestContext fresh;
-        RecordingWriters w;
-        SeasonalFrontModel m{fresh.context, w};
+        Fresh fresh;
         fresh.state.GSeason = word;
         fresh.random.script({0.0f});
-        m.WeatherGen();
+        fresh.model.WeatherGen();
         EXPECT_EQ(fresh.state.WDay, 1);
         EXPECT_EQ(fresh.state.WFrontDay, 3);
         EXPECT_EQ(fresh.state.SpDay + fresh.state.SDay + fresh.state.ADay, 0);
@@ -323,15 +323,13 @@ TEST_F(SeasonalFrontModelTest, AFrontCutOffByTheSeasonsEndLeavesNoCounterBehind)
 
 TEST_F(SeasonalFrontModelTest, QuickFlightsDropTheAnnouncement) {
     for (auto mode : {&SharedState::GCFS3QCMode, &SharedState::GSingleMissionMode}) {
-        TestContext fresh;
-        RecordingWriters w;
-        SeasonalFrontModel m{fresh.context, w};
+        Fresh fresh;
         SharedState& f = fresh.state;
         f.GSeason = "Summer";
         f.SDay = 4;
         f.SFrontDay = 5;
         f.*mode = true;
-        m.WeatherGen();
+        fresh.model.WeatherGen();
         EXPECT_TRUE(f.SPrecip);
         EXPECT_FALSE(f.GForecastPending);
         EXPECT_EQ(f.GForecastText, " the rain will continue for a few days - expect poor visibility out there and check six");
@@ -359,9 +357,7 @@ TEST_F(SeasonalFrontModelTest, TheForecastIsWrappedInTheGreetingAndSignOffOfTheP
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.nation) + " " + c.season);
-        TestContext fresh;
-        RecordingWriters w;
-        SeasonalFrontModel m{fresh.context, w};
+        Fresh fresh;
         SharedState& f = fresh.state;
         f.GPlayerNation = c.nation;
         f.GSeason = c.season;
@@ -369,7 +365,7 @@ TEST_F(SeasonalFrontModelTest, TheForecastIsWrappedInTheGreetingAndSignOffOfTheP
         f.SpDay = f.SDay = f.ADay = f.WDay = 2;
         f.SpFrontDay = f.SFrontDay = f.AFrontDay = f.WFrontDay = 5;
         fresh.random.script({0.0f, 0.0f, c.greeting, c.signOff, 0.0f});
-        m.WeatherGen();
+        fresh.model.WeatherGen();
         EXPECT_TRUE(f.GForecastPending);
         EXPECT_EQ(f.GForecastText, c.text);
     }
@@ -385,13 +381,11 @@ TEST_F(SeasonalFrontModelTest, AQuickFlightsSnowChoiceReplacesTheCover) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.snow) + " " + c.season + (c.quick ? " quick" : ""));
-        TestContext fresh;
-        RecordingWriters w;
-        SeasonalFrontModel m{fresh.context, w};
+        Fresh fresh;
         fresh.state.GSeason = c.season;
         fresh.state.GSnowCover = c.snow;
         fresh.state.GCFS3QCMode = c.quick;
-        m.WeatherGen();
+        fresh.model.WeatherGen();
         EXPECT_EQ(coverCode(fresh.state), c.cover);
     }
 }
