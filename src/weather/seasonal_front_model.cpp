@@ -16,6 +16,7 @@
 #include "weather/weather_writers.h"
 
 #include <cmath>
+#include <optional>
 
 namespace qel {
 
