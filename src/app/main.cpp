@@ -2,8 +2,8 @@
 // load is the start-up) and runs the event loop. Everything the program does
 // starts from here.
 
-#include "campaign/CampaignMenuNeighbours.h"
-#include "campaign/unbuilt_campaign_neighbours.h"
+#include "app/CampaignMenuNeighbours.h"
+#include "app/unbuilt_campaign_neighbours.h"
 #include "platform/KeyEventFilter.h"
 #include "platform/QtClock.h"
 #include "platform/QtInstanceLock.h"

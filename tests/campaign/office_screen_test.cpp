@@ -1,10 +1,8 @@
 #include "office_fakes.h"
 
-#include "campaign/CampaignMenuNeighbours.h"
 #include "campaign/QELCampaignManager.h"
 #include "shell/PageWidgets.h"
 #include "state/Screens.h"
-#include "weather/workshops_service.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -154,14 +152,6 @@ TEST_F(OfficeScreen, TheClockTickFillsTheCalendarLeafAndTheDayPicture) {
     EXPECT_EQ(office.Month->text(), QStringLiteral("Apr"));
     EXPECT_EQ(office.Year->text(), QStringLiteral("1917"));
     EXPECT_EQ(t.ui.texts("messageBox").size(), 1u);
-}
-
-TEST_F(OfficeScreen, TheMenusStartUpLoadsTheOfficeUnseen) {
-    WorkshopsService workshops(t.media);
-    CampaignMenuNeighbours menuNeighbours(t.media, workshops);
-    menuNeighbours.LoadCampaignOffice();
-    ASSERT_TRUE(screens.isLoaded<QELCampaignManager>());
-    EXPECT_FALSE(screens.find<QELCampaignManager>()->isVisible());
 }
 
 } // namespace

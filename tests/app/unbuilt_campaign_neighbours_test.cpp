@@ -1,7 +1,7 @@
-#include "campaign/unbuilt_campaign_neighbours.h"
+#include "app/unbuilt_campaign_neighbours.h"
 
 #include "support/test_context.h"
-#include "weather/unbuilt_neighbours.h"
+#include "app/unbuilt_neighbours.h"
 #include "weather/workshops_service.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // start-up loads the office unseen; every other part is as UnbuiltNeighbours
 // has it.
 
-#include "weather/unbuilt_neighbours.h"
+#include "app/unbuilt_neighbours.h"
 
 namespace qel {
 

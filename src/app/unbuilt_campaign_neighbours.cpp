@@ -5,7 +5,7 @@
 #include "state/app_context.h"
 #include "state/menu_neighbours.h"
 #include "state/shared_state.h"
-#include "weather/unbuilt_neighbours.h"
+#include "app/unbuilt_neighbours.h"
 
 namespace qel {
 
