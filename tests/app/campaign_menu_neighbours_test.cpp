@@ -4,20 +4,17 @@
 #include "campaign/campaign_neighbours.h"
 #include "app/unbuilt_campaign_neighbours.h"
 #include "state/Screens.h"
+#include "support/qt_screen_test.h"
 #include "support/test_context.h"
 #include "weather/workshops_service.h"
 
-#include <QApplication>
-#include <gtest/gtest.h>
 
 namespace qel {
 namespace {
 
-TEST(CampaignMenuNeighbours, TheMenusStartUpLoadsTheOfficeUnseen) {
-    int argc = 1;
-    char arg0[8] = "test";
-    char* argv[1] = {arg0};
-    QApplication app(argc, argv);
+using CampaignMenuNeighboursTest = test::QtScreenTest;
+
+TEST_F(CampaignMenuNeighboursTest, TheMenusStartUpLoadsTheOfficeUnseen) {
     test::TestContext t;
     Screens screens(t.context);
     t.context.screens = &screens;

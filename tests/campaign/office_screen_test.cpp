@@ -3,14 +3,12 @@
 #include "campaign/QELCampaignManager.h"
 #include "shell/PageWidgets.h"
 #include "state/Screens.h"
+#include "support/qt_screen_test.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace qel {
 namespace {
@@ -18,7 +16,7 @@ namespace {
 using namespace test;
 
 // The office on fakes, loaded through the screen registry as the program does.
-class OfficeScreen : public ::testing::Test {
+class OfficeScreen : public QtScreenTest {
 protected:
     void SetUp() override {
         t.state.GCampaignDataDir = dir.path().string() + "\\";
@@ -31,27 +29,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QELCampaignManager& load() { return screens.get<QELCampaignManager>(); }
-    static void click(QWidget* w) {
-        QPointF at(w->width() / 2.0, w->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QApplication::sendEvent(w, &release);
-    }
-    static void moveOver(QWidget* w) {
-        QPointF at(2, 2);
-        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &move);
-    }
     static QColor colour(BgrColour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
     static QColor textColour(QWidget* w) { return w->palette().color(QPalette::WindowText); }
 
-    int argc = 1;
-    char arg0[8] = "test";
-    char* argv[1] = {arg0};
-    QApplication app{argc, argv};
     TempDir dir;
     MediaTestContext t;
     Journal journal;
