@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     qel::WorkshopsService workshops(context);
     qel::CampaignMenuNeighbours neighbours(context, workshops);
     context.neighbours = &neighbours;
-    qel::UnbuiltCampaignNeighbours campaign(context, neighbours);
+    qel::UnbuiltCampaignNeighbours campaign(context, neighbours, workshops);
     context.campaign = &campaign;
     ui.attach(context);
     qel::installFontSubstitutes();

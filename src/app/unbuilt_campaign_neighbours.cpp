@@ -5,6 +5,7 @@
 #include "state/app_context.h"
 #include "state/menu_neighbours.h"
 #include "state/shared_state.h"
+#include "weather/workshops_service.h"
 #include "app/unbuilt_neighbours.h"
 
 namespace qel {
@@ -12,6 +13,8 @@ namespace qel {
 bool UnbuiltCampaignNeighbours::SetPeriod() { return m_menu.SetPeriod(); }
 
 bool UnbuiltCampaignNeighbours::SavePilotDossier() { return qel::SavePilotDossier(m_context, m_pilots); }
+
+bool UnbuiltCampaignNeighbours::Save_Daily_Settings() { return m_workshops.weather.Save_Daily_Settings(); }
 
 void UnbuiltCampaignNeighbours::PilotCalls::UpdateUISELMPSettings() {
     // Not reached by the dossier save; a caller that gets here stops on the flag.

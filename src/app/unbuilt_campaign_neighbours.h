@@ -1,8 +1,8 @@
 #pragma once
 // The campaign office's neighbours as this build has them: the staging of
-// the war period is the main menu's own and the dossier save is the pilot
-// records' own; the Pilot Dossiers screen, the weather state and the
-// browsers are not built yet and say so.
+// the war period is the main menu's own, the dossier save the pilot
+// records' own and the daily weather state the weather model's own; the
+// Pilot Dossiers screen and the browsers are not built yet and say so.
 
 #include "campaign/campaign_neighbours.h"
 #include "pilots/pilot_neighbours.h"
@@ -13,16 +13,17 @@ namespace qel {
 
 struct AppContext;
 class MenuNeighbours;
+class WorkshopsService;
 
 class UnbuiltCampaignNeighbours : public CampaignNeighbours {
 public:
-    UnbuiltCampaignNeighbours(AppContext& context, MenuNeighbours& menu)
-        : m_context(context), m_menu(menu), m_pilots(*this) {}
+    UnbuiltCampaignNeighbours(AppContext& context, MenuNeighbours& menu, WorkshopsService& workshops)
+        : m_context(context), m_menu(menu), m_workshops(workshops), m_pilots(*this) {}
 
     bool SetPeriod() override;
     bool SavePilotDossier() override;
     void OpenPilotDossier(int) override { notAvailable("The Pilot Dossiers screen is"); }
-    bool Save_Daily_Settings() override { return notAvailable("The weather model is"); }
+    bool Save_Daily_Settings() override;
     void Show_Aircraft_Stats(std::string&, std::string&) override { notAvailable("The aircraft data sheet is"); }
     void ShowAcesBrowser() override { notAvailable("The aces browser is"); }
     void ShowMissionReplay() override { notAvailable("The mission replay is"); }
@@ -45,6 +46,7 @@ private:
 
     AppContext& m_context;
     MenuNeighbours& m_menu;
+    WorkshopsService& m_workshops;
     PilotCalls m_pilots;
 };
 

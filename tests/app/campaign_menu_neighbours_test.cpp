@@ -20,7 +20,7 @@ TEST_F(CampaignMenuNeighboursTest, TheMenusStartUpLoadsTheOfficeUnseen) {
     t.context.screens = &screens;
     WorkshopsService workshops(t.context);
     CampaignMenuNeighbours menu(t.context, workshops);
-    UnbuiltCampaignNeighbours office(t.context, menu);
+    UnbuiltCampaignNeighbours office(t.context, menu, workshops);
     t.context.campaign = &office;
 
     menu.LoadCampaignOffice();
