@@ -6,7 +6,7 @@
 #include "platform/win1252.h"
 #include "shell/PageWidgets.h"
 #include "shell/QELMenuScreen.h"
-#include "shell/QELMissionDebrief.h"
+#include "shell/QtPageUi.h"
 #include "shell/Screenstretch.h"
 #include "state/Screens.h"
 #include "state/shared_state.h"
@@ -334,20 +334,7 @@ void QELPilotStats::unloadScreen() {
         hide();
 }
 
-void QELPilotStats::showInformationPage(const InformationPage& page) {
-    if (!m_context.screens) return;
-    // A fresh page, never one left over from an earlier use.
-    m_context.screens->unload<QELMissionDebrief>();
-    m_context.state.GPageClosed = false;
-    m_context.state.GPageAccepted = false;
-    auto& debrief = m_context.screens->get<QELMissionDebrief>();
-    const std::string none = "Null";
-    debrief.DisplayData(page.heading, page.text1, page.text2, none, none, none, none, none,
-                        QELMissionDebrief::PICTURE_MODE, page.picture, 0);
-    debrief.show();
-    debrief.raise();
-    debrief.activateWindow();
-}
+void QELPilotStats::showInformationPage(const InformationPage& page) { qel::showInformationPage(m_context, page); }
 
 void QELPilotStats::openEnlistment() {
     // The enlistment screen is not part of this build; the player is told

@@ -86,28 +86,24 @@ void QtPageUi::closeNotice() {
     m_context->screens->unload<QELDialogue>();
 }
 
+void showInformationPage(AppContext& c, const InformationPage& page) {
+    if (!c.screens) return;
+    c.state.GPageClosed = false;
+    c.state.GPageAccepted = false;
+    // A fresh page each time, never one left over from an earlier use.
+    c.screens->unload<QELMissionDebrief>();
+    QELMissionDebrief& debrief = c.screens->get<QELMissionDebrief>();
+    debrief.DisplayData(page);
+    debrief.show();
+    debrief.raise();
+    debrief.activateWindow();
+}
+
 PageAnswer QtPageUi::informationPage(const InformationPage& page) {
     if (!m_context || !m_context->screens) return {true, false};
     AppContext& c = *m_context;
     SharedState& s = c.state;
-    s.GPageClosed = false;
-    s.GPageAccepted = false;
-    // A fresh page each time, never one left over from an earlier use.
-    c.screens->unload<QELMissionDebrief>();
-    QELMissionDebrief& debrief = c.screens->get<QELMissionDebrief>();
-
-    auto medal = [&](size_t k) {
-        return page.mode == PageMode::Medals && k < page.medals.size() && !page.medals[k].empty() ? page.medals[k]
-                                                                                                   : std::string("Null");
-    };
-    uint8_t medals = page.mode == PageMode::Medals ? QELMissionDebrief::MEDALS_MODE : QELMissionDebrief::PICTURE_MODE;
-    uint8_t confirmMode = page.mode == PageMode::Question ? QELMissionDebrief::QUESTION_MODE : 0;
-    debrief.DisplayData(page.heading, page.text1, page.text2, medal(0), medal(1), medal(2), medal(3), medal(4), medals,
-                        page.picture, confirmMode);
-    debrief.show();
-    debrief.raise();
-    debrief.activateWindow();
-
+    showInformationPage(c, page);
     awaitPageClosed(s, c.clock, [&] { return c.screens->isLoaded<QELMissionDebrief>(); });
     PageAnswer answer;
     answer.closed = s.GPageClosed || !c.screens->isLoaded<QELMissionDebrief>();

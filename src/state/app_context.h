@@ -17,6 +17,7 @@ class RuntimeLog;
 class Screens;
 class InstanceLock;
 class MenuNeighbours;
+class CampaignNeighbours;
 class PilotNeighbours;
 
 struct AppContext {
@@ -35,6 +36,9 @@ struct AppContext {
     // other parts of the program; set by main() before the menu is created.
     InstanceLock* instanceLock = nullptr;
     MenuNeighbours* neighbours = nullptr;
+    // What the campaign office reaches in the other parts; set by main()
+    // before the office is first loaded.
+    CampaignNeighbours* campaign = nullptr;
     // What the Pilot Dossiers screen reaches in the other parts; set by
     // main() before the screen is first loaded.
     PilotNeighbours* pilots = nullptr;

@@ -70,9 +70,10 @@ inline std::vector<std::string> sampleDossier() {
     return lines;
 }
 
-class PilotFolderTest : public ::testing::Test {
+// The folders of a test install; screen tests combine it with the Qt fixture.
+class PilotFolder {
 protected:
-    void SetUp() override {
+    PilotFolder() {
         SharedState& s = t.state;
         s.GCampaignDataDir = dir.path().string() + "\\Install\\Campaigns\\CampaignData\\";
         s.GInstallDir = dir.path().string() + "\\Install\\";
@@ -94,5 +95,7 @@ protected:
     TestContext t;
     RecordingPilotNeighbours neighbours;
 };
+
+class PilotFolderTest : public ::testing::Test, protected PilotFolder {};
 
 } // namespace qel::test

@@ -3,21 +3,19 @@
 #include "pilot_fixture.h"
 
 #include "shell/PageWidgets.h"
+#include "support/qt_screen_test.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 namespace qel {
 namespace {
 
-class PilotStatsScreen : public test::PilotFolderTest {
+class PilotStatsScreen : public test::QtScreenTest, protected test::PilotFolder {
 protected:
     void SetUp() override {
-        PilotFolderTest::SetUp();
         t.context.pilots = &neighbours;
         t.state.GScreenWidth = 1024;
         t.state.GScreenHeight = 768;
@@ -31,20 +29,6 @@ protected:
             ASSERT_TRUE(roundel.save(QString::fromStdString(file.string()), "BMP"));
         }
     }
-    static void click(QWidget* w) {
-        const QPointF at(w->width() / 2.0, w->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QApplication::sendEvent(w, &release);
-    }
-
-    int argc = 1;
-    char arg0[5] = "test";
-    char* argv[2] = {arg0, nullptr};
-    QApplication app{argc, argv};
 };
 
 TEST_F(PilotStatsScreen, TheScanFillsTheControls) {
