@@ -98,6 +98,22 @@ TEST_F(DossierScan, CurrentPilotWithoutDossierKeepsTheDisplay) {
     EXPECT_EQ(t.state.dossierBrowse.SelectedPilotNumber, 9);
 }
 
+TEST_F(DossierScan, ReadDossierReadsOnlyAnExistingFile) {
+    writeDossiers37();
+    stats.PilotDossierScan();
+    DossierBrowse& b = t.state.dossierBrowse;
+    b.ReadPilotNumber = 5;
+    stats.ReadDossier();
+    EXPECT_FALSE(b.DossierFound);
+    EXPECT_EQ(b.ShownPilotNumber, 3);
+    b.ReadPilotNumber = 7;
+    stats.ReadDossier();
+    EXPECT_TRUE(b.DossierFound);
+    EXPECT_EQ(b.ShownPilotNumber, 7);
+    EXPECT_EQ(b.SelectedPilotNumber, 7);
+    EXPECT_EQ(t.state.DossierLines[1], "Britain");
+}
+
 TEST_F(DossierScan, AHundredDossiersPutTheLastAtPositionHundred) {
     for (int n = 1; n <= 100; ++n) writeDossier(n, test::sampleDossier());
     writeDossier(101, test::sampleDossier());
