@@ -1,6 +1,7 @@
 #include "patch_settings.h"
 
 #include "platform/settings_store.h"
+#include "platform/win_path.h"
 #include "shell/runtime_log.h"
 #include "shell/settings_reader.h"
 #include "shell/settings_table.h"
@@ -139,12 +140,12 @@ bool writeLaunchPatch(AppContext& context, PatchLaunch launch, bool mpExeMissing
     return setPatchInt(context, "endMissionEndsGame", keys.endMissionEndsGame, STORE) &&
            setPatchInt(context, "directToMission", keys.directToMission, STORE) &&
            setPatchInt(context, "saveOutcomesData", keys.saveOutcomesData, STORE) &&
-           setPatchText(context, "fileToPatch", fileToPatch, STORE) &&
+           setPatchText(context, "fileToPatch", WinPath::uniform(fileToPatch), STORE) &&
            setPatchInt(context, "totalDamageEndsMission", keys.totalDamageEndsMission, STORE);
 }
 
 bool restorePatchAfterMultiPlayer(AppContext& context) {
-    return setPatchText(context, "fileToPatch", context.state.GFileToPatch, PatchTarget::StoreOnly) &&
+    return setPatchText(context, "fileToPatch", WinPath::uniform(context.state.GFileToPatch), PatchTarget::StoreOnly) &&
            setPatchInt(context, "totalDamageEndsMission", 1, PatchTarget::StoreOnly);
 }
 

@@ -184,11 +184,12 @@ void MenuStartup::playOpeningMovie() {
 
     const std::filesystem::path movie = WinPath::native(c.state.GCampaignDataDir + "Videos\\qel-movie.wmv");
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(movie, ec)) {
+    // A player that cannot be made on this machine leaves the film as unseen
+    // as a missing file does.
+    if (!std::filesystem::is_regular_file(movie, ec) || !m_view.player().setUrl(movie)) {
         c.log.write("!!Opening Movie Does Not Exist!!");
     } else {
         m_view.setPlayerVisible(true);
-        m_view.player().setUrl(movie);
         clock.processEvents();
         clock.sleepMs(1500);
         c.state.GVideoRetries = 0;
