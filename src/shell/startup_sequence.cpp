@@ -13,6 +13,7 @@
 #include "shell/settings_reader.h"
 #include "shell/sounds.h"
 #include "shell/video_watch.h"
+#include "shell/videos_table.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 
@@ -182,7 +183,7 @@ void MenuStartup::playOpeningMovie() {
     // A key still held from the splash must not skip the film.
     waitForSkipKeysReleased(c);
 
-    const std::filesystem::path movie = WinPath::native(c.state.GCampaignDataDir + "Videos\\qel-movie.wmv");
+    const std::filesystem::path movie = WinPath::native(c.state.GCampaignDataDir + std::string(OPENING_MOVIE));
     std::error_code ec;
     // A player that cannot be made on this machine leaves the film as unseen
     // as a missing file does.

@@ -5,9 +5,11 @@
 // OUTPUT/AppData/Microsoft/Ostrevel Qelvane   CFS3's per-user folder (demo/userdata)
 // OUTPUT/registry.ini               the registry values that point the program there
 // OUTPUT/settings.ini               the settings the installer leaves (only when absent)
+// OUTPUT/.../CampaignData/Videos, CamVids   the films, drawn and encoded here
 // The files listed in DEMO_SOURCES/enciphered.txt are enciphered after the copy.
 // Files a user made in an earlier demo run (pilots, settings) are left alone.
 
+#include "demo_films.h"
 #include "demo_pictures.h"
 #include "demo_settings.h"
 #include "demo_sounds.h"
@@ -17,6 +19,8 @@
 #include "data/key_base.h"
 
 #include "platform/registry.h"
+
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +33,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: qeldemo DEMO_SOURCES OUTPUT\n");
         return 2;
     }
+    // The intertitles of the films need the fonts, so a (windowless) application.
+    int qtArgc = 3;
+    char qtName[] = "qeldemo", qtPlatform[] = "-platform", qtOffscreen[] = "offscreen";
+    char* qtArgv[] = {qtName, qtPlatform, qtOffscreen, nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
     const fs::path sources = fs::absolute(argv[1]);
     const fs::path output = fs::absolute(argv[2]);
     if (!fs::is_directory(sources / "install")) {
@@ -67,6 +76,7 @@ int main(int argc, char** argv) {
              Step{[](const fs::path& data, std::string& error) {
                  return qel::demo::writeDemoSounds(data / "ShellMusic", error);
              }},
+             Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoFilms(data, error); }},
          }) {
         std::string error;
         int written = step.run(campaignData, error);
