@@ -24,13 +24,13 @@ extern "C" {
 namespace qel {
 namespace {
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "tools_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+// The film titles need fonts and the player needs widgets: an application.
+struct DemoFilms : ::testing::Test {
+    int argc = 1;
+    char arg0[8] = "test";
+    char* argv[1] = {arg0};
+    QApplication app{argc, argv};
+};
 
 // A numbered test card, so that each picture differs from the last.
 QImage card(int i) {
@@ -89,8 +89,7 @@ FilmInfo readFilm(const std::filesystem::path& file) {
     return info;
 }
 
-TEST(DemoFilms, AFilmIsWindowsMediaVideoInAsfWithEveryPictureAndTheSameBytesEachTime) {
-    application();
+TEST_F(DemoFilms, AFilmIsWindowsMediaVideoInAsfWithEveryPictureAndTheSameBytesEachTime) {
     test::TempDir dir;
     std::string error;
     const auto first = dir.path() / "one" / "film.wmv";
@@ -108,8 +107,7 @@ TEST(DemoFilms, AFilmIsWindowsMediaVideoInAsfWithEveryPictureAndTheSameBytesEach
     EXPECT_EQ(info.pictures, 20);
 }
 
-TEST(DemoFilms, AFilmThatCannotBeWrittenLeavesNoFile) {
-    application();
+TEST_F(DemoFilms, AFilmThatCannotBeWrittenLeavesNoFile) {
     test::TempDir dir;
     std::string error;
     auto wrongSize = [](int) { return QImage(16, 16, QImage::Format_RGB32); };
@@ -119,8 +117,7 @@ TEST(DemoFilms, AFilmThatCannotBeWrittenLeavesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "film.wmv.part"));
 }
 
-TEST(DemoFilms, EveryFilmTheProgramAsksForIsShipped) {
-    application();
+TEST_F(DemoFilms, EveryFilmTheProgramAsksForIsShipped) {
     test::TempDir dir;
     std::string error;
     const auto names = demo::demoFilmNames();
@@ -141,8 +138,7 @@ TEST(DemoFilms, EveryFilmTheProgramAsksForIsShipped) {
 }
 
 // The program's own film player plays a demo film to its end.
-TEST(DemoFilms, TheProgramsPlayerPlaysADemoFilmToItsEnd) {
-    application();
+TEST_F(DemoFilms, TheProgramsPlayerPlaysADemoFilmToItsEnd) {
     test::TempDir dir;
     std::string error;
     const auto film = dir.path() / "film.wmv";
