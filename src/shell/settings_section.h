@@ -3,7 +3,9 @@
 // outlive a run in the settings store (application "QELManager", sections
 // "Settings" and "Patch"). These four operations handle the sections whole.
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qel {
@@ -30,6 +32,12 @@ SettingsReading Get_Settings(AppContext& context, OptionControls& controls);
 // fails stops the save and shows "Error saving registry settings!"; the keys
 // after it keep their old values. False then.
 bool Save_Settings(AppContext& context);
+
+// Writes the named keys of the Settings section from the shared state, in
+// the given order and in the form a save gives them. Stops at the first write
+// the store refuses and names its key in `refusedKey`; false then.
+[[nodiscard]] bool writeSettingsKeys(AppContext& context, std::span<const std::string_view> keys,
+                                     std::string* refusedKey = nullptr);
 
 // Empties both sections and stores the defaults; each step carries on after a
 // failure of the one before. The callers set their reset guard around it.
