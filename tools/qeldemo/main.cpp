@@ -11,6 +11,7 @@
 
 #include "demo_films.h"
 #include "demo_maps.h"
+#include "demo_office.h"
 #include "demo_pictures.h"
 #include "demo_settings.h"
 #include "demo_sounds.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     };
     for (const Step& step : {
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writePagePictures(data, error); }},
+             Step{[](const fs::path& data, std::string& error) { return qel::demo::writeOfficePictures(data, error); }},
              Step{[](const fs::path& data, std::string& error) {
                  return qel::demo::writeDemoSounds(data / "ShellMusic", error);
              }},
