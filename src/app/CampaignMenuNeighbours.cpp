@@ -1,12 +1,29 @@
 #include "CampaignMenuNeighbours.h"
 
 #include "campaign/QELCampaignManager.h"
+#include "pilots/QELPilotStats.h"
 #include "state/Screens.h"
+#include "state/shared_state.h"
 
 namespace qel {
 
 void CampaignMenuNeighbours::LoadCampaignOffice() {
     if (m_context.screens) m_context.screens->get<QELCampaignManager>();
+}
+
+bool CampaignMenuNeighbours::OpenPilotDossiers() {
+    if (!m_context.screens || !m_context.pilots) return false;
+    QELPilotStats& dossiers = m_context.screens->get<QELPilotStats>();
+    std::string mode = "maintain";
+    dossiers.PilotStatsMode(mode);
+    m_context.state.GPilotStatsMode = mode;
+    dossiers.PilotDossierScan();
+    // With an active pilot this shows him, in the mode "findcurrent".
+    dossiers.ActivePilot_Click();
+    // Shown even after the scan found no dossier and handed over to the
+    // enlistment: its activation then sends the player there again.
+    dossiers.showScreen();
+    return true;
 }
 
 } // namespace qel

@@ -3,6 +3,7 @@
 // starts from here.
 
 #include "app/CampaignMenuNeighbours.h"
+#include "app/PilotDossierNeighbours.h"
 #include "app/unbuilt_campaign_neighbours.h"
 #include "platform/KeyEventFilter.h"
 #include "platform/QtClock.h"
@@ -50,7 +51,9 @@ int main(int argc, char** argv) {
     qel::WorkshopsService workshops(context);
     qel::CampaignMenuNeighbours neighbours(context, workshops);
     context.neighbours = &neighbours;
-    qel::UnbuiltCampaignNeighbours campaign(context, neighbours, workshops);
+    qel::PilotDossierNeighbours pilots(context, neighbours, workshops);
+    context.pilots = &pilots;
+    qel::UnbuiltCampaignNeighbours campaign(context, neighbours, workshops, pilots);
     context.campaign = &campaign;
     ui.attach(context);
     qel::installFontSubstitutes();

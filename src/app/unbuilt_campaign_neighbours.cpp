@@ -16,16 +16,6 @@ bool UnbuiltCampaignNeighbours::SavePilotDossier() { return qel::SavePilotDossie
 
 bool UnbuiltCampaignNeighbours::Save_Daily_Settings() { return m_workshops.weather.Save_Daily_Settings(); }
 
-void UnbuiltCampaignNeighbours::PilotCalls::UpdateUISELMPSettings() {
-    // Not reached by the dossier save; a caller that gets here stops on the flag.
-    m_owner.m_context.state.GCFS3FileError = true;
-    m_owner.notAvailable("Staging the user selections is");
-}
-
-void UnbuiltCampaignNeighbours::PilotCalls::DataRefresh() { m_owner.m_menu.DataRefresh(); }
-
-void UnbuiltCampaignNeighbours::PilotCalls::WeatherResetNow() { m_owner.m_workshops.weather.WeatherResetNow(); }
-
 bool UnbuiltCampaignNeighbours::notAvailable(std::string_view what) {
     m_context.ui.message(UnbuiltNeighbours::notAvailableText(what));
     return false;

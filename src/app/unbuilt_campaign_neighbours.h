@@ -5,7 +5,6 @@
 // Pilot Dossiers screen and the browsers are not built yet and say so.
 
 #include "campaign/campaign_neighbours.h"
-#include "pilots/pilot_neighbours.h"
 
 #include <string_view>
 
@@ -13,12 +12,16 @@ namespace qel {
 
 struct AppContext;
 class MenuNeighbours;
+class PilotNeighbours;
 class WorkshopsService;
 
 class UnbuiltCampaignNeighbours : public CampaignNeighbours {
 public:
-    UnbuiltCampaignNeighbours(AppContext& context, MenuNeighbours& menu, WorkshopsService& workshops)
-        : m_context(context), m_menu(menu), m_workshops(workshops), m_pilots(*this) {}
+    // `pilots`: what the dossier save calls back (the time advance after a
+    // flight and the multiplayer block of the user selections).
+    UnbuiltCampaignNeighbours(AppContext& context, MenuNeighbours& menu, WorkshopsService& workshops,
+                              PilotNeighbours& pilots)
+        : m_context(context), m_menu(menu), m_workshops(workshops), m_pilots(pilots) {}
 
     bool SetPeriod() override;
     bool SavePilotDossier() override;
@@ -30,29 +33,12 @@ public:
     void UnloadNews() override {}
 
 private:
-    // What the dossier save calls back: the time advance after a flight and
-    // the multiplayer block of the user selections, neither built yet.
-    class PilotCalls : public PilotNeighbours {
-    public:
-        explicit PilotCalls(UnbuiltCampaignNeighbours& owner) : m_owner(owner) {}
-        void TimeAdvance() override { m_owner.notAvailable("The campaign time advance is"); }
-        void UpdateUISELMPSettings() override;
-        // Reached only from the Pilot Dossiers screen's change of pilot.
-        void SetPeriod() override { m_owner.SetPeriod(); }
-        void DataRefresh() override;
-        void WeatherResetNow() override;
-        void SetCampaignOfficeBusy(bool) override {}
-
-    private:
-        UnbuiltCampaignNeighbours& m_owner;
-    };
-
     bool notAvailable(std::string_view what);
 
     AppContext& m_context;
     MenuNeighbours& m_menu;
     WorkshopsService& m_workshops;
-    PilotCalls m_pilots;
+    PilotNeighbours& m_pilots;
 };
 
 } // namespace qel

@@ -41,9 +41,8 @@ QFont designFont(const char* family, double points, bool bold, bool italic) {
 }
 
 void installOfficeFontSubstitutes() {
-    if (!QFont::substitutes(QStringLiteral("Book Antiqua")).isEmpty()) return;
-    QFont::insertSubstitutions(QStringLiteral("Book Antiqua"),
-                               {QStringLiteral("P052"), QStringLiteral("TeX Gyre Pagella"), QStringLiteral("serif")});
+    // "Book Antiqua" falls back with the page fonts (installFontSubstitutes).
+    if (!QFont::substitutes(QStringLiteral("Script")).isEmpty()) return;
     QFont::insertSubstitutions(QStringLiteral("Script"),
                                {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"), QStringLiteral("serif")});
 }

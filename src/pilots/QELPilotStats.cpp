@@ -12,6 +12,7 @@
 #include "state/shared_state.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 
@@ -74,26 +75,36 @@ const ButtonDesign BUTTONS[] = {
     {PilotStatsLabel::NewPilot, "NewPilot", "Enlist New Pilot", twips(11235, 10155, 3330, 480), QColor(223, 196, 121)},
 };
 
-QLabel* textLabel(QWidget* parent, const char* name, const char* text, QRect place, double points) {
+constexpr const char* BOOK_ANTIQUA = "Book Antiqua";
+constexpr const char* PALATINO = "Palatino Linotype";
+
+QLabel* textLabel(QWidget* parent, const char* name, const char* text, QRect place, QFont font) {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
     // Labels of the design draw their text from the top left.
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(pageFont(points, true, false));
+    label->setFont(font);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, TEXT_GREY);
     label->setPalette(pal);
     return label;
 }
 
+// The three position boxes: framed like the design's text boxes, in the page font.
 QLineEdit* positionBox(QWidget* parent, const char* name, const char* text, QRect place) {
     auto* box = new QLineEdit(QString::fromLatin1(text), parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(place);
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
-    box->setFont(pageFont(12, true, false));
+    box->setFont(familyFont(PALATINO, 12, true, false));
+    box->setFrame(false);
+    box->setFocusPolicy(Qt::NoFocus);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, PARCHMENT);
+    pal.setColor(QPalette::Text, TEXT_GREY);
+    box->setPalette(pal);
     return box;
 }
 
@@ -135,6 +146,11 @@ void QELPilotStats::createLayout() {
     };
     Image1 = art("Image1", twips(60, 15, 15255, 9855), QColor(206, 192, 150));
     Image2 = art("Image2", twips(60, 9885, 15255, 1095), QColor(40, 30, 20));
+    setMouseTracking(true);
+    for (PictureBox* band : {Image1, Image2}) {
+        band->setMouseTracking(true);
+        band->installEventFilter(this);
+    }
 
     auto picture = [this](const char* name, QRect place) {
         auto* box = new PictureBox(this);
@@ -151,42 +167,52 @@ void QELPilotStats::createLayout() {
     PilotID->setObjectName(QStringLiteral("PilotID"));
     PilotID->setGeometry(twips(1635, 540, 975, 1455));
     PilotID->setWordWrap(true);
-    PilotID->setFont(pageFont(9.75, true, false));
+    PilotID->setFont(familyFont(PALATINO, 9.75, true, false));
+    PilotID->setCursor(Qt::PointingHandCursor);
     PilotID->setTextColour(QColor(0, 64, 0));
     SquadronEmblem = picture("SquadronEmblem", twips(3255, 270, 1635, 2070));
     NationRoundel = picture("NationRoundel", twips(5400, 555, 1695, 1695));
 
-    CurrentStatus = textLabel(this, "CurrentStatus", "Active", twips(1155, 2175, 1935, 495), 12);
-    PilotName = textLabel(this, "PilotName", "Rank;First;Last", twips(855, 2355, 6690, 345), 9);
-    Nation = textLabel(this, "Nation", "Nation", twips(1050, 2580, 6255, 330), 9);
-    Squadron = textLabel(this, "Squadron", "Squadron", twips(1035, 2790, 6255, 375), 9);
+    const QFont heading = familyFont(BOOK_ANTIQUA, 12, true, false);
+    const QFont line = familyFont(BOOK_ANTIQUA, 9, true, false);
+    const QFont small = familyFont(BOOK_ANTIQUA, 8.25, true, false);
+    CurrentStatus = textLabel(this, "CurrentStatus", "Active", twips(1155, 2175, 1935, 495), heading);
+    PilotName = textLabel(this, "PilotName", "Rank;First;Last", twips(855, 2355, 6690, 345), line);
+    Nation = textLabel(this, "Nation", "Nation", twips(1050, 2580, 6255, 330), line);
+    Squadron = textLabel(this, "Squadron", "Squadron", twips(1035, 2790, 6255, 375), line);
     Active = new LabelButton(QStringLiteral("Active Campaign"), this);
     Active->setObjectName(QStringLiteral("Active"));
     Active->setGeometry(twips(1125, 3000, 6255, 345));
-    Active->setFont(pageFont(9, true, false));
+    Active->setFont(line);
+    Active->setCursor(Qt::PointingHandCursor);
     Active->setTextColour(QColor(192, 0, 0));
     PilotData = new LabelButton(QStringLiteral("Active Campaign"), this);
     PilotData->setObjectName(QStringLiteral("PilotData"));
     PilotData->setGeometry(twips(1290, 3240, 5880, 3270));
     PilotData->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PilotData->setFont(pageFont(8.25, true, false));
+    PilotData->setFont(small);
+    PilotData->setCursor(Qt::PointingHandCursor);
     PilotData->setTextColour(TEXT_GREY);
     for (int i = 0; i < 5; ++i) {
         Medal1[static_cast<size_t>(i)] = picture("Medal1", twips(1740 + 975 * i, 6510, 960, 1605));
-        Medal1Desc[static_cast<size_t>(i)] = textLabel(this, "Medal1Desc", "", twips(1740 + 975 * i, 8115, 960, 450), 6.75);
+        Medal1Desc[static_cast<size_t>(i)] = textLabel(this, "Medal1Desc", "", twips(1740 + 975 * i, 8115, 960, 450),
+                                                       familyFont("Bookman Old Style", 6.75, true, false));
         Medal1Desc[static_cast<size_t>(i)]->setText(QStringLiteral("Medal %1").arg(i + 1));
         Medal1Desc[static_cast<size_t>(i)]->setWordWrap(true);
         Medal1Desc[static_cast<size_t>(i)]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
-    Biography = textLabel(this, "Biography", "Bio", twips(1050, 8595, 6255, 840), 8.25);
+    Biography = textLabel(this, "Biography", "Bio", twips(1050, 8595, 6255, 840), small);
     Biography->setWordWrap(true);
     Biography->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PilotPage = textLabel(this, "PilotPage", "- page -", twips(3825, 9405, 615, 255), 8.25);
+    PilotPage = textLabel(this, "PilotPage", "- page -", twips(3825, 9405, 615, 255), small);
     Index = positionBox(this, "Index", "Index", twips(1740, 10005, 855, 375));
     Outof = positionBox(this, "Outof", "Out Of", twips(2685, 10005, 1575, 375));
     Total = positionBox(this, "Total", "Total", twips(4350, 10005, 1215, 375));
 
-    LogHeader = textLabel(this, "LogHeader", "Flight Log", twips(8520, 315, 5340, 495), 12);
+    LogHeader = textLabel(this, "LogHeader", "Flight Log", twips(8520, 315, 5340, 495), heading);
+    // Beneath the log box, which covers it; the screen never changes it.
+    FlightLogold = textLabel(this, "FlightLogold", "Logs", twips(8805, 1575, 5205, 225),
+                             familyFont("Arial Narrow", 8.25, true, false));
     LogHeader->setAlignment(Qt::AlignCenter);
     FlightLog = new QPlainTextEdit(QStringLiteral("Text1"), this);
     FlightLog->setObjectName(QStringLiteral("FlightLog"));
@@ -194,11 +220,15 @@ void QELPilotStats::createLayout() {
     FlightLog->setReadOnly(true);
     FlightLog->setFrameStyle(QFrame::NoFrame);
     FlightLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    FlightLog->setFont(pageFont(8.25, false, false));
+    FlightLog->setFont(familyFont(BOOK_ANTIQUA, 8.25, false, false));
     QPalette logPal = FlightLog->palette();
     logPal.setColor(QPalette::Base, PARCHMENT);
     FlightLog->setPalette(logPal);
-    LogPage = textLabel(this, "LogPage", "- page -", twips(10860, 9390, 615, 255), 8.25);
+    LogPage = textLabel(this, "LogPage", "- page -", twips(10860, 9390, 615, 255), small);
+    createButtons();
+}
+
+void QELPilotStats::createButtons() {
 
     auto* enlistBox = new QWidget(this);
     enlistBox->setObjectName(QStringLiteral("EnlistPilotBox"));
@@ -212,9 +242,11 @@ void QELPilotStats::createLayout() {
         label->setObjectName(QString::fromLatin1(d.name));
         label->setGeometry(d.place);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(pageFont(d.label == PilotStatsLabel::NewPilot ? 18 : 15.75, true, true));
+        label->setFont(familyFont(PALATINO, d.label == PilotStatsLabel::NewPilot ? 18 : 15.75, true, true));
         label->setTextColour(d.ink);
         label->setCursor(Qt::PointingHandCursor);
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
         m_labels[d.label] = label;
     }
     m_labels[PilotStatsLabel::Index] = Index;
@@ -237,7 +269,13 @@ void QELPilotStats::connectSignals() {
     on(PilotStatsLabel::ViewClaims, &PilotStats::ViewClaims_Click);
     on(PilotStatsLabel::NextLogPage, &PilotStats::NextLogPage_Click);
     on(PilotStatsLabel::PrevLogPage, &PilotStats::PrevLogPage_Click);
+    on(PilotStatsLabel::NextPilot, &PilotStats::NextPilot_Click);
+    on(PilotStatsLabel::PrevPilot, &PilotStats::PrevPilot_Click);
+    on(PilotStatsLabel::Help, &PilotStats::Help_Click);
+    on(PilotStatsLabel::DeletePilot, &PilotStats::DeletePilot_Click);
     connect(Active, &LabelButton::clicked, this, [this] { m_logic.Active_Click(); });
+    connect(PilotData, &LabelButton::clicked, this, [this] { m_logic.PilotData_Click(); });
+    connect(PilotID, &LabelButton::clicked, this, [this] { m_logic.PilotID_Click(); });
 }
 
 void QELPilotStats::Form_Load() {
@@ -248,6 +286,32 @@ void QELPilotStats::Form_Load() {
             w->resize(qRound(w->width() * NARROW_1610), w->height());
     }
     centreOnScreen(*this);
+}
+
+bool QELPilotStats::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate) m_logic.Form_Activate();
+    return handled;
+}
+
+bool QELPilotStats::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        for (const auto& [which, label] : m_labels) {
+            if (label == watched) {
+                m_logic.mouseOver(which);
+                // Handled here, so the screen beneath does not reset it.
+                return true;
+            }
+        }
+        if (watched == Image1 || watched == Image2) m_logic.mouseOver(std::nullopt);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QELPilotStats::mouseMoveEvent(QMouseEvent* event) {
+    // Moves that a text label or a picture passed up here leave the colours as they are.
+    if (!childAt(event->position().toPoint())) m_logic.mouseOver(std::nullopt);
+    QWidget::mouseMoveEvent(event);
 }
 
 LabelButton* QELPilotStats::button(PilotStatsLabel label) const {
@@ -316,6 +380,8 @@ void QELPilotStats::setLogPageLabel(const std::string& label) { LogPage->setText
 void QELPilotStats::setLabelVisible(PilotStatsLabel label, bool visible) { m_labels.at(label)->setVisible(visible); }
 void QELPilotStats::setLabelEnabled(PilotStatsLabel label, bool enabled) { m_labels.at(label)->setEnabled(enabled); }
 
+void QELPilotStats::setLabelColour(PilotStatsLabel label, const Rgb& c) { button(label)->setTextColour(colour(c)); }
+
 void QELPilotStats::setPointer(PilotStatsPointer pointer) {
     // After a long piece of work the screens take the no-drop pointer, as every screen of the program does.
     setCursor(pointer == PilotStatsPointer::Hourglass ? Qt::WaitCursor : Qt::ForbiddenCursor);
@@ -327,6 +393,8 @@ void QELPilotStats::showScreen() {
     activateWindow();
 }
 
+void QELPilotStats::hideScreen() { hide(); }
+
 void QELPilotStats::unloadScreen() {
     if (m_context.screens)
         m_context.screens->unload<QELPilotStats>();
@@ -335,12 +403,6 @@ void QELPilotStats::unloadScreen() {
 }
 
 void QELPilotStats::showInformationPage(const InformationPage& page) { qel::showInformationPage(m_context, page); }
-
-void QELPilotStats::openEnlistment() {
-    // The enlistment screen is not part of this build; the player is told
-    // instead of being left on a screen that does nothing.
-    m_context.ui.message("The enlistment of a new pilot is not available yet in this version of Qelvane.");
-}
 
 void QELPilotStats::returnToMainMenu() {
     if (!m_context.screens) return;

@@ -56,11 +56,12 @@ public:
     void setLogPageLabel(const std::string& label) override;
     void setLabelVisible(PilotStatsLabel label, bool visible) override;
     void setLabelEnabled(PilotStatsLabel label, bool enabled) override;
+    void setLabelColour(PilotStatsLabel label, const Rgb& colour) override;
     void setPointer(PilotStatsPointer pointer) override;
     void showScreen() override;
+    void hideScreen() override;
     void unloadScreen() override;
     void showInformationPage(const InformationPage& page) override;
-    void openEnlistment() override;
     void returnToMainMenu() override;
 
     QWidget* control(PilotStatsLabel label) const { return m_labels.at(label); }
@@ -87,10 +88,17 @@ public:
     QLineEdit* Total = nullptr;
     QLabel* LogHeader = nullptr;
     QPlainTextEdit* FlightLog = nullptr;
+    QLabel* FlightLogold = nullptr;
     QLabel* LogPage = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void createLayout();
+    void createButtons();
     void connectSignals();
     PictureBox* pictureBox(DossierPicture picture) const;
     LabelButton* button(PilotStatsLabel label) const;

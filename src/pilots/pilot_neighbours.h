@@ -1,7 +1,10 @@
 #pragma once
 // What the pilot records call in parts of the program that own the work:
 // the campaign's time advance, data refresh and office, the staging's war
-// period and user selections, and the weather model.
+// period and user selections, the weather model, the enlistment and the
+// aircraft data sheet.
+
+#include <string>
 
 namespace qel {
 
@@ -27,6 +30,17 @@ public:
     virtual void WeatherResetNow() = 0;
     // The campaign office's mouse pointer while a pilot change works.
     virtual void SetCampaignOfficeBusy(bool busy) = 0;
+    // Stores GCampaignStarted and GCampaignPilotID in the settings store;
+    // false when the store refused them.
+    virtual bool CM_SaveSettings() = 0;
+    // The campaign office leaves the screen when the player goes back to the menu.
+    virtual void HideCampaignOffice() = 0;
+
+    // Loads and shows the enlistment screen. False, after telling the
+    // player, when it cannot be opened.
+    virtual bool OpenEnlistment() = 0;
+    // Shows the data sheet of CFS3 aircraft `craft` of `nation`.
+    virtual void Show_Aircraft_Stats(std::string& nation, std::string& craft) = 0;
 };
 
 } // namespace qel

@@ -325,11 +325,16 @@ void PilotStats::NewPilot_Click() {
         return;
     }
     Sounds(m_context).click("button1.wav");
-    m_view.openEnlistment();
+    if (!m_neighbours.OpenEnlistment()) {
+        m_enlistmentRefused = true;
+        return;
+    }
+    m_view.hideScreen();
 }
 
 void PilotStats::Main_Click() {
     Sounds(m_context).click("button1.wav");
+    m_neighbours.HideCampaignOffice();
     m_view.returnToMainMenu();
     m_context.state.GSelectPilotNoticeShown = false;
     m_view.unloadScreen();

@@ -5,6 +5,7 @@
 // (QELPilotStats) forwards its clicks here and shows what this decides
 // through PilotStatsView.
 
+#include "pilots/pilot_stats_view.h"
 #include "state/pilot_state.h"
 
 #include <optional>
@@ -14,7 +15,6 @@ namespace qel {
 
 struct AppContext;
 class PilotNeighbours;
-class PilotStatsView;
 
 class PilotStats {
 public:
@@ -35,6 +35,18 @@ public:
     void PilotStatsMode(const std::string& mode);
     void NewPilot_Click();
     void Main_Click();
+
+    // Browsing, help, retirement and the links of the dossier.
+    void Form_Activate();
+    void NextPilot_Click();
+    void PrevPilot_Click();
+    void Help_Click();
+    void DeletePilot_Click();
+    void PilotData_Click();
+    void PilotID_Click();
+    // The mouse moved over `label`, or over the screen or its background
+    // pictures (nothing): the label buttons take their colours.
+    void mouseOver(std::optional<PilotStatsLabel> label);
 
     // Drawing the shown dossier.
     void ShowDossier();
@@ -65,10 +77,16 @@ private:
     void enableBrowseButtons();
     void showLogList(LogBoxList list);
     void offerOtherList(LogBoxList shown);
+    // Reads the next existing dossier from the shown one in steps of `step`
+    // (+1 or -1). False when none was read: the shown pilot stays.
+    bool probeDossier(int step);
 
     AppContext& m_context;
     PilotNeighbours& m_neighbours;
     PilotStatsView& m_view;
+    // The enlistment could not be opened: activating the screen without a
+    // dossier does not ask for it again (and again) after its refusal.
+    bool m_enlistmentRefused = false;
 };
 
 } // namespace qel

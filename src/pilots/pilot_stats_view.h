@@ -12,6 +12,7 @@ namespace qel {
 struct DossierLook;
 struct DossierTexts;
 struct InformationPage;
+struct Rgb;
 
 // The label buttons the logic shows, hides, enables and disables.
 enum class PilotStatsLabel {
@@ -51,16 +52,16 @@ public:
 
     virtual void setLabelVisible(PilotStatsLabel label, bool visible) = 0;
     virtual void setLabelEnabled(PilotStatsLabel label, bool enabled) = 0;
+    virtual void setLabelColour(PilotStatsLabel label, const Rgb& colour) = 0;
     virtual void setPointer(PilotStatsPointer pointer) = 0;
 
-    // Makes the screen visible; unloads it.
+    // Makes the screen visible; hides it, loaded; unloads it.
     virtual void showScreen() = 0;
+    virtual void hideScreen() = 0;
     virtual void unloadScreen() = 0;
     // Shows the information page without waiting for it to be closed.
     virtual void showInformationPage(const InformationPage& page) = 0;
-    // The screens this one hands over to: the enlistment ("Enlist New Pilot")
-    // and the main menu ("Main Menu").
-    virtual void openEnlistment() = 0;
+    // Shows the main menu ("Main Menu").
     virtual void returnToMainMenu() = 0;
 };
 

@@ -12,13 +12,26 @@ constexpr const char* PAGE_FAMILY = "Palatino Linotype";
 }
 
 void installFontSubstitutes() {
-    if (!QFont::substitutes(QString::fromLatin1(PAGE_FAMILY)).isEmpty()) return;
-    // P052 comes with fonts-urw-base35, TeX Gyre Pagella with tex-gyre; both
-    // are drawn after Palatino and keep its widths closely.
-    QFont::insertSubstitutions(QString::fromLatin1(PAGE_FAMILY),
-                               {QStringLiteral("Palatino"), QStringLiteral("P052"),
-                                QStringLiteral("TeX Gyre Pagella"), QStringLiteral("URW Palladio L"),
-                                QStringLiteral("serif")});
+    // Each Windows family of the design falls back to the font of this
+    // system drawn after it, or a close one, while its own name still comes
+    // first: P052 and TeX Gyre Pagella after Palatino (Book Antiqua is a
+    // Palatino too), URW Bookman after Bookman, Nimbus Sans Narrow after
+    // Arial Narrow. They come with fonts-urw-base35 and tex-gyre.
+    struct Family {
+        const char* name;
+        QStringList substitutes;
+    };
+    const Family families[] = {
+        {PAGE_FAMILY, {QStringLiteral("Palatino"), QStringLiteral("P052"), QStringLiteral("TeX Gyre Pagella"),
+                       QStringLiteral("URW Palladio L"), QStringLiteral("serif")}},
+        {"Book Antiqua", {QStringLiteral("P052"), QStringLiteral("TeX Gyre Pagella"), QStringLiteral("serif")}},
+        {"Bookman Old Style", {QStringLiteral("URW Bookman"), QStringLiteral("TeX Gyre Bonum"), QStringLiteral("serif")}},
+        {"Arial Narrow", {QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Liberation Sans Narrow"),
+                          QStringLiteral("sans-serif")}},
+    };
+    for (const Family& family : families)
+        if (QFont::substitutes(QString::fromLatin1(family.name)).isEmpty())
+            QFont::insertSubstitutions(QString::fromLatin1(family.name), family.substitutes);
 }
 
 QFont pageFont(double points, bool bold, bool italic) {
@@ -28,6 +41,12 @@ QFont pageFont(double points, bool bold, bool italic) {
     font.setBold(bold);
     font.setItalic(italic);
     font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QFont familyFont(const char* family, double points, bool bold, bool italic) {
+    QFont font = pageFont(points, bold, italic);
+    font.setFamily(QString::fromLatin1(family));
     return font;
 }
 

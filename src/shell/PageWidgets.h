@@ -19,14 +19,17 @@ inline const QColor HOVER_PALE{236, 233, 208};
 // RGB(224, 224, 224): the texts of the information page.
 inline const QColor PAGE_TEXT{224, 224, 224};
 
-// Makes "Palatino Linotype" fall back to a Palatino-like font of this system
-// while the Windows name still comes first. Safe to call more than once.
+// Makes "Palatino Linotype" and the design's other Windows families fall back
+// to like fonts of this system while the Windows names still come first.
+// Safe to call more than once.
 void installFontSubstitutes();
 
 // The page font at a design size in points. The size is set in pixels as the
 // design's 96 pixels per inch gives it, so that text keeps its place on the
 // artwork whatever the desktop's own font DPI is; StretchForm scales it.
 QFont pageFont(double points, bool bold, bool italic);
+// The same for another family of the design ("Book Antiqua", "Bookman Old Style", "Arial Narrow").
+QFont familyFont(const char* family, double points, bool bold, bool italic);
 
 // Plain text from the program's Windows-1252 bytes, CRLF made one line break.
 QString pageText(std::string_view bytes);

@@ -2,6 +2,7 @@
 
 #include "campaign/QELCampaignManager.h"
 #include "campaign/campaign_neighbours.h"
+#include "app/PilotDossierNeighbours.h"
 #include "app/unbuilt_campaign_neighbours.h"
 #include "state/Screens.h"
 #include "support/qt_screen_test.h"
@@ -20,7 +21,8 @@ TEST_F(CampaignMenuNeighboursTest, TheMenusStartUpLoadsTheOfficeUnseen) {
     t.context.screens = &screens;
     WorkshopsService workshops(t.context);
     CampaignMenuNeighbours menu(t.context, workshops);
-    UnbuiltCampaignNeighbours office(t.context, menu, workshops);
+    PilotDossierNeighbours pilots(t.context, menu, workshops);
+    UnbuiltCampaignNeighbours office(t.context, menu, workshops, pilots);
     t.context.campaign = &office;
 
     menu.LoadCampaignOffice();

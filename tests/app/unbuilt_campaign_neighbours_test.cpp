@@ -1,3 +1,4 @@
+#include "app/PilotDossierNeighbours.h"
 #include "app/unbuilt_campaign_neighbours.h"
 
 #include "support/test_context.h"
@@ -13,7 +14,8 @@ TEST(UnbuiltCampaignNeighbours, TheSavesAreTheirOwnersAndTheRestSayTheyAreNotThe
     test::TestContext t;
     WorkshopsService workshops(t.context);
     UnbuiltNeighbours menu(t.context, workshops);
-    UnbuiltCampaignNeighbours office(t.context, menu, workshops);
+    PilotDossierNeighbours pilots(t.context, menu, workshops);
+    UnbuiltCampaignNeighbours office(t.context, menu, workshops, pilots);
 
     // No active pilot: nothing to save. A pilot whose dossier was never loaded is not written.
     EXPECT_TRUE(office.SavePilotDossier());

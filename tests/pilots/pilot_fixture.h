@@ -33,11 +33,25 @@ public:
     void DataRefresh() override { calls.emplace_back("DataRefresh"); }
     void WeatherResetNow() override { calls.emplace_back("WeatherResetNow"); }
     void SetCampaignOfficeBusy(bool busy) override { calls.emplace_back(busy ? "OfficeBusy" : "OfficeNormal"); }
+    bool CM_SaveSettings() override {
+        calls.emplace_back("CM_SaveSettings");
+        return onSaveSettings ? onSaveSettings() : true;
+    }
+    void HideCampaignOffice() override { calls.emplace_back("HideCampaignOffice"); }
+    bool OpenEnlistment() override {
+        calls.emplace_back("OpenEnlistment");
+        return enlistmentOpens;
+    }
+    void Show_Aircraft_Stats(std::string& nation, std::string& craft) override {
+        calls.emplace_back("Show_Aircraft_Stats " + nation + " " + craft);
+    }
+    bool enlistmentOpens = true;
     int timeAdvances = 0;
     int uiselUpdates = 0;
     std::vector<std::string> calls;
     std::function<void()> onTimeAdvance;
     std::function<void()> onUpdateUisel;
+    std::function<bool()> onSaveSettings;
 };
 
 // Pilot 7's dossier: 2nd Lt Arthur Rhys-Davids of No. 56 Squadron in May 1917.

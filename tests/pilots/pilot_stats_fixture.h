@@ -52,14 +52,15 @@ public:
 
     void setLabelVisible(PilotStatsLabel label, bool visible) override { labelVisible[label] = visible; }
     void setLabelEnabled(PilotStatsLabel label, bool enabled) override { labelEnabled[label] = enabled; }
+    void setLabelColour(PilotStatsLabel label, const Rgb& colour) override { labelColour[label] = colour; }
     void setPointer(PilotStatsPointer pointer) override {
         calls.push_back(pointer == PilotStatsPointer::Hourglass ? "hourglass" : "pointer normal");
     }
 
     void showScreen() override { calls.push_back("show"); }
+    void hideScreen() override { calls.push_back("hide"); }
     void unloadScreen() override { calls.push_back("unload"); }
     void showInformationPage(const InformationPage& page) override { pages.push_back(page); }
-    void openEnlistment() override { calls.push_back("enlist"); }
     void returnToMainMenu() override { calls.push_back("main menu"); }
 
     // The labels a test asks about are known to have been set.
@@ -79,6 +80,7 @@ public:
     std::string logTitle, logText, logPage;
     std::optional<bool> logVisible;
     std::map<PilotStatsLabel, bool> labelVisible, labelEnabled;
+    std::map<PilotStatsLabel, Rgb> labelColour;
     std::vector<InformationPage> pages;
 };
 

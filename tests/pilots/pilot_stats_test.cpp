@@ -50,7 +50,7 @@ TEST_F(DossierScan, WithoutDossiersSendsThePlayerToTheEnlistment) {
     EXPECT_EQ(t.state.dossierBrowse.DossierCount, 0);
     ASSERT_EQ(t.ui.texts("message").size(), 1u);
     EXPECT_TRUE(t.ui.texts("message")[0].starts_with("No Pilot exists - Create a Pilot! -  you will now"));
-    EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "enlist"), 1);
+    EXPECT_EQ(neighbours.calls, std::vector<std::string>{"OpenEnlistment"});
     EXPECT_EQ(view.total, "0");
     EXPECT_EQ(view.index, "0");
     EXPECT_FALSE(view.visible(L::ChangeActivePilot));

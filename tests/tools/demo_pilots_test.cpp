@@ -2,7 +2,7 @@
 
 #include "pilots/pilot_dossier.h"
 #include "pilots/pilot_log.h"
-#include "pilots/pilot_neighbours.h"
+#include "pilots/pilot_fixture.h"
 #include "pilots/pilot_paths.h"
 #include "pilots/pilot_statistics.h"
 #include "pilots/uisel_pilot.h"
@@ -62,14 +62,7 @@ TEST_F(DemoPilots, LoadWithTheirLogsClaimsAndCfs3Counters) {
 }
 
 TEST_F(DemoPilots, TheMasterUserSelectionsTakeAnotherPilot) {
-    struct NoNeighbours : PilotNeighbours {
-        void TimeAdvance() override {}
-        void UpdateUISELMPSettings() override {}
-        void SetPeriod() override {}
-        void DataRefresh() override {}
-        void WeatherResetNow() override {}
-        void SetCampaignOfficeBusy(bool) override {}
-    } neighbours;
+    test::RecordingPilotNeighbours neighbours;
     WriteUiselToCurrentPilot(t.context, neighbours, 2);
     EXPECT_FALSE(t.state.GCFS3FileError);
     const auto master = readFileBytes(masterUiselPath(t.state));

@@ -1,0 +1,55 @@
+#include "PilotDossierNeighbours.h"
+
+#include "app/unbuilt_neighbours.h"
+#include "campaign/QELCampaignManager.h"
+#include "platform/ui.h"
+#include "state/Screens.h"
+#include "state/app_context.h"
+#include "state/menu_neighbours.h"
+#include "state/shared_state.h"
+#include "weather/workshops_service.h"
+
+namespace qel {
+
+namespace {
+
+// The office when it is loaded; it is loaded unseen at start-up. Loading it
+// here would read the settings store over the state being changed.
+QELCampaignManager* loadedOffice(AppContext& context) {
+    return context.screens ? context.screens->find<QELCampaignManager>() : nullptr;
+}
+
+} // namespace
+
+void PilotDossierNeighbours::UpdateUISELMPSettings() {
+    // A caller that gets here stops on the flag.
+    m_context.state.GCFS3FileError = true;
+    notAvailable("Staging the user selections is");
+}
+
+void PilotDossierNeighbours::SetPeriod() { m_menu.SetPeriod(); }
+
+void PilotDossierNeighbours::DataRefresh() { m_menu.DataRefresh(); }
+
+void PilotDossierNeighbours::WeatherResetNow() { m_workshops.weather.WeatherResetNow(); }
+
+void PilotDossierNeighbours::SetCampaignOfficeBusy(bool busy) {
+    if (QELCampaignManager* office = loadedOffice(m_context))
+        office->setPointer(busy ? OfficePointer::Hourglass : OfficePointer::NoDrop);
+}
+
+bool PilotDossierNeighbours::CM_SaveSettings() {
+    QELCampaignManager* office = loadedOffice(m_context);
+    return office && office->CM_SaveSettings();
+}
+
+void PilotDossierNeighbours::HideCampaignOffice() {
+    if (QELCampaignManager* office = loadedOffice(m_context)) office->hide();
+}
+
+bool PilotDossierNeighbours::notAvailable(std::string_view what) {
+    m_context.ui.message(UnbuiltNeighbours::notAvailableText(what));
+    return false;
+}
+
+} // namespace qel
