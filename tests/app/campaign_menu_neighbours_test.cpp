@@ -1,6 +1,8 @@
 #include "app/CampaignMenuNeighbours.h"
 
 #include "campaign/QELCampaignManager.h"
+#include "pilots/QELPilotStats.h"
+#include "pilots/pilot_fixture.h"
 #include "campaign/campaign_neighbours.h"
 #include "app/PilotDossierNeighbours.h"
 #include "app/unbuilt_campaign_neighbours.h"
@@ -28,6 +30,44 @@ TEST_F(CampaignMenuNeighboursTest, TheMenusStartUpLoadsTheOfficeUnseen) {
     menu.LoadCampaignOffice();
     ASSERT_TRUE(screens.isLoaded<QELCampaignManager>());
     EXPECT_FALSE(screens.find<QELCampaignManager>()->isVisible());
+    screens.unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class PilotDossiersEntry : public test::QtScreenTest, protected test::PilotFolder {};
+
+TEST_F(PilotDossiersEntry, OpensTheDossiersOnTheActivePilotAndReachesTheOffice) {
+    Screens screens(t.context);
+    t.context.screens = &screens;
+    WorkshopsService workshops(t.context);
+    CampaignMenuNeighbours menu(t.context, workshops);
+    PilotDossierNeighbours pilots(t.context, menu, workshops);
+    t.context.pilots = &pilots;
+    t.state.GMenuMusic = true;
+    t.state.GScreenWidth = 1024;
+    t.state.GScreenHeight = 768;
+    writeData("Pilots/Pilot3Dossier.txt", test::sampleDossier());
+    writeData("Pilots/Pilot7Dossier.txt", test::sampleDossier());
+    t.state.GCampaignPilotID = 7;
+
+    EXPECT_TRUE(menu.OpenPilotDossiers());
+    QELPilotStats* dossiers = screens.find<QELPilotStats>();
+    ASSERT_NE(dossiers, nullptr);
+    EXPECT_TRUE(dossiers->isVisible());
+    EXPECT_EQ(t.state.GPilotStatsMode, "findcurrent");
+    EXPECT_EQ(t.state.dossierBrowse.ShownPilotNumber, 7);
+
+    // The office's own save stores the active pilot; Main Menu hides the office.
+    EXPECT_FALSE(pilots.CM_SaveSettings());  // no office loaded: nothing stored
+    menu.LoadCampaignOffice();
+    QELCampaignManager* office = screens.find<QELCampaignManager>();
+    office->show();
+    t.state.GCampaignPilotID = 0;
+    EXPECT_TRUE(pilots.CM_SaveSettings());
+    EXPECT_EQ(t.settings.get("QELManager", "Settings", "GCampaignPilotID", "absent"), "0");
+    pilots.HideCampaignOffice();
+    EXPECT_FALSE(office->isVisible());
+
     screens.unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

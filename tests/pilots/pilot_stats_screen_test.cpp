@@ -68,5 +68,78 @@ TEST_F(PilotStatsScreen, ClicksReachTheLogic) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "Install/Campaigns/CampaignData/Pilots/Pilot3Log.txt"));
 }
 
+TEST_F(PilotStatsScreen, EachModeLeavesExactlyItsButtonsOnTheScreen) {
+    using L = PilotStatsLabel;
+    const std::vector<L> all{L::NextPilot, L::PrevPilot, L::SelectPilot, L::NewPilot, L::EnlistPilotBox,
+                             L::DeletePilot, L::Back, L::Main, L::ChangeActivePilot, L::ActivePilot,
+                             L::ClearLog, L::Help, L::Index, L::Outof, L::Total};
+    const std::vector<L> help{L::Help, L::Index, L::Outof, L::Total};
+    auto with = [](std::vector<L> labels, const std::vector<L>& more) {
+        labels.insert(labels.end(), more.begin(), more.end());
+        return labels;
+    };
+    struct Case {
+        const char* mode;
+        std::vector<L> shown;  // from the design, where every button shows
+    };
+    const Case cases[] = {
+        {"current", {L::Back, L::ClearLog}},
+        {"findcurrent", with({L::NextPilot, L::PrevPilot, L::NewPilot, L::EnlistPilotBox, L::DeletePilot, L::Main,
+                              L::ChangeActivePilot, L::ActivePilot, L::ClearLog}, help)},
+        {"maintain", with({L::NextPilot, L::PrevPilot, L::NewPilot, L::EnlistPilotBox, L::DeletePilot, L::Main,
+                           L::ChangeActivePilot, L::ActivePilot, L::ClearLog}, help)},
+        {"peruse", with({L::NextPilot, L::PrevPilot, L::Back, L::ActivePilot, L::ClearLog}, help)},
+        {"select", with({L::NextPilot, L::PrevPilot, L::SelectPilot, L::NewPilot, L::EnlistPilotBox, L::Back,
+                         L::ClearLog}, help)},
+        {"change", with({L::NextPilot, L::PrevPilot, L::SelectPilot, L::NewPilot, L::EnlistPilotBox, L::Back,
+                         L::ClearLog}, help)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        QELPilotStats screen(t.context);
+        screen.Form_Load();
+        screen.show();
+        std::string mode = c.mode;
+        screen.PilotStatsMode(mode);
+        for (L label : all) {
+            const bool expected = std::find(c.shown.begin(), c.shown.end(), label) != c.shown.end();
+            EXPECT_EQ(screen.control(label)->isVisible(), expected) << static_cast<int>(label);
+        }
+    }
+}
+
+TEST_F(PilotStatsScreen, BrowsingHoverAndActivationReachTheLogic) {
+    QELPilotStats screen(t.context);
+    screen.Form_Load();
+    screen.show();
+    screen.PilotDossierScan();
+    click(screen.control(PilotStatsLabel::NextPilot));
+    EXPECT_EQ(t.state.dossierBrowse.ShownPilotNumber, 7);
+    EXPECT_EQ(screen.Index->text(), QStringLiteral("2"));
+    EXPECT_FALSE(screen.control(PilotStatsLabel::NextPilot)->isEnabled());
+    click(screen.control(PilotStatsLabel::PrevPilot));
+    EXPECT_EQ(t.state.dossierBrowse.ShownPilotNumber, 3);
+
+    auto ink = [&screen](PilotStatsLabel label) {
+        return screen.control(label)->palette().color(QPalette::WindowText);
+    };
+    moveOver(screen.control(PilotStatsLabel::Help));
+    EXPECT_EQ(ink(PilotStatsLabel::Help), QColor(236, 233, 208));
+    EXPECT_EQ(ink(PilotStatsLabel::NewPilot), QColor(225, 199, 128));
+    moveOver(screen.Image1);
+    EXPECT_EQ(ink(PilotStatsLabel::Help), QColor(225, 199, 128));
+
+    click(screen.PilotID);
+    EXPECT_TRUE(t.ui.texts("message").back().ends_with("The name of this file must be Pilot2.bmp\r\n"));
+
+    // Without a dossier the screen's activation asks for the enlistment.
+    for (const char* file : {"Pilots/Pilot3Dossier.txt", "Pilots/Pilot7Dossier.txt"})
+        std::filesystem::remove(dir.path() / "Install/Campaigns/CampaignData" / file);
+    screen.PilotDossierScan();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&screen, &activate);
+    EXPECT_EQ(std::count(neighbours.calls.begin(), neighbours.calls.end(), "OpenEnlistment"), 2);
+}
+
 } // namespace
 } // namespace qel
