@@ -5,6 +5,7 @@
 #include "platform/ui.h"
 #include "platform/win1252.h"
 #include "shell/PageWidgets.h"
+#include "shell/PanelArt.h"
 #include "shell/QELMenuScreen.h"
 #include "shell/QtPageUi.h"
 #include "shell/Screenstretch.h"
@@ -108,6 +109,16 @@ QLineEdit* positionBox(QWidget* parent, const char* name, const char* text, QRec
     return box;
 }
 
+// A label button in `ink`; disabled (Next at the last dossier), it fades
+// towards what lies beneath: the dark strip under the gold buttons, the
+// paper under the log's grey page buttons.
+void setButtonInk(LabelButton* label, const QColor& ink) {
+    label->setTextColour(ink);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, ink.lightness() > 128 ? ink.darker(190) : ink.lighter(260));
+    label->setPalette(pal);
+}
+
 void setInk(QWidget* w, const Rgb& ink) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, colour(ink));
@@ -137,15 +148,19 @@ void QELPilotStats::createLayout() {
     setPalette(pal);
     setAutoFillBackground(true);
 
-    auto art = [this](const char* name, QRect place, QColor fill) {
+    auto art = [this](const char* name, QRect place, PictureBox::Art draw) {
         auto* box = new PictureBox(this);
         box->setObjectName(QString::fromLatin1(name));
         box->setGeometry(place);
-        box->setArt(place.size(), [fill, size = place.size()](QPainter& p) { p.fillRect(QRect(QPoint(), size), fill); });
+        box->setArt(place.size(), std::move(draw));
         return box;
     };
-    Image1 = art("Image1", twips(60, 15, 15255, 9855), QColor(206, 192, 150));
-    Image2 = art("Image2", twips(60, 9885, 15255, 1095), QColor(40, 30, 20));
+    const QRect paper = twips(60, 15, 15255, 9855);
+    // The rule between the dossier and the log box, in the paper's own coordinates.
+    const double divide = 8100 / 15.0 - paper.left();
+    Image1 = art("Image1", paper, [size = paper.size(), divide](QPainter& p) { art::dossierPaper(p, size, divide); });
+    const QRect strip = twips(60, 9885, 15255, 1095);
+    Image2 = art("Image2", strip, [size = strip.size()](QPainter& p) { art::buttonStrip(p, size); });
     setMouseTracking(true);
     for (PictureBox* band : {Image1, Image2}) {
         band->setMouseTracking(true);
@@ -177,6 +192,11 @@ void QELPilotStats::createLayout() {
     const QFont line = familyFont(BOOK_ANTIQUA, 9, true, false);
     const QFont small = familyFont(BOOK_ANTIQUA, 8.25, true, false);
     CurrentStatus = textLabel(this, "CurrentStatus", "Active", twips(1155, 2175, 1935, 495), heading);
+    // The status word stands centred under the photo frame, raised by the few
+    // pixels the substitute font draws lower than the design's, so that it
+    // clears the name line, which the design places inside its box.
+    CurrentStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    CurrentStatus->move(CurrentStatus->x(), CurrentStatus->y() - 5);
     PilotName = textLabel(this, "PilotName", "Rank;First;Last", twips(855, 2355, 6690, 345), line);
     Nation = textLabel(this, "Nation", "Nation", twips(1050, 2580, 6255, 330), line);
     Squadron = textLabel(this, "Squadron", "Squadron", twips(1035, 2790, 6255, 375), line);
@@ -243,7 +263,7 @@ void QELPilotStats::createButtons() {
         label->setGeometry(d.place);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(familyFont(PALATINO, d.label == PilotStatsLabel::NewPilot ? 18 : 15.75, true, true));
-        label->setTextColour(d.ink);
+        setButtonInk(label, d.ink);
         label->setCursor(Qt::PointingHandCursor);
         label->setMouseTracking(true);
         label->installEventFilter(this);
@@ -380,7 +400,7 @@ void QELPilotStats::setLogPageLabel(const std::string& label) { LogPage->setText
 void QELPilotStats::setLabelVisible(PilotStatsLabel label, bool visible) { m_labels.at(label)->setVisible(visible); }
 void QELPilotStats::setLabelEnabled(PilotStatsLabel label, bool enabled) { m_labels.at(label)->setEnabled(enabled); }
 
-void QELPilotStats::setLabelColour(PilotStatsLabel label, const Rgb& c) { button(label)->setTextColour(colour(c)); }
+void QELPilotStats::setLabelColour(PilotStatsLabel label, const Rgb& c) { setButtonInk(button(label), colour(c)); }
 
 void QELPilotStats::setPointer(PilotStatsPointer pointer) {
     // After a long piece of work the screens take the no-drop pointer, as every screen of the program does.

@@ -478,4 +478,41 @@ void menuPicture(QPainter& p, QSize size) {
     thinBorder(p, r);
 }
 
+void dossierPaper(QPainter& p, QSize size, double divideX) {
+    const QRectF r(QPointF(0, 0), QSizeF(size));
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    g.setColorAt(0, QColor(218, 205, 166));
+    g.setColorAt(1, QColor(200, 183, 140));
+    p.fillRect(r, g);
+    // Paper fibres: short, faint brown strokes.
+    Grain grain(0x51D0u);
+    const int strokes = int(r.width() * r.height() / 120);
+    for (int i = 0; i < strokes; ++i) {
+        const double x = grain.next() * r.width();
+        const double y = grain.next() * r.height();
+        const double len = 2 + grain.next() * 8;
+        p.setPen(QPen(QColor(110, 80, 40, 8 + int(grain.next() * 14)), 0.7));
+        p.drawLine(QPointF(x, y), QPointF(x + len, y + (grain.next() - 0.5) * 3));
+    }
+    QRadialGradient age(r.center(), qMax(r.width(), r.height()) * 0.75);
+    age.setColorAt(0.55, QColor(90, 60, 20, 0));
+    age.setColorAt(1, QColor(90, 60, 20, 70));
+    p.fillRect(r, age);
+    // A ruled frame and the rule between the dossier and the log.
+    const QColor ink(120, 92, 52);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink, 2));
+    p.drawRect(r.adjusted(8, 8, -8, -8));
+    p.setPen(QPen(ink, 0.8));
+    p.drawRect(r.adjusted(12.5, 12.5, -12.5, -12.5));
+    p.drawLine(QPointF(divideX - 2, 24), QPointF(divideX - 2, r.bottom() - 24));
+    p.drawLine(QPointF(divideX + 2, 24), QPointF(divideX + 2, r.bottom() - 24));
+}
+
+void buttonStrip(QPainter& p, QSize size) {
+    const QRectF r(QPointF(0, 0), QSizeF(size));
+    texturedPanel(p, r, 0x5781u);
+    thinBorder(p, r);
+}
+
 } // namespace qel::art

@@ -37,4 +37,10 @@ void splashPicture(QPainter& p, QSize size);
 // light (1027 x 688).
 void menuPicture(QPainter& p, QSize size);
 
+// The Pilot Dossiers screen: the parchment of the dossier and the log
+// (1017 x 657), with a ruled frame and a rule between the two halves at
+// `divideX`; and the leather strip of its buttons (1017 x 73).
+void dossierPaper(QPainter& p, QSize size, double divideX);
+void buttonStrip(QPainter& p, QSize size);
+
 } // namespace qel::art
