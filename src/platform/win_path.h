@@ -25,6 +25,13 @@ public:
     // the registry with "\"-parts appended). Both separators count.
     static fs::path native(std::string_view fullText);
 
+    // A whole path text with "." and ".." worked out and doubled separators
+    // merged, by its letters alone (nothing is looked up): "C:\A\..\B\.\" gives
+    // "C:\B". A ".." at the root stays at the root. The text's own separator
+    // is kept. Any rule about a folder's name tests the path in this form, so
+    // that "...\Ostrevel Qelvane\..\elsewhere" is seen as the "elsewhere" it is.
+    static std::string normalise(std::string_view fullText);
+
     // True when `relative` stays inside its base (see resolve).
     static bool isContained(std::string_view relative);
 

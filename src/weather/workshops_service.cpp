@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/registry.h"
+#include "platform/text_file.h"
 #include "platform/ui.h"
 #include "platform/win_path.h"
 #include "shell/ini_tuning.h"
@@ -16,7 +17,7 @@
 #include "state/shared_state.h"
 #include "state/vb.h"
 
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace qel {
@@ -273,8 +274,9 @@ void WorkshopsService::applyFirstLayer() {
 void WorkshopsService::readStartupFile() {
     SharedState& s = m_context.state;
     const std::string name = s.GCampaignDataDir + "QELINI.txt";
-    std::ifstream in(WinPath::native(name), std::ios::binary);
-    if (!in) throw StartupFileError("QELINI.txt cannot be opened: " + name);
+    auto bytes = readFileContents(WinPath::native(name));
+    if (!bytes) throw StartupFileError("QELINI.txt cannot be read: " + name + ": " + bytes.error().message);
+    std::istringstream in(*bytes);
     auto tuning = readIniTuning(in, "QELINI.txt");
     if (!tuning) {
         const ReadError& e = tuning.error();
