@@ -16,7 +16,7 @@
 #include "shell/QELMenuScreen.h"
 #include "shell/QtPageUi.h"
 #include "shell/Screenstretch.h"
-#include "shell/runtime_log.h"
+#include "platform/runtime_log.h"
 #include "state/Screens.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"

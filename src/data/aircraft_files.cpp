@@ -1,7 +1,7 @@
 #include "data/aircraft_files.h"
 
 #include "data/record_fields.h"
-#include "data/text_match.h"
+#include "platform/text_match.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 #include "state/vb.h"

@@ -1,8 +1,8 @@
 #include "data/flight_aircraft.h"
 
 #include "data/aircraft_files.h"
-#include "data/text_match.h"
-#include "shell/runtime_log.h"
+#include "platform/text_match.h"
+#include "platform/runtime_log.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 

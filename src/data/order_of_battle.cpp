@@ -1,16 +1,17 @@
 #include "data/order_of_battle.h"
 
 #include "data/reader_support.h"
+#include "data/record_fields.h"
 
+#include "platform/runtime_log.h"
+#include "platform/text_match.h"
 #include "platform/ui.h"
-#include "shell/runtime_log.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 #include "state/vb.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 
 namespace qel {
@@ -32,18 +33,7 @@ constexpr std::array<SectorLines, 4> SECTORS{{
     {"Alsace", 14, 15},
 }};
 
-bool containsNone(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.find("none") != std::string::npos;
-}
-
-int wholeNumber(const std::vector<std::string>& lines, size_t k) {
-    auto value = vb::CInt(lines[k]);
-    if (!value) throw RecordFieldError("line " + std::to_string(k) + " of the record is not a whole number");
-    return *value;
-}
+bool containsNone(std::string_view text) { return containsNoCase(text, "none"); }
 
 // Today's record, parsed whole before anything is set.
 struct OobRecord {
@@ -65,22 +55,22 @@ struct OobRecord {
 
 OobRecord parseRecord(const std::vector<std::string>& lines) {
     OobRecord r;
-    for (size_t k = 8; k <= 15; ++k) r.activity[k] = wholeNumber(lines, k);
+    for (int k = 8; k <= 15; ++k) r.activity[static_cast<size_t>(k)] = fieldInt(lines, k);
     r.airWarName = lines[16];
     r.battleName = lines[17];
     r.battleKey = lines[18];
-    r.alliedAttitude = wholeNumber(lines, 28);
-    r.germanAttitude = wholeNumber(lines, 29);
+    r.alliedAttitude = fieldInt(lines, 28);
+    r.germanAttitude = fieldInt(lines, 29);
     r.battleOn = !containsNone(r.battleKey);
     if (r.battleOn) {
         r.battleRegion = lines[19];
         r.battleAttacker = lines[20];
-        wholeNumber(lines, 21);
+        fieldInt(lines, 21);
         r.battleAlliedForces = lines[22];
         r.battleCentralForces = lines[23];
         r.battleSummary = lines[24];
-        r.battleUpperHand = wholeNumber(lines, 25);
-        r.battleGas = wholeNumber(lines, 26);
+        r.battleUpperHand = fieldInt(lines, 25);
+        r.battleGas = fieldInt(lines, 26);
     }
     return r;
 }
@@ -145,7 +135,7 @@ void GetOOB(AppContext& ctx) {
 
     std::optional<OobRecord> today;
     RecordFileScan scan = scanRecordFileQuietly(ctx, request, [&](const std::vector<std::string>& lines, int) {
-        for (size_t k = 1; k <= 3; ++k) wholeNumber(lines, k);
+        for (int k = 1; k <= 3; ++k) fieldInt(lines, k);
         auto date = dateFromLines(lines, 4);
         if (!date) throw RecordFieldError("the date of the record is not three whole numbers");
         if (!isAfterCampaignDate(s, *date)) return RecordStep::Next;

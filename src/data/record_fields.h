@@ -16,7 +16,9 @@ namespace qel {
 // record fails instead of lending the reader another file's lines.
 void requireFields(const std::vector<std::string>& lines, int lastField);
 
-// Field k as a 16-bit integer (rounding halves to even).
+// Field k of a loaded record as a 16-bit integer (decimal text, halves
+// rounded to even); throws RecordFieldError naming the field when it is not a
+// number in range.
 int fieldInt(const std::vector<std::string>& lines, int k);
 
 } // namespace qel

@@ -112,12 +112,6 @@ void checkEor(RecordFileScan& scan, const std::string& line) {
 
 } // namespace
 
-int fieldInt(const std::vector<std::string>& lines, int k) {
-    auto value = vb::CInt(lines.at(static_cast<size_t>(k)));
-    if (!value) throw RecordFieldError("field " + std::to_string(k) + " is not a whole number from -32768 to 32767");
-    return *value;
-}
-
 RecordFileScan scanRecordFile(std::string_view bytes, DataFileKey* cipher, EorCheck eorCheck,
                               std::vector<std::string>& recordLines, const RecordVisitor& visit) {
     RecordFileScan scan;

@@ -72,11 +72,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Field k of a loaded record as a 16-bit integer (decimal text, halves
-// rounded to even); throws RecordFieldError naming the field when it is not a
-// number in range. For use inside a RecordVisitor.
-int fieldInt(const std::vector<std::string>& lines, int k);
-
 // Reads the records of `bytes` into `recordLines` (resized to hold elements
 // 1..50000 when smaller; elements above L keep what they held). `cipher` is
 // null for a plain file; for an enciphered file it holds the key as built and

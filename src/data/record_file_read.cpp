@@ -3,7 +3,7 @@
 #include "platform/text_file.h"
 #include "platform/ui.h"
 #include "platform/win_path.h"
-#include "shell/runtime_log.h"
+#include "platform/runtime_log.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 

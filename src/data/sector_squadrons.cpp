@@ -6,7 +6,7 @@
 #include "data/counted_list_file.h"
 #include "data/data_file_scan.h"
 #include "platform/ui.h"
-#include "shell/runtime_log.h"
+#include "platform/runtime_log.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 

@@ -2,10 +2,10 @@
 
 #include "data/aircraft_files.h"
 #include "data/record_fields.h"
-#include "data/text_match.h"
+#include "platform/text_match.h"
 #include "platform/ui.h"
 #include "platform/win_path.h"
-#include "shell/runtime_log.h"
+#include "platform/runtime_log.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/record_fields.h"
 #include "data/squadron_office_view.h"
-#include "data/text_match.h"
+#include "platform/text_match.h"
 #include "platform/ui.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"

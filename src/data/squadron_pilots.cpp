@@ -3,7 +3,7 @@
 #include "data/squadron_panel_view.h"
 
 #include "platform/ui.h"
-#include "shell/runtime_log.h"
+#include "platform/runtime_log.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 

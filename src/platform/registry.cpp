@@ -1,24 +1,11 @@
 #include "registry.h"
 
 #include "text_file.h"
-
-#include <cctype>
+#include "text_match.h"
 
 namespace qel {
 
 namespace {
-
-std::string fold(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string_view trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
 
 std::string sectionName(RegistryHive hive, std::string_view key) {
     return std::string(IniRegistry::hiveName(hive)) + '\\' + std::string(key);
@@ -39,7 +26,7 @@ IniRegistry::IniRegistry(const std::filesystem::path& iniFile) {
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         if (line.front() == '[' && line.back() == ']') {
             std::string section(trim(line.substr(1, line.size() - 2)));
-            current = &m_sections[fold(section)];
+            current = &m_sections[foldCase(section)];
             current->section = section;
             continue;
         }
@@ -47,15 +34,15 @@ IniRegistry::IniRegistry(const std::filesystem::path& iniFile) {
         if (!current || eq == std::string_view::npos) continue;
         std::string name(trim(line.substr(0, eq)));
         std::string value(trim(line.substr(eq + 1)));
-        current->values[fold(name)] = {name, value};
+        current->values[foldCase(name)] = {name, value};
     }
 }
 
 std::optional<std::string> IniRegistry::readString(RegistryHive hive, std::string_view key,
                                                    std::string_view valueName) const {
-    auto s = m_sections.find(fold(sectionName(hive, key)));
+    auto s = m_sections.find(foldCase(sectionName(hive, key)));
     if (s == m_sections.end()) return std::nullopt;
-    auto v = s->second.values.find(fold(valueName));
+    auto v = s->second.values.find(foldCase(valueName));
     if (v == s->second.values.end()) return std::nullopt;
     return v->second.second;
 }
@@ -63,9 +50,9 @@ std::optional<std::string> IniRegistry::readString(RegistryHive hive, std::strin
 void IniRegistry::setString(RegistryHive hive, std::string_view key, std::string_view valueName,
                             std::string_view value) {
     std::string section = sectionName(hive, key);
-    Entry& entry = m_sections[fold(section)];
+    Entry& entry = m_sections[foldCase(section)];
     if (entry.section.empty()) entry.section = section;
-    entry.values[fold(valueName)] = {std::string(valueName), std::string(value)};
+    entry.values[foldCase(valueName)] = {std::string(valueName), std::string(value)};
 }
 
 bool IniRegistry::save(const std::filesystem::path& iniFile) const {

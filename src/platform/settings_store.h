@@ -15,18 +15,19 @@ public:
     // Never fails: an absent key (or an unreadable store) gives `defaultValue`.
     virtual std::string get(std::string_view app, std::string_view section, std::string_view key,
                             std::string_view defaultValue) const = 0;
+    // The writes say whether the store took them; every caller acts on the answer.
     // Creates the key and its section as needed; false when the store could not be written.
-    virtual bool set(std::string_view app, std::string_view section, std::string_view key,
+    [[nodiscard]] virtual bool set(std::string_view app, std::string_view section, std::string_view key,
                      std::string_view value) = 0;
     // Removes a whole section; false (an error for the caller) when it is absent.
-    virtual bool deleteSection(std::string_view app, std::string_view section) = 0;
+    [[nodiscard]] virtual bool deleteSection(std::string_view app, std::string_view section) = 0;
     virtual bool hasSection(std::string_view app, std::string_view section) const = 0;
 
     // Writes between beginBatch and endBatch may be held back and stored
     // together, so that saving two hundred keys touches the disk once;
     // endBatch says whether they all reached the store. Batches nest.
     virtual void beginBatch() {}
-    virtual bool endBatch() { return true; }
+    [[nodiscard]] virtual bool endBatch() { return true; }
 };
 
 // A store held in memory: used by tests and as the fallback when no file can be used.
@@ -41,14 +42,16 @@ public:
 
     // Makes every later write fail, to test the callers' error paths.
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    // Makes every later write of one key (any section) fail, likewise.
+    void refuseKey(std::string_view key) { m_refusedKey = std::string(key); }
     // Number of keys in a section (absent section: 0).
     size_t keyCount(std::string_view app, std::string_view section) const;
 
 private:
-    static std::string fold(std::string_view text);
     // folded "app\section" -> folded key -> value
     std::map<std::string, std::map<std::string, std::string>> m_sections;
     bool m_readOnly = false;
+    std::string m_refusedKey;
 };
 
 } // namespace qel

@@ -8,8 +8,6 @@ namespace qel {
 
 namespace {
 
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
 std::vector<std::string> splitComponents(std::string_view text) {
     std::vector<std::string> parts;
     std::string current;
@@ -53,7 +51,7 @@ bool matchFrom(std::string_view name, std::string_view pattern) {
     // Iterative glob with backtracking to the last "*".
     size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
+        if (p < pattern.size() && (pattern[p] == '?' || equalsNoCase(pattern.substr(p, 1), name.substr(n, 1)))) {
             ++n;
             ++p;
         } else if (p < pattern.size() && pattern[p] == '*') {
@@ -71,16 +69,6 @@ bool matchFrom(std::string_view name, std::string_view pattern) {
 }
 
 } // namespace
-
-bool lessNoCase(std::string_view a, std::string_view b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return lower(x) < lower(y); });
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
-}
 
 bool WinPath::isContained(std::string_view relative) {
     if (relative.empty()) return true;

@@ -3,6 +3,8 @@
 // On Linux every component is matched against the real directory listing
 // without regard to case; on Windows the file system already does that.
 
+#include "platform/text_match.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -56,8 +58,5 @@ public:
     static bool forceRemove(const fs::path& file);
 };
 
-// Case-insensitive ordering for ASCII names, used for every listing.
-bool lessNoCase(std::string_view a, std::string_view b);
-bool equalsNoCase(std::string_view a, std::string_view b);
 
 } // namespace qel

@@ -10,7 +10,7 @@
 #include "platform/clock.h"
 #include "platform/ui.h"
 #include "shell/menu_music.h"
-#include "shell/menu_neighbours.h"
+#include "state/menu_neighbours.h"
 #include "state/Screens.h"
 #include "state/shared_state.h"
 

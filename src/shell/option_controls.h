@@ -14,7 +14,8 @@ public:
     // A stored value: true selects the button and, when it was not selected
     // before, clears the rest of its frame and runs its handler at once;
     // false clears it (a frame may then have no selection) and runs nothing.
-    virtual void applyStoredOption(OptionControl control, bool value) = 0;
+    // False when a handler could not write the store (it has logged why).
+    [[nodiscard]] virtual bool applyStoredOption(OptionControl control, bool value) = 0;
 };
 
 } // namespace qel

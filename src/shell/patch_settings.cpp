@@ -1,7 +1,7 @@
 #include "patch_settings.h"
 
 #include "platform/settings_store.h"
-#include "shell/runtime_log.h"
+#include "platform/runtime_log.h"
 #include "shell/settings_reader.h"
 #include "shell/settings_table.h"
 #include "state/app_context.h"
@@ -34,12 +34,37 @@ bool writeKey(AppContext& context, std::string_view key, std::string_view text) 
     return context.settings.set(SETTINGS_APP, PATCH_SECTION, key, text);
 }
 
+// A single-key write, logged when the store refuses it.
+bool storeKey(AppContext& context, std::string_view key, std::string_view text) {
+    if (writeKey(context, key, text)) return true;
+    context.log.error(patchWriteFailure(key));
+    return false;
+}
+
+// The typed keys are checked against the table by its test; a key that still
+// misses its row is refused like a failed write rather than stored unread.
+const PatchKey* rowOf(AppContext& context, std::string_view key, PatchForm form) {
+    const PatchKey* row = findPatchKey(key);
+    if (row && row->form == form) return row;
+    context.log.error(patchWriteFailure(key));
+    return nullptr;
+}
+
 } // namespace
 
-void readPatchSection(AppContext& context, SettingsReader& reader) {
+std::string patchWriteFailure(std::string_view key) {
+    return "Settings: the settings store could not keep the Patch value " + std::string(key);
+}
+
+bool readPatchSection(AppContext& context, SettingsReader& reader) {
     // Every reading starts the section afresh, so values a launch or anything
     // else left there do not outlive the run; an absent section is the normal case.
-    context.settings.deleteSection(SETTINGS_APP, PATCH_SECTION);
+    bool written = true;
+    if (context.settings.hasSection(SETTINGS_APP, PATCH_SECTION) &&
+        !context.settings.deleteSection(SETTINGS_APP, PATCH_SECTION)) {
+        context.log.error("Settings: the settings store could not clear the Patch section");
+        written = false;
+    }
 
     SharedState& state = context.state;
     for (const auto& row : PATCH_KEYS) {
@@ -54,9 +79,10 @@ void readPatchSection(AppContext& context, SettingsReader& reader) {
 
     if (state.patchValues.tailEvasionRangeValue > TAIL_EVASION_RANGE_CAP) {
         state.patchValues.tailEvasionRangeValue = TAIL_EVASION_RANGE_CAP;
-        if (!writeKey(context, "tailEvasionRangeValue", std::to_string(TAIL_EVASION_RANGE_CAP)))
-            context.log.warning("Settings: could not store the capped Patch value tailEvasionRangeValue");
+        written = storeKey(context, PATCH_TAIL_EVASION_RANGE_VALUE.key, std::to_string(TAIL_EVASION_RANGE_CAP)) &&
+                  written;
     }
+    return written;
 }
 
 bool writePatchSection(AppContext& context) {
@@ -67,29 +93,29 @@ bool writePatchSection(AppContext& context) {
     return true;
 }
 
-bool setPatchText(AppContext& context, std::string_view key, std::string_view value, PatchTarget target) {
-    const PatchKey* row = findPatchKey(key);
-    if (!row || row->form != PatchForm::Text) return false;
+bool setPatch(AppContext& context, const PatchTextKey& key, std::string_view value, PatchTarget target) {
+    const PatchKey* row = rowOf(context, key.key, PatchForm::Text);
+    if (!row) return false;
     if (target == PatchTarget::StoreAndCopy) context.state.patchValues.*row->text = std::string(value);
-    return writeKey(context, row->key, value);
+    return storeKey(context, row->key, value);
 }
 
-bool setPatchInt(AppContext& context, std::string_view key, int value, PatchTarget target) {
-    const PatchKey* row = findPatchKey(key);
-    if (!row || row->form != PatchForm::Int16) return false;
+bool setPatch(AppContext& context, const PatchIntKey& key, int value, PatchTarget target) {
+    const PatchKey* row = rowOf(context, key.key, PatchForm::Int16);
+    if (!row) return false;
     // directToMission's copy is the shared GDirectToMission, which a launch also sets.
     if (target == PatchTarget::StoreAndCopy || !row->integer) intSlot(*row, context.state) = value;
-    return writeKey(context, row->key, std::to_string(value));
+    return storeKey(context, row->key, std::to_string(value));
 }
 
-bool setPatchDouble(AppContext& context, std::string_view key, double value, PatchTarget target) {
-    const PatchKey* row = findPatchKey(key);
-    if (!row || row->form != PatchForm::Double) return false;
+bool setPatch(AppContext& context, const PatchDoubleKey& key, double value, PatchTarget target) {
+    const PatchKey* row = rowOf(context, key.key, PatchForm::Double);
+    if (!row) return false;
     if (target == PatchTarget::StoreAndCopy) context.state.patchValues.*row->number = value;
-    return writeKey(context, row->key, vb::Str(value));
+    return storeKey(context, row->key, vb::Str(value));
 }
 
-void stageGunRangePatch(AppContext& context, int gunRangeBase, int gunRangeA2SBase) {
+bool stageGunRangePatch(AppContext& context, int gunRangeBase, int gunRangeA2SBase) {
     struct GunRow {
         OptionControl option;
         double noise;       // gunNoiseValue
@@ -105,10 +131,12 @@ void stageGunRangePatch(AppContext& context, int gunRangeBase, int gunRangeA2SBa
     constexpr int MIN_A2S_RANGE = 350;
     for (const auto& gun : GUN_ROWS) {
         if (!context.state.isSelected(gun.option)) continue;
-        setPatchDouble(context, "gunNoiseValue", gun.noise);
-        setPatchDouble(context, "gunRangeValue", std::max(gunRangeBase - gun.rangeLess, MIN_RANGE));
-        setPatchDouble(context, "gunRangeA2SValue", std::max(gunRangeA2SBase - gun.a2sRangeLess, MIN_A2S_RANGE));
+        if (!setPatch(context, PATCH_GUN_NOISE_VALUE, gun.noise) ||
+            !setPatch(context, PATCH_GUN_RANGE_VALUE, std::max(gunRangeBase - gun.rangeLess, MIN_RANGE)) ||
+            !setPatch(context, PATCH_GUN_RANGE_A2S_VALUE, std::max(gunRangeA2SBase - gun.a2sRangeLess, MIN_A2S_RANGE)))
+            return false;
     }
+    return true;
 }
 
 bool writeLaunchPatch(AppContext& context, PatchLaunch launch, bool mpExeMissing) {
@@ -136,16 +164,16 @@ bool writeLaunchPatch(AppContext& context, PatchLaunch launch, bool mpExeMissing
         break;
     }
     constexpr auto STORE = PatchTarget::StoreOnly;
-    return setPatchInt(context, "endMissionEndsGame", keys.endMissionEndsGame, STORE) &&
-           setPatchInt(context, "directToMission", keys.directToMission, STORE) &&
-           setPatchInt(context, "saveOutcomesData", keys.saveOutcomesData, STORE) &&
-           setPatchText(context, "fileToPatch", fileToPatch, STORE) &&
-           setPatchInt(context, "totalDamageEndsMission", keys.totalDamageEndsMission, STORE);
+    return setPatch(context, PATCH_END_MISSION_ENDS_GAME, keys.endMissionEndsGame, STORE) &&
+           setPatch(context, PATCH_DIRECT_TO_MISSION, keys.directToMission, STORE) &&
+           setPatch(context, PATCH_SAVE_OUTCOMES_DATA, keys.saveOutcomesData, STORE) &&
+           setPatch(context, PATCH_FILE_TO_PATCH, fileToPatch, STORE) &&
+           setPatch(context, PATCH_TOTAL_DAMAGE_ENDS_MISSION, keys.totalDamageEndsMission, STORE);
 }
 
 bool restorePatchAfterMultiPlayer(AppContext& context) {
-    return setPatchText(context, "fileToPatch", context.state.GFileToPatch, PatchTarget::StoreOnly) &&
-           setPatchInt(context, "totalDamageEndsMission", 1, PatchTarget::StoreOnly);
+    return setPatch(context, PATCH_FILE_TO_PATCH, context.state.GFileToPatch, PatchTarget::StoreOnly) &&
+           setPatch(context, PATCH_TOTAL_DAMAGE_ENDS_MISSION, 1, PatchTarget::StoreOnly);
 }
 
 } // namespace qel

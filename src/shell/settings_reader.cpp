@@ -1,7 +1,7 @@
 #include "settings_reader.h"
 
 #include "platform/settings_store.h"
-#include "shell/runtime_log.h"
+#include "platform/runtime_log.h"
 #include "state/app_context.h"
 #include "state/vb.h"
 

@@ -38,8 +38,8 @@ private:
 bool readSetting(AppContext& context, const BoolSetting& setting);
 int readSetting(AppContext& context, const IntSetting& setting);
 std::string readSetting(AppContext& context, const TextSetting& setting);
-bool writeSetting(AppContext& context, const BoolSetting& setting, bool value);
-bool writeSetting(AppContext& context, const IntSetting& setting, int value);
-bool writeSetting(AppContext& context, const TextSetting& setting, std::string_view value);
+[[nodiscard]] bool writeSetting(AppContext& context, const BoolSetting& setting, bool value);
+[[nodiscard]] bool writeSetting(AppContext& context, const IntSetting& setting, int value);
+[[nodiscard]] bool writeSetting(AppContext& context, const TextSetting& setting, std::string_view value);
 
 } // namespace qel

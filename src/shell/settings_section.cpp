@@ -4,7 +4,7 @@
 #include "platform/ui.h"
 #include "shell/option_controls.h"
 #include "shell/patch_settings.h"
-#include "shell/runtime_log.h"
+#include "platform/runtime_log.h"
 #include "shell/settings_reader.h"
 #include "shell/settings_table.h"
 #include "state/app_context.h"
@@ -22,15 +22,17 @@ namespace {
 // mode first lets the frequency's handler find the mode it expects, so the
 // player's frequency survives a restart; the mode's own keys, read later in
 // their turn, then change nothing.
-void applyStoredWeatherMode(AppContext& context, OptionControls& controls) {
+bool applyStoredWeatherMode(AppContext& context, OptionControls& controls) {
+    bool written = true;
     for (OptionControl mode : {OptionControl::WeatherAI, OptionControl::WeatherHistorical}) {
         for (const auto& row : SETTINGS_KEYS) {
             if (row.form != SettingForm::Option || row.option != mode) continue;
             // A value that does not convert is reported once, by the key's own reading.
             auto value = vb::CBool(context.settings.get(SETTINGS_APP, SETTINGS_SECTION, row.key, row.defaultText));
-            if (value) controls.applyStoredOption(mode, *value);
+            if (value) written = controls.applyStoredOption(mode, *value) && written;
         }
     }
+    return written;
 }
 
 std::string writtenValue(const SharedState& state, std::string_view key) {
@@ -64,15 +66,17 @@ bool writeSettingsSection(AppContext& context) {
 
 } // namespace
 
-std::vector<std::string> Get_Settings(AppContext& context, OptionControls& controls) {
+SettingsReading Get_Settings(AppContext& context, OptionControls& controls) {
     SettingsReader reader(context);
     SharedState& state = context.state;
+    bool written = true;
     for (const auto& row : SETTINGS_KEYS) {
         if (row.form == SettingForm::Option && row.option == OptionControl::CampaignLight)
-            applyStoredWeatherMode(context, controls);
+            written = applyStoredWeatherMode(context, controls) && written;
         switch (row.form) {
         case SettingForm::Option:
-            controls.applyStoredOption(row.option, reader.readBool(SETTINGS_SECTION, row.key, row.defaultText));
+            written = controls.applyStoredOption(row.option, reader.readBool(SETTINGS_SECTION, row.key, row.defaultText)) &&
+                      written;
             break;
         case SettingForm::Text: state.*row.text = reader.readText(SETTINGS_SECTION, row.key, row.defaultText); break;
         case SettingForm::Int16: state.*row.integer = reader.readInt16(SETTINGS_SECTION, row.key, row.defaultText); break;
@@ -80,8 +84,8 @@ std::vector<std::string> Get_Settings(AppContext& context, OptionControls& contr
         case SettingForm::Retired: break;  // no longer used by anything: their values are discarded
         }
     }
-    readPatchSection(context, reader);
-    return reader.warnings();
+    written = readPatchSection(context, reader) && written;
+    return {reader.warnings(), written};
 }
 
 bool Save_Settings(AppContext& context) {
@@ -94,9 +98,13 @@ bool Save_Settings(AppContext& context) {
 }
 
 void Reset_Settings(AppContext& context, OptionControls& controls) {
-    // Each step runs whatever the one before did: an absent section is no reason to keep old values.
-    context.settings.deleteSection(SETTINGS_APP, SETTINGS_SECTION);
-    context.settings.deleteSection(SETTINGS_APP, PATCH_SECTION);
+    // Each step runs whatever the one before did: an absent section is no
+    // reason to keep old values, and a section the store would not clear is
+    // overwritten by the save that ends the reset.
+    for (std::string_view section : {SETTINGS_SECTION, PATCH_SECTION}) {
+        if (context.settings.hasSection(SETTINGS_APP, section) && !context.settings.deleteSection(SETTINGS_APP, section))
+            context.log.error("Settings: the settings store could not clear the " + std::string(section) + " section");
+    }
     Get_Settings(context, controls);
     Save_Settings(context);
 }

@@ -11,12 +11,20 @@ namespace qel {
 struct AppContext;
 class OptionControls;
 
+// What a reading of the settings leaves to its caller.
+struct SettingsReading {
+    // The "??" lines that were written, so that a caller that reads before
+    // the runtime log is open can write them once it is.
+    std::vector<std::string> warnings;
+    // False when a Patch value could not be stored (an option's handler, the
+    // rebuilt section); the "!!" line is written. The start-up fails on it.
+    bool patchWritten = true;
+};
+
 // Reads every key of the Settings section into the option buttons, the
 // Workshops texts and the shared variables, then rebuilds the Patch section.
-// Never fails: a value that does not convert takes its key's default. Returns
-// the "??" lines that were written, so that a caller that reads before the
-// runtime log is open can write them once it is.
-std::vector<std::string> Get_Settings(AppContext& context, OptionControls& controls);
+// A value that does not convert takes its key's default and a warning.
+SettingsReading Get_Settings(AppContext& context, OptionControls& controls);
 
 // Writes the Settings section, then the Patch section. The first write that
 // fails stops the save and shows "Error saving registry settings!"; the keys

@@ -1,6 +1,6 @@
 #include "settings_table.h"
 
-#include <cctype>
+#include "platform/text_match.h"
 
 namespace qel {
 
@@ -30,15 +30,6 @@ constexpr PatchKey pint(int row, std::string_view key, std::string_view def, int
 }
 constexpr PatchKey pdouble(int row, std::string_view key, std::string_view def, double PatchValues::*var) {
     return {row, key, def, PatchForm::Double, nullptr, nullptr, var};
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -288,71 +279,71 @@ const SettingKey* findSettingKey(std::string_view key) {
 
 // Reading order; a save writes the same order but for two swapped pairs.
 const std::array<PatchKey, PATCH_KEY_COUNT> PATCH_KEYS{{
-    ptext ( 1, "dialogWidth",            "755px",       &PatchValues::dialogWidth),
-    ptext ( 2, "dialogHeight",           "907px",       &PatchValues::dialogHeight),
-    ptext ( 3, "dialogLeft",             "97px",        &PatchValues::dialogLeft),
-    ptext ( 4, "dialogTop",              "55px",        &PatchValues::dialogTop),
-    ptext ( 5, "fileToPatch",            "GetFromQEL",  &PatchValues::fileToPatch),
-    pint  ( 6, "patchAndSave",           "0",           &PatchValues::patchAndSave),
-    pint  ( 7, "patchAndRun",            "1",           &PatchValues::patchAndRun),
-    pint  ( 8, "exeInWindow",            "0",           &PatchValues::exeInWindow),
-    pint  ( 9, "waitForExe",             "1",           &PatchValues::waitForExe),
-    pint  (10, "warp",                   "1",           &PatchValues::warp),
-    pint  (11, "warpValue",              "60",          &PatchValues::warpValue),
-    pint  (12, "takeoffThrottle",        "1",           &PatchValues::takeoffThrottle),
-    pint  (13, "takeoffThrottleValue",   "100",         &PatchValues::takeoffThrottleValue),
-    pint  (14, "takeoffSpeed",           "1",           &PatchValues::takeoffSpeed),
-    pint  (15, "takeoffSpeedValue",      "20",          &PatchValues::takeoffSpeedValue),
-    pint  (16, "gunneryFixes",           "1",           &PatchValues::gunneryFixes),
-    pint  (17, "gunJamPlayer",           "1",           &PatchValues::gunJamPlayer),
-    pint  (18, "gunRange",               "1",           &PatchValues::gunRange),
-    pdouble(19, "gunRangeValue",          "300",         &PatchValues::gunRangeValue),
-    pint  (20, "gunRangeA2S",            "1",           &PatchValues::gunRangeA2S),
-    pdouble(21, "gunRangeA2SValue",       "750",         &PatchValues::gunRangeA2SValue),
-    pint  (22, "gunNoise",               "1",           &PatchValues::gunNoise),
-    pdouble(23, "gunNoiseValue",          "1",           &PatchValues::gunNoiseValue),
-    pdouble(24, "aceThreshValue",         "10",          &PatchValues::aceThreshValue),
-    pdouble(25, "veteranThreshValue",     "15",          &PatchValues::veteranThreshValue),
-    pdouble(26, "rookieThreshValue",      "20",          &PatchValues::rookieThreshValue),
-    pint  (27, "fixRollRate",            "1",           &PatchValues::fixRollRate),
-    pint  (28, "fixPitchRate",           "1",           &PatchValues::fixPitchRate),
-    pint  (29, "fixPilotNames",          "1",           &PatchValues::fixPilotNames),
-    pint  (30, "fixTerrainError",        "1",           &PatchValues::fixTerrainError),
-    pint  (31, "fixCollisionSensor",     "1",           &PatchValues::fixCollisionSensor),
-    pint  (32, "fixSlowCruiseIssue",     "1",           &PatchValues::fixSlowCruiseIssue),
-    pint  (33, "fixAltitudeControl",     "1",           &PatchValues::fixAltitudeControl),
-    pint  (34, "fixLowAltCrashers",      "1",           &PatchValues::fixLowAltCrashers),
-    pint  (35, "directToMission",        "1",           nullptr),  // kept in GDirectToMission
-    pint  (36, "endMissionEndsGame",     "1",           &PatchValues::endMissionEndsGame),
-    pint  (37, "exitGameClosesMission",  "1",           &PatchValues::exitGameClosesMission),
-    pint  (38, "totalDamageEndsMission", "1",           &PatchValues::totalDamageEndsMission),
-    pint  (39, "totalDamageDelayValue",  "6",           &PatchValues::totalDamageDelayValue),
-    pint  (40, "saveOutcomesData",       "1",           &PatchValues::saveOutcomesData),
-    pint  (41, "recordingIntervalValue", "5",           &PatchValues::recordingIntervalValue),
-    pdouble(42, "AIEventRadiusValue",     "2",           &PatchValues::AIEventRadiusValue),
-    pint  (43, "mindReader",             "0",           &PatchValues::mindReader),
-    pint  (44, "optionsMenu",            "0",           &PatchValues::optionsMenu),
-    pint  (45, "removeMissionResolved",  "1",           &PatchValues::removeMissionResolved),
-    pint  (46, "removePointlessPrompt",  "1",           &PatchValues::removePointlessPrompt),
-    pint  (47, "cancelAirLaunchTrim",    "1",           &PatchValues::cancelAirLaunchTrim),
-    pint  (48, "crashTape",              "0",           &PatchValues::crashTape),
-    pint  (49, "recordAlerts",           "0",           &PatchValues::recordAlerts),
-    pint  (50, "saveXdpErrors",          "0",           &PatchValues::saveXdpErrors),
-    pint  (51, "windowSizeValue",        "1024",        &PatchValues::windowSizeValue),
-    pint  (52, "timeCompression",        "1",           &PatchValues::timeCompression),
-    pint  (53, "fixVistaHangOnExit",     "1",           &PatchValues::fixVistaHangOnExit),
-    pint  (54, "permitLargeTextures",    "1",           &PatchValues::permitLargeTextures),
-    pint  (55, "fixCantKeepUp",          "1",           &PatchValues::fixCantKeepUp),
-    pint  (56, "tailEvasionRange",       "1",           &PatchValues::tailEvasionRange),
-    pint  (57, "tailEvasionRangeValue",  "200",         &PatchValues::tailEvasionRangeValue),
-    pint  (58, "disableDeadPlanes",      "1",           &PatchValues::disableDeadPlanes),
-    pint  (59, "fixWingmanCrashers",     "1",           &PatchValues::fixWingmanCrashers),
-    pint  (60, "fixWingmanCircles",      "1",           &PatchValues::fixWingmanCircles),
-    pint  (61, "fixLoiterSpeed",         "1",           &PatchValues::fixLoiterSpeed),
-    pint  (62, "fixLeaderTurns",         "0",           &PatchValues::fixLeaderTurns),
-    pint  (63, "adjustLeaderClimb",      "1",           &PatchValues::adjustLeaderClimb),
-    pint  (64, "adjustWingmanClimb",     "1",           &PatchValues::adjustWingmanClimb),
-    pint  (65, "reduceCloudTurbulence",  "80",          &PatchValues::reduceCloudTurbulence),
+    ptext  ( 1, "dialogWidth",                       "755px",      &PatchValues::dialogWidth),
+    ptext  ( 2, "dialogHeight",                      "907px",      &PatchValues::dialogHeight),
+    ptext  ( 3, "dialogLeft",                        "97px",       &PatchValues::dialogLeft),
+    ptext  ( 4, "dialogTop",                         "55px",       &PatchValues::dialogTop),
+    ptext  ( 5, PATCH_FILE_TO_PATCH.key,             "GetFromQEL", &PatchValues::fileToPatch),
+    pint   ( 6, "patchAndSave",                      "0",          &PatchValues::patchAndSave),
+    pint   ( 7, "patchAndRun",                       "1",          &PatchValues::patchAndRun),
+    pint   ( 8, "exeInWindow",                       "0",          &PatchValues::exeInWindow),
+    pint   ( 9, "waitForExe",                        "1",          &PatchValues::waitForExe),
+    pint   (10, "warp",                              "1",          &PatchValues::warp),
+    pint   (11, "warpValue",                         "60",         &PatchValues::warpValue),
+    pint   (12, "takeoffThrottle",                   "1",          &PatchValues::takeoffThrottle),
+    pint   (13, "takeoffThrottleValue",              "100",        &PatchValues::takeoffThrottleValue),
+    pint   (14, "takeoffSpeed",                      "1",          &PatchValues::takeoffSpeed),
+    pint   (15, "takeoffSpeedValue",                 "20",         &PatchValues::takeoffSpeedValue),
+    pint   (16, "gunneryFixes",                      "1",          &PatchValues::gunneryFixes),
+    pint   (17, PATCH_GUN_JAM_PLAYER.key,            "1",          &PatchValues::gunJamPlayer),
+    pint   (18, "gunRange",                          "1",          &PatchValues::gunRange),
+    pdouble(19, PATCH_GUN_RANGE_VALUE.key,           "300",        &PatchValues::gunRangeValue),
+    pint   (20, "gunRangeA2S",                       "1",          &PatchValues::gunRangeA2S),
+    pdouble(21, PATCH_GUN_RANGE_A2S_VALUE.key,       "750",        &PatchValues::gunRangeA2SValue),
+    pint   (22, "gunNoise",                          "1",          &PatchValues::gunNoise),
+    pdouble(23, PATCH_GUN_NOISE_VALUE.key,           "1",          &PatchValues::gunNoiseValue),
+    pdouble(24, "aceThreshValue",                    "10",         &PatchValues::aceThreshValue),
+    pdouble(25, "veteranThreshValue",                "15",         &PatchValues::veteranThreshValue),
+    pdouble(26, "rookieThreshValue",                 "20",         &PatchValues::rookieThreshValue),
+    pint   (27, "fixRollRate",                       "1",          &PatchValues::fixRollRate),
+    pint   (28, "fixPitchRate",                      "1",          &PatchValues::fixPitchRate),
+    pint   (29, "fixPilotNames",                     "1",          &PatchValues::fixPilotNames),
+    pint   (30, "fixTerrainError",                   "1",          &PatchValues::fixTerrainError),
+    pint   (31, "fixCollisionSensor",                "1",          &PatchValues::fixCollisionSensor),
+    pint   (32, "fixSlowCruiseIssue",                "1",          &PatchValues::fixSlowCruiseIssue),
+    pint   (33, "fixAltitudeControl",                "1",          &PatchValues::fixAltitudeControl),
+    pint   (34, "fixLowAltCrashers",                 "1",          &PatchValues::fixLowAltCrashers),
+    pint   (35, PATCH_DIRECT_TO_MISSION.key,         "1",          nullptr),  // kept in GDirectToMission
+    pint   (36, PATCH_END_MISSION_ENDS_GAME.key,     "1",          &PatchValues::endMissionEndsGame),
+    pint   (37, "exitGameClosesMission",             "1",          &PatchValues::exitGameClosesMission),
+    pint   (38, PATCH_TOTAL_DAMAGE_ENDS_MISSION.key, "1",          &PatchValues::totalDamageEndsMission),
+    pint   (39, "totalDamageDelayValue",             "6",          &PatchValues::totalDamageDelayValue),
+    pint   (40, PATCH_SAVE_OUTCOMES_DATA.key,        "1",          &PatchValues::saveOutcomesData),
+    pint   (41, "recordingIntervalValue",            "5",          &PatchValues::recordingIntervalValue),
+    pdouble(42, "AIEventRadiusValue",                "2",          &PatchValues::AIEventRadiusValue),
+    pint   (43, "mindReader",                        "0",          &PatchValues::mindReader),
+    pint   (44, "optionsMenu",                       "0",          &PatchValues::optionsMenu),
+    pint   (45, "removeMissionResolved",             "1",          &PatchValues::removeMissionResolved),
+    pint   (46, "removePointlessPrompt",             "1",          &PatchValues::removePointlessPrompt),
+    pint   (47, "cancelAirLaunchTrim",               "1",          &PatchValues::cancelAirLaunchTrim),
+    pint   (48, "crashTape",                         "0",          &PatchValues::crashTape),
+    pint   (49, "recordAlerts",                      "0",          &PatchValues::recordAlerts),
+    pint   (50, "saveXdpErrors",                     "0",          &PatchValues::saveXdpErrors),
+    pint   (51, "windowSizeValue",                   "1024",       &PatchValues::windowSizeValue),
+    pint   (52, "timeCompression",                   "1",          &PatchValues::timeCompression),
+    pint   (53, "fixVistaHangOnExit",                "1",          &PatchValues::fixVistaHangOnExit),
+    pint   (54, "permitLargeTextures",               "1",          &PatchValues::permitLargeTextures),
+    pint   (55, "fixCantKeepUp",                     "1",          &PatchValues::fixCantKeepUp),
+    pint   (56, "tailEvasionRange",                  "1",          &PatchValues::tailEvasionRange),
+    pint   (57, PATCH_TAIL_EVASION_RANGE_VALUE.key,  "200",        &PatchValues::tailEvasionRangeValue),
+    pint   (58, "disableDeadPlanes",                 "1",          &PatchValues::disableDeadPlanes),
+    pint   (59, "fixWingmanCrashers",                "1",          &PatchValues::fixWingmanCrashers),
+    pint   (60, "fixWingmanCircles",                 "1",          &PatchValues::fixWingmanCircles),
+    pint   (61, "fixLoiterSpeed",                    "1",          &PatchValues::fixLoiterSpeed),
+    pint   (62, "fixLeaderTurns",                    "0",          &PatchValues::fixLeaderTurns),
+    pint   (63, "adjustLeaderClimb",                 "1",          &PatchValues::adjustLeaderClimb),
+    pint   (64, "adjustWingmanClimb",                "1",          &PatchValues::adjustWingmanClimb),
+    pint   (65, "reduceCloudTurbulence",             "80",         &PatchValues::reduceCloudTurbulence),
 }};
 
 namespace {

@@ -64,6 +64,24 @@ extern const std::array<std::size_t, PATCH_KEY_COUNT> PATCH_WRITE_ORDER;
 
 const PatchKey* findPatchKey(std::string_view key);
 
+// The Patch keys that parts of the program write one at a time, typed by
+// their form so that a value of another form cannot reach them. Their rows in
+// PATCH_KEYS take the name from here.
+struct PatchTextKey { std::string_view key; };
+struct PatchIntKey { std::string_view key; };
+struct PatchDoubleKey { std::string_view key; };
+
+inline constexpr PatchTextKey PATCH_FILE_TO_PATCH{"fileToPatch"};
+inline constexpr PatchIntKey PATCH_GUN_JAM_PLAYER{"gunJamPlayer"};
+inline constexpr PatchDoubleKey PATCH_GUN_RANGE_VALUE{"gunRangeValue"};
+inline constexpr PatchDoubleKey PATCH_GUN_RANGE_A2S_VALUE{"gunRangeA2SValue"};
+inline constexpr PatchDoubleKey PATCH_GUN_NOISE_VALUE{"gunNoiseValue"};
+inline constexpr PatchIntKey PATCH_DIRECT_TO_MISSION{"directToMission"};
+inline constexpr PatchIntKey PATCH_END_MISSION_ENDS_GAME{"endMissionEndsGame"};
+inline constexpr PatchIntKey PATCH_TOTAL_DAMAGE_ENDS_MISSION{"totalDamageEndsMission"};
+inline constexpr PatchIntKey PATCH_SAVE_OUTCOMES_DATA{"saveOutcomesData"};
+inline constexpr PatchIntKey PATCH_TAIL_EVASION_RANGE_VALUE{"tailEvasionRangeValue"};
+
 // Keys of the Settings section that other parts read and write themselves;
 // the Workshops reading and saving leave them alone, a reset deletes them.
 struct BoolSetting { std::string_view section; std::string_view key; bool defaultValue; };

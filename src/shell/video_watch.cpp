@@ -4,7 +4,7 @@
 #include "platform/key_state.h"
 #include "platform/video_player.h"
 #include "platform/win_path.h"
-#include "shell/runtime_log.h"
+#include "platform/runtime_log.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 
@@ -31,13 +31,6 @@ bool isOpening(int state, const VideoWatchRules& rules) {
     default:
         return false;
     }
-}
-
-bool containsNoCase(std::string_view text, std::string_view word) {
-    for (size_t i = 0; i + word.size() <= text.size(); ++i) {
-        if (equalsNoCase(text.substr(i, word.size()), word)) return true;
-    }
-    return false;
 }
 
 VideoWatchEnd stopped(VideoPlayer& player, VideoWatchEnd why) {

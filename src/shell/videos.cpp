@@ -5,7 +5,7 @@
 #include "platform/ui.h"
 #include "platform/video_player.h"
 #include "platform/win_path.h"
-#include "shell/runtime_log.h"
+#include "platform/runtime_log.h"
 #include "shell/sounds.h"
 #include "shell/videos_table.h"
 #include "state/app_context.h"

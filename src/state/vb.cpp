@@ -1,5 +1,7 @@
 #include "vb.h"
 
+#include "platform/text_match.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -7,12 +9,6 @@
 #include <limits>
 
 namespace qel::vb {
-
-std::string_view trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
 
 std::optional<double> CDbl(std::string_view text) {
     text = trim(text);
@@ -49,14 +45,6 @@ std::optional<long> CLng(std::string_view text) {
 
 std::optional<bool> CBool(std::string_view text) {
     std::string_view t = trim(text);
-    auto equalsNoCase = [](std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-                return false;
-        }
-        return true;
-    };
     if (equalsNoCase(t, "true")) return true;
     if (equalsNoCase(t, "false")) return false;
     auto number = CDbl(t);

@@ -37,6 +37,4 @@ std::string Str(double value);
 // "True" or "False".
 std::string_view boolText(bool value);
 
-std::string_view trim(std::string_view text);
-
 } // namespace qel::vb

@@ -29,13 +29,18 @@ void UnbuiltNeighbours::Install_QEL() {
     // Nothing is staged into CFS3's folders yet; what the installation leaves
     // behind is its flags, saved over the settings just read so that none of
     // the player's settings is lost and the next start does not install again.
+    // A store that refuses a write fails the installation: the start-up then
+    // says so and leaves, instead of finding the add-on half installed.
     SharedState& s = m_context.state;
     s.GInstallFailed = false;
-    m_workshops.Get_Settings();
+    const bool read = m_workshops.Get_Settings().patchWritten;
     s.GMissionSetInitialized = false;
     s.GQEL3Loaded = true;
     s.GQEL3Installed = false;
-    m_workshops.options.Save_Settings();
+    if (!read || !m_workshops.options.Save_Settings()) {
+        s.GInstallFailed = true;
+        return;
+    }
     m_context.ui.message("Qelvane has now been initialised completely!");
 }
 

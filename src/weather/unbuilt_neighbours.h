@@ -3,7 +3,7 @@
 // and the two small staging services are real; every other part answers that
 // it is not available yet, so its menu entry stops and the menu stays usable.
 
-#include "shell/menu_neighbours.h"
+#include "state/menu_neighbours.h"
 
 #include <string_view>
 

@@ -26,24 +26,23 @@ void WorkshopsOptions::setSelection(OptionControl control) {
     m_context.state.optionSelected[indexOf(control)] = true;
 }
 
-void WorkshopsOptions::select(OptionControl control) {
-    if (isSelected(control)) return;
+bool WorkshopsOptions::select(OptionControl control) {
+    if (isSelected(control)) return true;
     // The selection changes before the handler runs, so a handler that selects
     // back into this frame finds it selected and the two linked frames settle.
     setSelection(control);
-    runHandler(control);
+    return runHandler(control);
 }
 
 void WorkshopsOptions::clear(OptionControl control) { m_context.state.optionSelected[indexOf(control)] = false; }
 
-void WorkshopsOptions::applyStoredOption(OptionControl control, bool value) {
-    if (value)
-        select(control);
-    else
-        clear(control);
+bool WorkshopsOptions::applyStoredOption(OptionControl control, bool value) {
+    if (value) return select(control);
+    clear(control);
+    return true;
 }
 
-void WorkshopsOptions::runHandler(OptionControl control) {
+bool WorkshopsOptions::runHandler(OptionControl control) {
     SharedState& state = m_context.state;
     const OptionRow& own = optionRow(control);
 
@@ -55,6 +54,7 @@ void WorkshopsOptions::runHandler(OptionControl control) {
         state.*own.flag = own.flagValue;
     }
 
+    bool written = true;
     switch (own.effect) {
     case OptionEffect::None: break;
     case OptionEffect::AirActivity:
@@ -66,8 +66,8 @@ void WorkshopsOptions::runHandler(OptionControl control) {
         state.GFlightAltMax = own.value1;
         state.GFlightAltMin = own.value2;
         break;
-    case OptionEffect::GunJamsPatch: setPatchInt(m_context, "gunJamPlayer", own.value1); break;
-    case OptionEffect::DamagePatch: setPatchInt(m_context, "totalDamageEndsMission", own.value1); break;
+    case OptionEffect::GunJamsPatch: written = setPatch(m_context, PATCH_GUN_JAM_PLAYER, own.value1); break;
+    case OptionEffect::DamagePatch: written = setPatch(m_context, PATCH_TOTAL_DAMAGE_ENDS_MISSION, own.value1); break;
     case OptionEffect::AspectNotice:
         if (!state.GInitialising && !state.DefaultsResetActive && !state.ManualInstallActive)
             m_context.ui.message("You may need to exit QEL to make this change take full effect");
@@ -75,11 +75,11 @@ void WorkshopsOptions::runHandler(OptionControl control) {
     case OptionEffect::FrequencyToAI:
         state.GHistoricalWeather = false;
         clear(OptionControl::WeatherHistorical);
-        select(OptionControl::WeatherAI);
+        written = select(OptionControl::WeatherAI);
         break;
     case OptionEffect::FrequencyToHistory:
         state.GHistoricalWeather = true;
-        select(OptionControl::WeatherHistorical);
+        written = select(OptionControl::WeatherHistorical);
         clear(OptionControl::WeatherAI);
         break;
     case OptionEffect::ModeToAI:
@@ -87,7 +87,7 @@ void WorkshopsOptions::runHandler(OptionControl control) {
         state.GMissionFrequencyLight = state.GMissionFrequencyHeavy = state.GMissionFrequencyHistorical = false;
         state.GMissionFrequencyMedium = true;
         clear(OptionControl::CampaignLight);
-        select(OptionControl::CampaignMedium);
+        written = select(OptionControl::CampaignMedium);
         clear(OptionControl::CampaignHeavy);
         clear(OptionControl::CampaignHistorical);
         break;
@@ -98,14 +98,15 @@ void WorkshopsOptions::runHandler(OptionControl control) {
         clear(OptionControl::CampaignLight);
         clear(OptionControl::CampaignMedium);
         clear(OptionControl::CampaignHeavy);
-        select(OptionControl::CampaignHistorical);
+        written = select(OptionControl::CampaignHistorical);
         break;
     }
 
     if (own.rated) qel::Rate_Settings(state);
+    return written;
 }
 
-std::vector<std::string> WorkshopsOptions::Get_Settings() { return qel::Get_Settings(m_context, *this); }
+SettingsReading WorkshopsOptions::Get_Settings() { return qel::Get_Settings(m_context, *this); }
 bool WorkshopsOptions::Save_Settings() { return qel::Save_Settings(m_context); }
 void WorkshopsOptions::Reset_Settings() { qel::Reset_Settings(m_context, *this); }
 void WorkshopsOptions::Clear_Settings() { qel::Clear_Settings(m_context); }

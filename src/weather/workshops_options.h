@@ -5,6 +5,7 @@
 // state after a reading is the state the screen shows.
 
 #include "shell/option_controls.h"
+#include "shell/settings_section.h"
 
 #include <string>
 #include <vector>
@@ -20,15 +21,16 @@ public:
     bool isSelected(OptionControl control) const;
     // Selects the button and clears the rest of its frame. Its handler runs
     // only when the button was not selected before, whether the player or
-    // code selects it.
-    void select(OptionControl control);
+    // code selects it. False when the handler could not write the store; the
+    // runtime log says which value.
+    bool select(OptionControl control);
     // Clears the button; runs nothing, and may leave its frame without a selection.
     void clear(OptionControl control);
 
-    void applyStoredOption(OptionControl control, bool value) override;
+    bool applyStoredOption(OptionControl control, bool value) override;
 
     // The settings store's four operations on these options.
-    std::vector<std::string> Get_Settings();
+    SettingsReading Get_Settings();
     bool Save_Settings();
     void Reset_Settings();
     void Clear_Settings();
@@ -36,7 +38,7 @@ public:
 
 private:
     void setSelection(OptionControl control);
-    void runHandler(OptionControl control);
+    bool runHandler(OptionControl control);
 
     AppContext& m_context;
 };

@@ -11,7 +11,7 @@
 #include "shell/patch_settings.h"
 #include "shell/realism_rating.h"
 #include "shell/registry_paths.h"
-#include "shell/runtime_log.h"
+#include "platform/runtime_log.h"
 #include "shell/staged_files.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
@@ -19,6 +19,7 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 namespace qel {
 
@@ -37,6 +38,16 @@ struct SystemPathsError : std::runtime_error {
 struct StartupFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// A Patch value the start-up stores. A refused write fails the stage it is in,
+// as any other fault of that stage does; the start-up file's message shows the
+// fault itself, the others show the summary, which then says it.
+template <class StageError, class Key, class Value>
+void storeOrFail(AppContext& context, std::string& summary, const Key& key, const Value& value) {
+    if (setPatch(context, key, value)) return;
+    if constexpr (!std::is_same_v<StageError, StartupFileError>) summary += patchWriteFailure(key.key) + CRLF;
+    throw StageError(patchWriteFailure(key.key));
+}
 
 // A pair of buttons sets its flag by which one is chosen; with neither chosen it stays.
 void pair(const SharedState& s, C on, C off, bool& flag) {
@@ -66,7 +77,7 @@ std::string levelText(int& level, const char* names[3]) {
 
 } // namespace
 
-std::vector<std::string> WorkshopsService::Get_Settings() {
+SettingsReading WorkshopsService::Get_Settings() {
     m_settingsRead = true;
     return options.Get_Settings();
 }
@@ -83,11 +94,16 @@ void WorkshopsService::Initialize_Manager(const std::function<void()>& exitsClic
     std::vector<std::string> warnings;
     StartupSummary.clear();
     try {
-        // Stretch A.
+        // Stretch A: the settings.
         try {
             s.GInitialising = true;
-            warnings = Get_Settings();
+            SettingsReading reading = Get_Settings();
+            warnings = std::move(reading.warnings);
             StartupSummary += std::string("Startup begins: Settings Read... ") + CRLF;
+            if (!reading.patchWritten) {
+                StartupSummary += "Settings: the settings store could not keep the Patch values read" + std::string(CRLF);
+                throw InitialisingError("Patch values");
+            }
         } catch (const std::exception& e) {
             throw InitialisingError(e.what());
         }
@@ -99,7 +115,7 @@ void WorkshopsService::Initialize_Manager(const std::function<void()>& exitsClic
             StartupSummary += "CFS3 Path read... " + s.GInstallDir + CRLF;
             s.GFileToPatch = s.GInstallDir + "CFS3.exe";
             s.GMPExePath = s.GInstallDir + "CFS3MP.exe";
-            setPatchText(m_context, "fileToPatch", s.GFileToPatch);
+            storeOrFail<SystemPathsError>(m_context, StartupSummary, PATCH_FILE_TO_PATCH, s.GFileToPatch);
             StartupSummary += "File to patch set... " + s.GFileToPatch + CRLF;
             MakeCFS3MPexe(m_context, StartupSummary);
             AssetsPath = CFS3Path + "\\assets";
@@ -212,9 +228,9 @@ void WorkshopsService::applyFirstLayer() {
     s.GCloudFog = s.isSelected(C::CloudFogOn);
     if (s.isSelected(C::GunJamsOn)) {
         s.GGunJams = true;
-        setPatchInt(m_context, "gunJamPlayer", 1);
+        storeOrFail<SystemPathsError>(m_context, StartupSummary, PATCH_GUN_JAM_PLAYER, 1);
     } else {
-        setPatchInt(m_context, "gunJamPlayer", 0);
+        storeOrFail<SystemPathsError>(m_context, StartupSummary, PATCH_GUN_JAM_PLAYER, 0);
     }
     pair(s, C::AutoExitOn, C::AutoExitOff, s.GAutoExit);
     pair(s, C::WeatherHistorical, C::WeatherAI, s.GHistoricalWeather);
@@ -263,10 +279,10 @@ void WorkshopsService::applyFirstLayer() {
     pair(s, C::Aspect1610, C::Aspect43, s.GAspect1610);
     if (s.isSelected(C::ExitOnDamage)) {
         s.GExitOnDamage = true;
-        setPatchInt(m_context, "totalDamageEndsMission", 1);
+        storeOrFail<SystemPathsError>(m_context, StartupSummary, PATCH_TOTAL_DAMAGE_ENDS_MISSION, 1);
     } else if (s.isSelected(C::NoExitOnDamage)) {
         s.GExitOnDamage = false;
-        setPatchInt(m_context, "totalDamageEndsMission", 0);
+        storeOrFail<SystemPathsError>(m_context, StartupSummary, PATCH_TOTAL_DAMAGE_ENDS_MISSION, 0);
     }
     s.GFirstWaypointType = "takeoff";
 }
@@ -283,8 +299,8 @@ void WorkshopsService::readStartupFile() {
         throw StartupFileError(e.file + " line " + std::to_string(e.line) + ": " + e.message);
     }
     applyIniTuning(*tuning, s);
-    setPatchDouble(m_context, "gunRangeValue", tuning->gunRange);
-    setPatchDouble(m_context, "gunRangeA2SValue", tuning->gunRangeA2S);
+    storeOrFail<StartupFileError>(m_context, StartupSummary, PATCH_GUN_RANGE_VALUE, tuning->gunRange);
+    storeOrFail<StartupFileError>(m_context, StartupSummary, PATCH_GUN_RANGE_A2S_VALUE, tuning->gunRangeA2S);
 }
 
 void WorkshopsService::applySecondLayer() {

@@ -24,7 +24,7 @@ public:
     // The settings reading of the screen, remembered so that an unload saves
     // only settings that were read: saving the defaults of a run that never
     // read them would overwrite the player's settings.
-    std::vector<std::string> Get_Settings();
+    SettingsReading Get_Settings();
     // The screen's unload: saves the settings once, when they were read.
     void Form_Unload();
 

@@ -1,4 +1,5 @@
 #include "data/record_file.h"
+#include "data/record_fields.h"
 
 #include "record_file_crypt.h"
 

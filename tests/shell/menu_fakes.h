@@ -4,7 +4,7 @@
 
 #include "platform/instance_lock.h"
 #include "platform/ui.h"
-#include "shell/menu_neighbours.h"
+#include "state/menu_neighbours.h"
 #include "shell/menu_view.h"
 #include "state/shared_state.h"
 #include "support/fake_media.h"

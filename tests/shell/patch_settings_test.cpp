@@ -3,6 +3,7 @@
 #include "shell/settings_reader.h"
 #include "shell/settings_table.h"
 #include "state/vb.h"
+#include "support/temp_dir.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
@@ -32,17 +33,22 @@ struct PatchFixture : ::testing::Test {
     std::string patch(SettingsStore& store, std::string_view key) {
         return store.get(SETTINGS_APP, PATCH_SECTION, key, "<absent>");
     }
-    void readPatch(AppContext& context) {
+    bool readPatch(AppContext& context) {
         SettingsReader reader(context);
-        readPatchSection(context, reader);
+        return readPatchSection(context, reader);
     }
+    std::string log() {
+        t.log.close();
+        return dir.read("QELLog.txt");
+    }
+    test::TempDir dir;
 };
 
 TEST_F(PatchFixture, ReadingRebuildsTheSectionFromDefaults) {
     t.settings.set(SETTINGS_APP, PATCH_SECTION, "warpValue", "30");
     t.settings.set(SETTINGS_APP, PATCH_SECTION, "someOtherKey", "x");
     t.state.patchValues.warpValue = 30;
-    readPatch(t.context);
+    EXPECT_TRUE(readPatch(t.context));
     EXPECT_EQ(t.state.patchValues.warpValue, 60);
     EXPECT_FALSE(t.settings.hasSection(SETTINGS_APP, PATCH_SECTION));
     EXPECT_EQ(t.state.patchValues.fileToPatch, "GetFromQEL");
@@ -59,7 +65,7 @@ TEST_F(PatchFixture, TailEvasionRangeIsCappedAt1000AndStoredAtOnce) {
     for (const Case& c : {Case{"1500", 1000, "1000"}, Case{"1000", 1000, "1000"}, Case{"999", 999, "999"}}) {
         SCOPED_TRACE(c.stored);
         sticky.MemorySettingsStore::set(SETTINGS_APP, PATCH_SECTION, "tailEvasionRangeValue", c.stored);
-        readPatch(stickyContext);
+        EXPECT_FALSE(readPatch(stickyContext));  // the old section stays: reported, and the reading goes on
         EXPECT_EQ(t.state.patchValues.tailEvasionRangeValue, c.read);
         EXPECT_EQ(patch(sticky, "tailEvasionRangeValue"), c.storedAfter);
     }
@@ -69,7 +75,7 @@ TEST_F(PatchFixture, AStoredValueThatDoesNotConvertTakesItsDefaultWithAWarning) 
     sticky.MemorySettingsStore::set(SETTINGS_APP, PATCH_SECTION, "warpValue", "fast");
     sticky.MemorySettingsStore::set(SETTINGS_APP, PATCH_SECTION, "takeoffSpeedValue", "25");
     SettingsReader reader(stickyContext);
-    readPatchSection(stickyContext, reader);
+    EXPECT_FALSE(readPatchSection(stickyContext, reader));
     EXPECT_EQ(t.state.patchValues.warpValue, 60);
     EXPECT_EQ(t.state.patchValues.takeoffSpeedValue, 25);  // the keys after the bad one are still read
     ASSERT_EQ(reader.warnings().size(), 1u);
@@ -98,18 +104,29 @@ TEST_F(PatchFixture, ASaveStopsAtTheFirstFailedWrite) {
 }
 
 TEST_F(PatchFixture, SingleKeyWritersKeepTheCopyUnlessTheyWriteTheStoreOnly) {
-    EXPECT_TRUE(setPatchInt(t.context, "gunJamPlayer", 0));
+    EXPECT_TRUE(setPatch(t.context, PATCH_GUN_JAM_PLAYER, 0));
     EXPECT_EQ(t.state.patchValues.gunJamPlayer, 0);
     EXPECT_EQ(patch(t.settings, "gunJamPlayer"), "0");
 
-    EXPECT_TRUE(setPatchText(t.context, "fileToPatch", "C:\\Other\\CFS3.exe", PatchTarget::StoreOnly));
+    EXPECT_TRUE(setPatch(t.context, PATCH_FILE_TO_PATCH, "C:\\Other\\CFS3.exe", PatchTarget::StoreOnly));
     EXPECT_EQ(t.state.patchValues.fileToPatch, "GetFromQEL");
     EXPECT_EQ(patch(t.settings, "FILETOPATCH"), "C:\\Other\\CFS3.exe");
 
-    // A key of another form, or no Patch key at all, writes nothing.
-    EXPECT_FALSE(setPatchInt(t.context, "gunRangeValue", 200));
-    EXPECT_FALSE(setPatchText(t.context, "noSuchKey", "1"));
-    EXPECT_EQ(patch(t.settings, "gunRangeValue"), "<absent>");
+    EXPECT_TRUE(setPatch(t.context, PATCH_GUN_RANGE_VALUE, 200));
+    EXPECT_EQ(patch(t.settings, "gunRangeValue"), "200");
+}
+
+TEST_F(PatchFixture, AWriteTheStoreRefusesIsLoggedAndReported) {
+    ASSERT_TRUE(t.log.open(dir.path() / "QELLog.txt"));
+    t.settings.setReadOnly(true);
+    EXPECT_FALSE(setPatch(t.context, PATCH_GUN_JAM_PLAYER, 0));
+    EXPECT_EQ(t.state.patchValues.gunJamPlayer, 0);  // the copy holds what the next save will try again
+    EXPECT_FALSE(stageGunRangePatch(t.context, 300, 750));
+    EXPECT_FALSE(writeLaunchPatch(t.context, PatchLaunch::CampaignFlight));
+    EXPECT_FALSE(restorePatchAfterMultiPlayer(t.context));
+    const std::string text = log();
+    for (const char* key : {"gunJamPlayer", "gunNoiseValue", "endMissionEndsGame", "fileToPatch"})
+        EXPECT_NE(text.find("!!" + patchWriteFailure(key) + "\r\n"), std::string::npos) << key;
 }
 
 TEST_F(PatchFixture, StagingLowersTheGunRangesButNotBelowTheirFloors) {
@@ -128,7 +145,7 @@ TEST_F(PatchFixture, StagingLowersTheGunRangesButNotBelowTheirFloors) {
         SCOPED_TRACE(c.range);
         for (auto o : {OptionControl::QELEasy, OptionControl::QELNormal, OptionControl::QELHard})
             t.state.optionSelected[static_cast<std::size_t>(o)] = (o == c.option);
-        stageGunRangePatch(t.context, c.base, c.a2sBase);
+        ASSERT_TRUE(stageGunRangePatch(t.context, c.base, c.a2sBase));
         EXPECT_EQ(patch(t.settings, "gunNoiseValue"), c.noise);
         EXPECT_EQ(patch(t.settings, "gunRangeValue"), c.range);
         EXPECT_EQ(patch(t.settings, "gunRangeA2SValue"), c.a2sRange);

@@ -104,5 +104,31 @@ TEST(PatchTable, TheWriteOrderSwapsExactlyTwoPairs) {
                                                     "permitLargeTextures"}));
 }
 
+TEST(PatchTable, EveryTypedKeyNamesARowOfItsForm) {
+    struct Case {
+        std::string_view key;
+        PatchForm form;
+    };
+    const Case cases[] = {
+        {PATCH_FILE_TO_PATCH.key, PatchForm::Text},
+        {PATCH_GUN_JAM_PLAYER.key, PatchForm::Int16},
+        {PATCH_GUN_RANGE_VALUE.key, PatchForm::Double},
+        {PATCH_GUN_RANGE_A2S_VALUE.key, PatchForm::Double},
+        {PATCH_GUN_NOISE_VALUE.key, PatchForm::Double},
+        {PATCH_DIRECT_TO_MISSION.key, PatchForm::Int16},
+        {PATCH_END_MISSION_ENDS_GAME.key, PatchForm::Int16},
+        {PATCH_TOTAL_DAMAGE_ENDS_MISSION.key, PatchForm::Int16},
+        {PATCH_SAVE_OUTCOMES_DATA.key, PatchForm::Int16},
+        {PATCH_TAIL_EVASION_RANGE_VALUE.key, PatchForm::Int16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const PatchKey* row = findPatchKey(c.key);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->key, c.key);  // spelled as the table spells it
+        EXPECT_EQ(row->form, c.form);
+    }
+}
+
 } // namespace
 } // namespace qel

@@ -4,7 +4,7 @@
 #include "platform/settings_store.h"
 #include "platform/sound_channel.h"
 #include "platform/registry.h"
-#include "shell/runtime_log.h"
+#include "platform/runtime_log.h"
 #include "state/shared_state.h"
 #include "support/test_context.h"
 

@@ -7,7 +7,7 @@
 #include "platform/registry.h"
 #include "platform/settings_store.h"
 #include "platform/sound_channel.h"
-#include "shell/runtime_log.h"
+#include "platform/runtime_log.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 

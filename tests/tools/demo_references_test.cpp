@@ -18,7 +18,7 @@
 #include "data/record_file.h"
 #include "data/squadron_aircraft.h"
 #include "data/squadron_period.h"
-#include "data/text_match.h"
+#include "platform/text_match.h"
 #include "state/vb.h"
 
 #include "demo_install_fixture.h"

@@ -51,7 +51,7 @@ std::vector<std::string> settingsView(const SharedState& state) {
 }
 
 TEST_F(SettingsFixture, AnEmptyStoreGivesTheDefaultsWithTheHistoricalWeatherAndFrequency) {
-    EXPECT_TRUE(options.Get_Settings().empty());
+    EXPECT_TRUE(options.Get_Settings().warnings.empty());
     for (const auto& row : SETTINGS_KEYS) {
         if (row.form != SettingForm::Option) continue;
         SCOPED_TRACE(std::string(row.key));
@@ -133,7 +133,7 @@ TEST_F(SettingsFixture, ASavedStoreReadsBackToTheSameState) {
     // The settings reading of another run shares the store, not the state.
     SharedState fresh;
     AppContext again{fresh, t.settings, t.registry, t.clock, t.random, t.ui, t.keys, t.process, t.silentSound, t.log};
-    EXPECT_TRUE(WorkshopsOptions(again).Get_Settings().empty());
+    EXPECT_TRUE(WorkshopsOptions(again).Get_Settings().warnings.empty());
     EXPECT_EQ(settingsView(fresh), settingsView(s));
     EXPECT_TRUE(fresh.GMissionFrequencyHeavy);
     EXPECT_FALSE(fresh.GHistoricalWeather);
@@ -197,7 +197,7 @@ TEST_F(SettingsFixture, AValueThatDoesNotConvertTakesItsDefaultAndTheReadingGoes
     store("WDay", "x");
     store("DontBackupOfflineOnSwap", "True");  // the last key is still read
     t.settings.set(SETTINGS_APP, PATCH_SECTION, "warpValue", "30");
-    auto warnings = options.Get_Settings();
+    auto warnings = options.Get_Settings().warnings;
     ASSERT_EQ(warnings.size(), 3u);  // in reading order
     EXPECT_EQ(warnings[0].rfind("??", 0), 0u);
     EXPECT_NE(warnings[0].find("WDay"), std::string::npos);

@@ -1,6 +1,7 @@
 #include "weather/workshops_service.h"
 
 #include "platform/registry.h"
+#include "shell/patch_settings.h"
 #include "shell/staged_files.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
@@ -182,6 +183,36 @@ TEST_F(InitializeFixture, ADamagedStartUpFileNamesItsLineAndTheSummarySoFar) {
     run();
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].rfind("QELMan: Fatal Error Reading INI File!", 0), 0u);
+}
+
+TEST_F(InitializeFixture, APatchValueTheStoreRefusesFailsTheStageThatWritesIt) {
+    struct Case {
+        const char* key;
+        const char* storedOption;  // a stored selection whose handler writes during the reading
+        const char* boxStart;
+        size_t boxCount;
+        size_t boxWithFault;
+    };
+    const Case cases[] = {
+        {"gunJamPlayer", "GunJamsOff", "QELMan: Fatal Error Initialising QEL! QEL will now exit! ", 1, 0},
+        {"fileToPatch", nullptr, "QELMan: Fatal Error setting up system paths", 2, 1},
+        {"totalDamageEndsMission", nullptr, "QELMan: Fatal Error setting up system paths", 2, 1},
+        {"gunRangeA2SValue", nullptr, "QELMan: Fatal Error Reading INI File! QEL will now exit!", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Install f;
+        if (c.storedOption) f.t.settings.set("QELManager", "Settings", c.storedOption, "True");
+        f.t.settings.refuseKey(c.key);
+        f.run();
+        EXPECT_TRUE(f.t.state.GStartupFailed);
+        EXPECT_EQ(f.exits, 1);
+        auto b = f.boxes();
+        ASSERT_EQ(b.size(), c.boxCount);
+        EXPECT_EQ(b[0].rfind(c.boxStart, 0), 0u) << b[0];
+        const std::string fault = c.storedOption ? "could not keep the Patch values read" : patchWriteFailure(c.key);
+        EXPECT_NE(b[c.boxWithFault].find(fault), std::string::npos) << b[c.boxWithFault];
+    }
 }
 
 TEST_F(InitializeFixture, TheFirstLayerMendsLevelsAndKeepsTheHardDefaults) {

@@ -17,7 +17,7 @@ int encipherListed(const std::filesystem::path& manifest, const std::filesystem:
     }
     int count = 0;
     for (const std::string& entry : *entries) {
-        std::string_view relative = vb::trim(entry);
+        std::string_view relative = trim(entry);
         if (relative.empty() || relative.front() == '#') continue;
         auto file = WinPath::resolve(installRoot, relative);
         if (!file) {

@@ -1,4 +1,4 @@
-#include "shell/runtime_log.h"
+#include "platform/runtime_log.h"
 
 #include "support/temp_dir.h"
 
