@@ -12,9 +12,6 @@ namespace {
 
 const std::string& field(const std::vector<std::string>& lines, int k) { return lines[static_cast<size_t>(k)]; }
 
-// Lines 5, 6 and 25..29 hold payloads 1..7.
-constexpr std::array<int, 8> PAYLOAD_LINES{0, 5, 6, 25, 26, 27, 28, 29};
-
 int toInt16OrFail(double value, const char* what) {
     auto result = vb::toInt16(value);
     if (!result) throw RecordFieldError(std::string(what) + " is out of range");
@@ -42,7 +39,7 @@ PlayerAircraftRecord parsePlayerAircraftRecord(const std::vector<std::string>& l
     r.ceilingFeet = fieldInt(lines, 4);
     for (int p = 1; p <= 7; ++p) r.payloads[static_cast<size_t>(p)] = parsePayloadLine(field(lines, PAYLOAD_LINES[static_cast<size_t>(p)]));
     r.formationFlag = fieldInt(lines, 7);
-    r.displayName = field(lines, 10);
+    r.displayName = field(lines, DISPLAY_NAME_LINE);
     for (int i = 1; i <= 3; ++i) r.speeds[static_cast<size_t>(i)] = fieldInt(lines, 21 + i);
     return r;
 }
@@ -56,7 +53,9 @@ AircraftPerformance parseAircraftPerformance(const std::vector<std::string>& lin
     return r;
 }
 
-int metresFromFeet(int feet) { return toInt16OrFail(vb::roundHalfEven(feet / FEET_PER_METRE), "the ceiling"); }
+int metresFromFeet(int feet, double feetPerMetre) {
+    return toInt16OrFail(vb::roundHalfEven(feet / feetPerMetre), "the ceiling");
+}
 
 int adjustedSpeed(int speed, int percent) {
     return toInt16OrFail(vb::roundHalfEven(speed + (percent / 100.0 * speed)), "an adjusted speed");
@@ -85,18 +84,22 @@ bool forEachAircraftPack(const std::string& campaignDataDir, const std::string& 
 
 AircraftSearchResult searchAircraftFiles(AppContext& ctx, const AircraftSearch& search) {
     AircraftSearchResult result;
-    auto readOne = [&](RecordFileRequest& request, const RecordFileReport& report) {
+    auto readOne = [&](RecordFileRequest& request, const RecordFileReport& report, int pack) {
         request.report = report;
-        if (search.beforeEachFile) search.beforeEachFile();
-        return readRecordFile(ctx, request, [&](const std::vector<std::string>& lines, int) {
-            if (!search.matches(field(lines, 1))) return RecordStep::Next;
+        request.minLinesPerRecord = search.minLinesPerRecord;
+        request.keepsReadLine = search.keepsReadLine;
+        if (search.beforeEachFile) search.beforeEachFile(pack);
+        auto visit = [&](const std::vector<std::string>& lines, int) {
+            if (search.eachRecord) search.eachRecord();
+            if (!search.matches(field(lines, search.matchLine))) return RecordStep::Next;
             search.take(lines);
             return RecordStep::Take;
-        });
+        };
+        return search.quiet ? scanRecordFileQuietly(ctx, request, visit) : readRecordFile(ctx, request, visit);
     };
 
     result.baseRequest = aircraftFileRequest(ctx.state.GCampaignDataDir, search.nation, 0);
-    result.baseScan = readOne(result.baseRequest, search.baseReport);
+    result.baseScan = readOne(result.baseRequest, search.baseReport, 0);
     if (!result.baseScan.ok()) {
         result.failed = true;
         return result;
@@ -107,7 +110,7 @@ AircraftSearchResult searchAircraftFiles(AppContext& ctx, const AircraftSearch& 
     }
     const std::string& folder = ctx.state.GCampaignDataDir;
     bool walkedAll = forEachAircraftPack(folder, search.nation, [&](RecordFileRequest& request, int pack) {
-        result.lastPackScan = readOne(request, search.packReport);
+        result.lastPackScan = readOne(request, search.packReport, pack);
         result.lastPackRequest = request;
         result.pack = pack;
         result.failed = !result.lastPackScan.ok();

@@ -23,6 +23,11 @@ inline constexpr int AIRCRAFT_LAST_FIELD = 29;
 // Feet in a metre, as the ceilings are converted.
 inline constexpr double FEET_PER_METRE = 3.2808;
 
+// The record lines of payloads 1..7 (element 0 unused).
+inline constexpr std::array<int, 8> PAYLOAD_LINES{0, 5, 6, 25, 26, 27, 28, 29};
+// The record line of the type's display name, which the lists show.
+inline constexpr int DISPLAY_NAME_LINE = 10;
+
 // One payload line: "<number>;<name>[;...]", or any text containing "Null".
 struct Payload {
     int number = 0;    // 0 = none
@@ -53,7 +58,7 @@ struct AircraftPerformance {
 AircraftPerformance parseAircraftPerformance(const std::vector<std::string>& lines);
 
 // Metres from feet, rounded half to even.
-int metresFromFeet(int feet);
+int metresFromFeet(int feet, double feetPerMetre = FEET_PER_METRE);
 // A speed raised by `percent` per cent of itself, rounded half to even.
 int adjustedSpeed(int speed, int percent);
 
@@ -69,11 +74,19 @@ bool forEachAircraftPack(const std::string& campaignDataDir, const std::string& 
 // One look-up over the base file and the packs.
 struct AircraftSearch {
     std::string nation;
-    std::function<bool(const std::string& model)> matches;  // the test on line 1
+    int matchLine = 1;                                      // the record line the test looks at
+    std::function<bool(const std::string& line)> matches;  // the test on that line
     // Copies the taken record's fields; may throw RecordFieldError. The record's
     // "EOR" is checked after it, so a damaged record has already been copied.
     std::function<void(const std::vector<std::string>& lines)> take;
-    std::function<void()> beforeEachFile;  // runs before each file that is read
+    std::function<void(int pack)> beforeEachFile;  // runs before each file that is read; 0 the base file
+    std::function<void()> eachRecord;              // runs on every record read, before the test
+    // Lines a record needs, "EOR" included; a file of shorter records fails.
+    int minLinesPerRecord = 1;
+    // True when the caller reports failures itself: nothing is shown, logged
+    // or flagged, and the reports below are not used.
+    bool quiet = false;
+    bool keepsReadLine = false;  // as RecordFileRequest::keepsReadLine
     RecordFileReport baseReport;
     RecordFileReport packReport;
 };

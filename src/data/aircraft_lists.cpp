@@ -12,9 +12,6 @@ namespace qel {
 
 namespace {
 
-// The record line that names the type in the lists.
-constexpr int DISPLAY_NAME_LINE = 10;
-
 enum class ListFiles { Base, Packs };
 
 // What the list shows besides its items.
@@ -25,6 +22,7 @@ enum class ListText {
 };
 
 struct AircraftListRule {
+    QuickFlightScreen screen;
     AircraftListMember member;
     ListFiles files;
     bool clearsFirst;
@@ -32,16 +30,26 @@ struct AircraftListRule {
     std::string_view errorText;  // starts the first error box
 };
 
-constexpr std::array<AircraftListRule, 4> AIRCRAFT_LIST_RULES{{
-    {AircraftListMember::FillAircraftList,          ListFiles::Base,  true,  ListText::PlayerAircraftName, "Aircraft File Error"},
-    {AircraftListMember::FillPackAircraftList,      ListFiles::Packs, false, ListText::Unchanged,          "Aircraft Pack File Error"},
-    {AircraftListMember::FillEnemyAircraftList,     ListFiles::Base,  true,  ListText::FirstItem,          "Enemy Aircraft File Error"},
-    {AircraftListMember::FillEnemyPackAircraftList, ListFiles::Packs, false, ListText::Unchanged,          "Enemy Aircraft Pack File Error"},
-}};
+using enum QuickFlightScreen;
+using enum AircraftListMember;
 
-const AircraftListRule& ruleOf(AircraftListMember member) {
+// The two screens' members differ only in the enemy list's text after the base file.
+// clang-format off
+constexpr std::array<AircraftListRule, 8> AIRCRAFT_LIST_RULES{{
+    {QuickCombat, FillAircraftList,          ListFiles::Base,  true,  ListText::PlayerAircraftName, "Aircraft File Error"},
+    {QuickCombat, FillPackAircraftList,      ListFiles::Packs, false, ListText::Unchanged,          "Aircraft Pack File Error"},
+    {QuickCombat, FillEnemyAircraftList,     ListFiles::Base,  true,  ListText::FirstItem,          "Enemy Aircraft File Error"},
+    {QuickCombat, FillEnemyPackAircraftList, ListFiles::Packs, false, ListText::Unchanged,          "Enemy Aircraft Pack File Error"},
+    {Missions,    FillAircraftList,          ListFiles::Base,  true,  ListText::PlayerAircraftName, "Aircraft File Error"},
+    {Missions,    FillPackAircraftList,      ListFiles::Packs, false, ListText::Unchanged,          "Aircraft Pack File Error"},
+    {Missions,    FillEnemyAircraftList,     ListFiles::Base,  true,  ListText::Unchanged,          "Enemy Aircraft File Error"},
+    {Missions,    FillEnemyPackAircraftList, ListFiles::Packs, false, ListText::Unchanged,          "Enemy Aircraft Pack File Error"},
+}};
+// clang-format on
+
+const AircraftListRule& ruleOf(QuickFlightScreen screen, AircraftListMember member) {
     for (const AircraftListRule& rule : AIRCRAFT_LIST_RULES)
-        if (rule.member == member) return rule;
+        if (rule.screen == screen && rule.member == member) return rule;
     return AIRCRAFT_LIST_RULES.front();
 }
 
@@ -83,9 +91,10 @@ bool listFile(AppContext& ctx, RecordFileRequest& request, const AircraftListRul
 
 } // namespace
 
-void fillAircraftList(AppContext& ctx, AircraftListMember member, const std::string& nation, ListSink& list) {
+void fillAircraftList(AppContext& ctx, QuickFlightScreen screen, AircraftListMember member, const std::string& nation,
+                      ListSink& list) {
     if (nation.empty()) return;
-    const AircraftListRule& rule = ruleOf(member);
+    const AircraftListRule& rule = ruleOf(screen, member);
     if (rule.clearsFirst) list.clear();
     if (rule.text == ListText::PlayerAircraftName) list.setText(ctx.state.GPlayerAircraftName);
 

@@ -9,6 +9,7 @@
 // member of the same list.
 
 #include "data/list_sink.h"
+#include "data/quick_flight_screen.h"
 
 #include <string>
 
@@ -19,15 +20,16 @@ struct AppContext;
 enum class AircraftListMember {
     FillAircraftList,           // the player's list from the base file; shows GPlayerAircraftName
     FillPackAircraftList,       // adds the player's packs
-    FillEnemyAircraftList,      // the enemy list from the base file; shows its first item
+    FillEnemyAircraftList,      // the enemy list from the base file; QELQuickCombat shows its first item
     FillEnemyPackAircraftList,  // adds the enemy's packs
 };
 
-// Fills `list` for `nation` as `member` does: the player's members take
-// GPlayerNation, the enemy's the text of the opposing-nation list. An empty
+// Fills `list` for `nation` as `member` of `screen` does: the player's members
+// take GPlayerNation, the enemy's the text of the opposing-nation list. An empty
 // nation leaves the list as it was. A damaged or missing file shows the
 // member's two error boxes and ends the member, keeping the items already
 // added (a failing pack ends the walk of the packs); no error flag is set.
-void fillAircraftList(AppContext& ctx, AircraftListMember member, const std::string& nation, ListSink& list);
+void fillAircraftList(AppContext& ctx, QuickFlightScreen screen, AircraftListMember member, const std::string& nation,
+                      ListSink& list);
 
 } // namespace qel

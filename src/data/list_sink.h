@@ -1,22 +1,28 @@
 #pragma once
-// A combo box as the data readers see it: they clear it, add items and set
-// the text it shows, and never read it back. The screen that owns the combo
-// box implements it over its widget; tests record it.
+// Controls as the data readers see them: they set what a text box or a combo
+// box shows, clear a combo box and add items, and never read them back. The
+// screen that owns the control implements the sink over its widget; tests
+// record it.
 
 #include <string_view>
 
 namespace qel {
 
-class ListSink {
+// A control that shows one text: a text box, or the text of a combo box.
+class TextSink {
 public:
-    virtual ~ListSink() = default;
+    virtual ~TextSink() = default;
 
+    // The text shown (Windows-1252 bytes), whether or not it is one of a list's items.
+    virtual void setText(std::string_view text) = 0;
+};
+
+class ListSink : public TextSink {
+public:
     // Removes every item and empties the text shown.
     virtual void clear() = 0;
     // Appends one item (Windows-1252 bytes) after the last.
     virtual void addItem(std::string_view item) = 0;
-    // The text the box shows, whether or not it is one of the items.
-    virtual void setText(std::string_view text) = 0;
 };
 
 } // namespace qel

@@ -1,5 +1,6 @@
 #include "data/nations.h"
 
+#include "data/list_sink.h"
 #include "data/record_fields.h"
 #include "data/record_file_read.h"
 #include "data/squadron_office_view.h"
@@ -74,6 +75,34 @@ void ReadNationsData(AppContext& ctx, SquadronOfficeView& office, OfficeNations&
     // The count follows the names actually read, so that walking NationCount
     // entries never runs past the list after a missing or damaged file.
     nations.NationCount = static_cast<int>(nations.NationList.size());
+}
+
+void ReadNationsList(AppContext& ctx, ListSink& NationsList, std::string& EorCheckLine) {
+    NationsList.clear();
+    NationsList.setText("Select");
+
+    RecordFileRequest request;
+    request.folder = ctx.state.GCampaignDataDir;
+    request.name = "Nations.txt";
+    // The name goes into the list before its record's "EOR" is checked.
+    request.eorCheck = EorCheck::EveryRecordAfterVisit;
+    request.keepsReadLine = true;
+    bool examined = false;
+    RecordFileScan scan = scanRecordFileQuietly(ctx, request, [&](const std::vector<std::string>& lines, int r) {
+        if (r > MAX_NATIONS) throw RecordFieldError("more than 64 nations");
+        NationsList.addItem(field(lines, 1));
+        examined = true;
+        return RecordStep::Next;
+    });
+    if (examined) EorCheckLine = scan.lastEorLine;
+    if (scan.ok()) return;
+
+    request.report.errorText = "Nations File Error EOR Check = ";
+    request.report.fatalText.clear();
+    request.report.logged = false;
+    request.report.flag = nullptr;
+    scan.lastEorLine = EorCheckLine;
+    reportRecordFileError(ctx, request, scan);
 }
 
 void Allegience(AppContext& ctx, std::string& EnemyLeadCountry) {

@@ -11,6 +11,7 @@ namespace qel {
 
 struct AppContext;
 struct SharedState;
+class ListSink;
 class SquadronOfficeView;
 
 struct NationRecord {
@@ -40,6 +41,14 @@ struct OfficeNations {
 // GNewspaperName. A damaged file shows its report but sets no error flag:
 // the refresh carries on with what was read.
 void ReadNationsData(AppContext& ctx, SquadronOfficeView& office, OfficeNations& nations);
+
+// Fills a screen's nations list (the enlistment's nation, a quick-flight
+// screen's opposing nation) with the names of Nations.txt in file order and
+// shows "Select". A damaged file shows two boxes naming `EorCheckLine` (the
+// screen's, updated with each record's closing line) and ends the list where
+// it failed: the name of a record that closes wrongly is already listed, a
+// 65th is not. No flag is set and nothing is logged.
+void ReadNationsList(AppContext& ctx, ListSink& NationsList, std::string& EorCheckLine);
 
 // Reads Allegience.txt into the two side lists and the player's side, then
 // decides the enemy country and the leading enemy country (a member of the

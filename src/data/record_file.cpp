@@ -113,7 +113,8 @@ void checkEor(RecordFileScan& scan, const std::string& line) {
 } // namespace
 
 RecordFileScan scanRecordFile(std::string_view bytes, DataFileKey* cipher, EorCheck eorCheck,
-                              std::vector<std::string>& recordLines, const RecordVisitor& visit) {
+                              std::vector<std::string>& recordLines, const RecordVisitor& visit,
+                              int minLinesPerRecord) {
     RecordFileScan scan;
     Scanner scanner(bytes, cipher, scan);
     try {
@@ -123,6 +124,9 @@ RecordFileScan scanRecordFile(std::string_view bytes, DataFileKey* cipher, EorCh
         const int l = scan.linesPerRecord;
         if (n > 0 && (l < 1 || l > MAX_RECORD_LINES))
             fail(RecordFault::BadNumber, "the lines-per-record value is outside 1 to 50000");
+        if (n > 0 && l < minLinesPerRecord)
+            fail(RecordFault::BadNumber, "the records are shorter than the " + std::to_string(minLinesPerRecord) +
+                                             " lines the reader takes");
         if (recordLines.size() < static_cast<size_t>(MAX_RECORD_LINES) + 1) recordLines.resize(MAX_RECORD_LINES + 1);
 
         for (scan.recordNumber = 1; scan.recordNumber <= n; ++scan.recordNumber) {
@@ -138,6 +142,7 @@ RecordFileScan scanRecordFile(std::string_view bytes, DataFileKey* cipher, EorCh
             } catch (const RecordFieldError& e) {
                 fail(RecordFault::BadField, e.what());
             }
+            if (eorCheck == EorCheck::EveryRecordAfterVisit) checkEor(scan, last);
             if (step == RecordStep::Take) {
                 // The reader may already have copied its fields; a bad EOR still fails the read.
                 if (eorCheck == EorCheck::TakenRecordOnly) checkEor(scan, last);

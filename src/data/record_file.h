@@ -28,8 +28,10 @@ inline constexpr int MAX_RECORD_LINES = 50000;
 inline constexpr int FILE_LINES_SIZE = 100001;
 
 // Which records must end in "EOR": readers that look for one record check
-// only the one they take; readers that use every record check each before use.
-enum class EorCheck { EveryRecord, TakenRecordOnly };
+// only the one they take; readers that use every record check each before use,
+// or, where a record is used before it is checked (a list that shows the name
+// of the record that fails), just after.
+enum class EorCheck { EveryRecord, TakenRecordOnly, EveryRecordAfterVisit };
 
 // The visitor's answer for one record: read on, or take it and stop.
 enum class RecordStep { Next, Take };
@@ -75,9 +77,12 @@ public:
 // Reads the records of `bytes` into `recordLines` (resized to hold elements
 // 1..50000 when smaller; elements above L keep what they held). `cipher` is
 // null for a plain file; for an enciphered file it holds the key as built and
-// is left as the reading left it.
+// is left as the reading left it. A file with records but fewer than
+// `minLinesPerRecord` lines to each fails with BadNumber before its first
+// record, so that a reader never takes a field from an earlier record.
 RecordFileScan scanRecordFile(std::string_view bytes, DataFileKey* cipher, EorCheck eorCheck,
-                              std::vector<std::string>& recordLines, const RecordVisitor& visit);
+                              std::vector<std::string>& recordLines, const RecordVisitor& visit,
+                              int minLinesPerRecord = 1);
 
 // The whole-file variant for plain files closed by "EOF": after the count
 // and lines-per-record lines, lines go into fileLines[1], [2], ... until a

@@ -33,9 +33,16 @@ std::variant<std::string, RecordFileScan> readBytes(const RecordFileRequest& req
     return std::move(*bytes);
 }
 
-// Fills GReadLine and reports a failure; shared by both reading forms.
+// Sets GReadLine from the file's lines-per-record line, or keeps what the
+// last reader left there when the request asks and the line was not read.
+void setReadLine(SharedState& s, const RecordFileRequest& request, const RecordFileScan& scan) {
+    const int linesPerRecordLine = request.enciphered ? 3 : 2;
+    const bool readIt = scan.ok() || scan.faultLine > linesPerRecordLine ||
+                        (scan.faultLine == linesPerRecordLine && scan.fault != RecordFault::BadCipher);
+    if (readIt || !request.keepsReadLine) s.GReadLine = scan.linesPerRecordText;
+}
+
 RecordFileScan finish(AppContext& ctx, const RecordFileRequest& request, RecordFileScan scan) {
-    ctx.state.GReadLine = scan.linesPerRecordText;
     if (!scan.ok()) reportRecordFileError(ctx, request, scan);
     return scan;
 }
@@ -57,19 +64,20 @@ RecordFileScan scanDataFile(AppContext& ctx, const RecordFileRequest& request, s
         buildDataFileKey(s, s.GKeyBase, request.keySeed);
         cipher = DataFileKey{s.GKeyWork, s.GKey, s.GSeparator};
     }
-    RecordFileScan scan = scanRecordFile(bytes, cipher ? &*cipher : nullptr, request.eorCheck, s.GRecordLines, visit);
+    RecordFileScan scan = scanRecordFile(bytes, cipher ? &*cipher : nullptr, request.eorCheck, s.GRecordLines, visit,
+                                         request.minLinesPerRecord);
     if (cipher) {
         s.GKey = std::move(cipher->key);
         s.GSeparator = cipher->separator;
     }
-    s.GReadLine = scan.linesPerRecordText;
+    setReadLine(s, request, scan);
     return scan;
 }
 
 RecordFileScan scanRecordFileQuietly(AppContext& ctx, const RecordFileRequest& request, const RecordVisitor& visit) {
     auto bytes = readBytes(request);
     if (auto* failed = std::get_if<RecordFileScan>(&bytes)) {
-        ctx.state.GReadLine.clear();
+        setReadLine(ctx.state, request, *failed);
         return std::move(*failed);
     }
     return scanDataFile(ctx, request, std::get<std::string>(bytes), visit);
@@ -80,7 +88,7 @@ RecordFileScan scanWholeFileQuietly(AppContext& ctx, const RecordFileRequest& re
     RecordFileScan scan = std::holds_alternative<RecordFileScan>(bytes)
                               ? std::move(std::get<RecordFileScan>(bytes))
                               : scanWholeFile(std::get<std::string>(bytes), ctx.state.GFileLines);
-    ctx.state.GReadLine = scan.linesPerRecordText;
+    setReadLine(ctx.state, request, scan);
     return scan;
 }
 

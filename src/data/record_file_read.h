@@ -55,6 +55,12 @@ struct RecordFileRequest {
     bool enciphered = false;
     std::string keySeed;
     EorCheck eorCheck = EorCheck::EveryRecord;
+    // Lines a record needs for the fields the reader takes, "EOR" included.
+    int minLinesPerRecord = 1;
+    // For readers whose report shows GReadLine as the last reader left it:
+    // a file that fails before its lines-per-record line leaves it unchanged
+    // instead of emptying it.
+    bool keepsReadLine = false;
     RecordFileReport report;
 };
 

@@ -58,7 +58,7 @@ void ReadUserAircraftData(AppContext& ctx) {
         adjusted = {0, adjustedSpeed(record.speeds[1], s.GSpeedAdjust1), adjustedSpeed(record.speeds[2], s.GSpeedAdjust2),
                     adjustedSpeed(record.speeds[3], s.GSpeedAdjust3)};
     };
-    search.beforeEachFile = [&] { clearPayloads(s); };
+    search.beforeEachFile = [&](int) { clearPayloads(s); };
     search.baseReport.errorText = "Campaign UserAircraftData File Error EOR Check = ";
     search.packReport.errorText = "UserAircraftData Pack File Error EOR Check = ";
 

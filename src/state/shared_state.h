@@ -12,6 +12,7 @@
 #include "state/menu_state.h"
 #include "state/options_state.h"
 #include "state/pilot_state.h"
+#include "state/quick_flight_state.h"
 #include "state/screen_mode_state.h"
 #include "state/shell_state.h"
 #include "state/startup_state.h"
@@ -35,6 +36,7 @@ struct SharedState : ShellState,
                      SquadronState,
                      WarDataState,
                      MissionSetupState,
-                     MenuState {};
+                     MenuState,
+                     QuickFlightState {};
 
 } // namespace qel

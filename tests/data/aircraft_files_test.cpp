@@ -2,60 +2,22 @@
 #include "data/flight_aircraft.h"
 #include "data/squadron_aircraft.h"
 
-#include "squadron_data_fixture.h"
+#include "aircraft_data_fixture.h"
 
 namespace qel {
 namespace {
 
 using test::Record;
 
-struct Craft {
-    std::string model;
-    std::string name;
-    std::string ceiling = "18500";
-    std::array<std::string, 3> speeds{"25", "38", "25"};
-    std::string maxAces = "2";
-    std::string payload1 = "Null";
-    std::string payload2 = "null";
-};
+using test::aircraftRecord;
+using test::Craft;
 
-// 31 lines: 30 fields and "EOR".
-Record aircraftRecord(const Craft& c) {
-    Record r(31, "");
-    auto set = [&](int k, std::string v) { r[static_cast<size_t>(k - 1)] = std::move(v); };
-    set(1, c.model);
-    set(2, "126");
-    set(3, "300");
-    set(4, c.ceiling);
-    set(5, c.payload1);
-    set(6, c.payload2);
-    set(7, "1");
-    set(10, c.name.empty() ? c.model : c.name);
-    set(12, "6"), set(13, "1917"), set(15, "11"), set(16, "1918");
-    set(17, "Fighter");
-    set(18, c.maxAces);
-    set(20, "Hispano-Suiza 8a, 200 hp");
-    set(21, "1 Vickers, 1 Lewis");
-    for (int i = 0; i < 3; ++i) set(22 + i, c.speeds[static_cast<size_t>(i)]);
-    for (int k = 25; k <= 29; ++k) set(k, "NULL");
-    set(31, "EOR");
-    return r;
-}
-
-class Aircraft : public test::SquadronDataTest {
+class Aircraft : public test::AircraftDataTest {
 protected:
     void SetUp() override {
-        SquadronDataTest::SetUp();
+        AircraftDataTest::SetUp();
         t.state.GPlayerNation = "Britain";
         t.state.GEnemyCountry = "Germany";
-    }
-    // pack 0: the base file.
-    void writeAircraft(const std::string& nation, int pack, const std::vector<Record>& records) {
-        std::string seed = nation + "Aircraft" + (pack > 0 ? "_P" + std::to_string(pack) : "");
-        writeEnciphered(seed + ".txt", test::recordFileText(records), seed);
-    }
-    std::string file(const std::string& nation, int pack = 0) {
-        return path(nation + "Aircraft" + (pack > 0 ? "_P" + std::to_string(pack) : "") + ".txt");
     }
     std::string fatal(const std::string& f) { return " Fatal error reading file : " + f + " - suggest re-installing QEL"; }
 };

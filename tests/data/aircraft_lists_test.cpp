@@ -1,6 +1,6 @@
 #include "data/aircraft_lists.h"
 
-#include "squadron_data_fixture.h"
+#include "aircraft_data_fixture.h"
 
 namespace qel {
 namespace {
@@ -18,57 +18,19 @@ Record listRecord(const std::string& model, const std::string& name, size_t line
     return r;
 }
 
-// A combo box that remembers what was done to it, in order.
-class RecordingList : public ListSink {
-public:
-    void clear() override {
-        ops.push_back("clear");
-        items.clear();
-        text.clear();
-    }
-    void addItem(std::string_view item) override {
-        ops.push_back("add " + std::string(item));
-        items.emplace_back(item);
-    }
-    void setText(std::string_view t) override {
-        ops.push_back("text " + std::string(t));
-        text = t;
-    }
-    std::vector<std::string> ops;
-    std::vector<std::string> items;
-    std::string text;
-};
+using test::RecordingList;
 
-class AircraftLists : public test::SquadronDataTest {
+class AircraftLists : public test::AircraftDataTest {
 protected:
     void SetUp() override {
-        SquadronDataTest::SetUp();
+        AircraftDataTest::SetUp();
         t.state.GPlayerNation = "Britain";
         t.state.GPlayerAircraftName = "S.E.5a";
     }
-    static std::string seedOf(const std::string& nation, int pack) {
-        return nation + "Aircraft" + (pack > 0 ? "_P" + std::to_string(pack) : "");
-    }
-    // pack 0: the base file.
-    void writeAircraft(const std::string& nation, int pack, const std::vector<Record>& records) {
-        writeEnciphered(seedOf(nation, pack) + ".txt", test::recordFileText(records), seedOf(nation, pack));
-    }
-    std::string file(const std::string& nation, int pack = 0) const { return path(seedOf(nation, pack) + ".txt"); }
     void fill(Member member, const std::string& nation, RecordingList& list) {
-        fillAircraftList(t.context, member, nation, list);
+        fillAircraftList(t.context, QuickFlightScreen::QuickCombat, member, nation, list);
     }
 
-    struct Box {
-        std::string text;
-        BoxIcon icon;
-        bool operator==(const Box&) const = default;
-    };
-    std::vector<Box> shownBoxes() const {
-        std::vector<Box> shown;
-        for (const auto& call : t.ui.calls)
-            if (call.kind == "messageBox") shown.push_back({call.text, call.icon});
-        return shown;
-    }
 };
 
 TEST_F(AircraftLists, ThePlayersListShowsTheBaseFileThenThePacksInOrder) {
@@ -118,6 +80,22 @@ TEST_F(AircraftLists, TheEnemyListShowsItsFirstItemAndANationWithoutPacksOnlyIts
     fill(Member::FillEnemyAircraftList, "USA", list);  // no record: the list shows nothing
     EXPECT_TRUE(list.items.empty());
     EXPECT_EQ(list.text, "");
+    EXPECT_TRUE(t.ui.calls.empty());
+}
+
+TEST_F(AircraftLists, TheMissionsScreenFillsTheSameItemsButLeavesTheEnemyListsText) {
+    writeAircraft("Germany", 0, {listRecord("AlbD3", "Albatros D.III"), listRecord("FokDr1", "Fokker Dr.I")});
+    writeAircraft("Germany", 2, {listRecord("FokD7", "Fokker D.VII")});
+    writeAircraft("Britain", 0, {listRecord("SE5", "RAF S.E.5")});
+    writeAircraft("Britain", 4, {listRecord("Snipe", "Sopwith Snipe")});
+    RecordingList enemy;
+    RecordingList player;
+    for (Member member : {Member::FillEnemyAircraftList, Member::FillEnemyPackAircraftList})
+        fillAircraftList(t.context, QuickFlightScreen::Missions, member, "Germany", enemy);
+    for (Member member : {Member::FillAircraftList, Member::FillPackAircraftList})
+        fillAircraftList(t.context, QuickFlightScreen::Missions, member, "Britain", player);
+    EXPECT_EQ(enemy.ops, (std::vector<std::string>{"clear", "add Albatros D.III", "add Fokker Dr.I", "add Fokker D.VII"}));
+    EXPECT_EQ(player.ops, (std::vector<std::string>{"clear", "text S.E.5a", "add RAF S.E.5", "add Sopwith Snipe"}));
     EXPECT_TRUE(t.ui.calls.empty());
 }
 

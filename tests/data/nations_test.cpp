@@ -1,5 +1,6 @@
 #include "data/nations.h"
 
+#include "recording_list.h"
 #include "squadron_data_fixture.h"
 
 namespace qel {
@@ -90,6 +91,85 @@ TEST_F(Nations, ADamagedNationsFileShowsTwoBoxesAndSetsNoFlag) {
         EXPECT_EQ(nations.NationCount, static_cast<int>(c.listed));
         EXPECT_EQ(office.controls["CurrentNationHeading"], "Flying for France");
     }
+}
+
+TEST_F(Nations, AScreensNationsListShowsSelectOverTheNamesInFileOrder) {
+    writeNations({nation("Britain", "The Times"), nation("Germany", "Berliner Tageblatt"), nation("USA", "Stars")});
+    test::RecordingList list;
+    std::string eorCheckLine;
+    // A second call gives the same list: it is cleared first.
+    for (int call = 1; call <= 2; ++call) {
+        ReadNationsList(t.context, list, eorCheckLine);
+        EXPECT_EQ(list.items, (std::vector<std::string>{"Britain", "Germany", "USA"}));
+        EXPECT_EQ(list.text, "Select");
+    }
+    EXPECT_EQ(list.ops.front(), "clear");
+    EXPECT_EQ(list.ops.at(1), "text Select");
+    EXPECT_EQ(eorCheckLine, "EOR");
+    EXPECT_EQ(t.state.GReadLine, "7");
+
+    // No nations, or a negative count: an empty list and no word.
+    for (const char* count : {"0", "-3"}) {
+        writePlain("Nations.txt", std::string(count) + "\r\n7\r\n");
+        ReadNationsList(t.context, list, eorCheckLine);
+        EXPECT_TRUE(list.items.empty()) << count;
+        EXPECT_EQ(list.text, "Select");
+    }
+    EXPECT_TRUE(t.ui.calls.empty());
+}
+
+TEST_F(Nations, ADamagedFileEndsAScreensNationsListWithTwoBoxes) {
+    const std::string file = path("Nations.txt");
+    std::vector<Record> tooMany;
+    for (int i = 1; i <= 65; ++i) tooMany.push_back(nation("N" + std::to_string(i), "paper"));
+    std::vector<std::string> first64;
+    for (int i = 1; i <= 64; ++i) first64.push_back("N" + std::to_string(i));
+    auto closingOn = [](std::string closing) {
+        std::vector<Record> records{nation("Britain", "-"), nation("Germany", "-"), nation("France", "-")};
+        records[1].back() = std::move(closing);
+        return records;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        std::vector<std::string> listed;
+        std::string box1;
+        std::string box2;
+    };
+    const Case cases[] = {
+        // Nothing read: the check line is the screen's last, GReadLine the last reader's.
+        {"missing", [] {}, {}, "Nations File Error EOR Check = earlier Record Number 0",
+         file + " Total Records:  Lines Per Record: left by the last reader"},
+        // The name of the record that closes wrongly is listed; the later ones are not read.
+        {"lower-case eor", [&] { writeNations(closingOn("eor")); }, {"Britain", "Germany"},
+         "Nations File Error EOR Check = eor Record Number 2", file + " Total Records: 3 Lines Per Record: 7"},
+        {"EOR and a blank", [&] { writeNations(closingOn("EOR ")); }, {"Britain", "Germany"},
+         "Nations File Error EOR Check = EOR  Record Number 2", file + " Total Records: 3 Lines Per Record: 7"},
+        {"65 nations", [&] { writeNations(tooMany); }, first64, "Nations File Error EOR Check = EOR Record Number 65",
+         file + " Total Records: 65 Lines Per Record: 7"},
+        {"cut short in record 2", [&] { writePlain("Nations.txt", "2\r\n7\r\nBritain\r\na\r\nb\r\nc\r\nd\r\ne\r\nEOR\r\nUSA\r\n"); },
+         {"Britain"}, "Nations File Error EOR Check = EOR Record Number 2", file + " Total Records: 2 Lines Per Record: 7"},
+        {"count not a number", [&] { writePlain("Nations.txt", "four\r\n7\r\n"); }, {},
+         "Nations File Error EOR Check = earlier Record Number 0", file + " Total Records: four Lines Per Record: left by the last reader"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.path() / "Campaigns");
+        c.write();
+        t.ui.calls.clear();
+        t.state.GReadLine = "left by the last reader";
+        std::string eorCheckLine = "earlier";
+        test::RecordingList list;
+        ReadNationsList(t.context, list, eorCheckLine);
+        EXPECT_EQ(list.items, c.listed);
+        EXPECT_EQ(list.text, "Select");
+        EXPECT_EQ(boxes(), (std::vector<std::string>{c.box1, c.box2}));
+        EXPECT_EQ(t.ui.calls.at(0).icon, BoxIcon::Critical);
+        EXPECT_EQ(t.ui.calls.at(1).icon, BoxIcon::None);
+        EXPECT_FALSE(t.state.GDataFileError);
+    }
+    // The list's failures stay out of the runtime log.
+    EXPECT_EQ(logText().find("!!"), std::string::npos);
 }
 
 TEST_F(Nations, AllegianceDecidesTheEnemyBySide) {

@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         qel::crypt::decipherRecordFile(bytes, keyBase(), seed, "fuzz");
     }
     qel::scanRecordFile(bytes, nullptr, qel::EorCheck::TakenRecordOnly, lines, nullptr);
+    qel::scanRecordFile(bytes, nullptr, qel::EorCheck::EveryRecordAfterVisit, lines, nullptr, 30);
     qel::scanWholeFile(bytes, fileLines);
 
     unsigned char separator = size > 0 ? data[0] : 128;
