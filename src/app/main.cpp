@@ -6,7 +6,7 @@
 #include "platform/QtClock.h"
 #include "platform/QtInstanceLock.h"
 #include "platform/QtProcessRunner.h"
-#include "platform/QtSettingsStore.h"
+#include "platform/ini_settings_store.h"
 #include "platform/QtSoundChannel.h"
 #include "platform/config_paths.h"
 #include "platform/key_state.h"
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Qelvane"));
 
     qel::SharedState state;
-    qel::QtSettingsStore settings(qel::settingsFilePath());
+    qel::IniSettingsStore settings(qel::settingsFilePath().toStdString());
     qel::IniRegistry registry(qel::registryFilePath().toStdString());
     qel::QtClock clock;
     qel::SystemRandom random;

@@ -1,4 +1,4 @@
-#include "platform/QtSettingsStore.h"
+#include "platform/ini_settings_store.h"
 
 #include "support/temp_dir.h"
 
@@ -16,7 +16,7 @@ class SettingsStoreTest : public ::testing::TestWithParam<bool> {
 protected:
     std::unique_ptr<SettingsStore> makeStore() {
         if (GetParam()) return std::make_unique<MemorySettingsStore>();
-        return std::make_unique<QtSettingsStore>(QString::fromStdString((dir.path() / "settings.ini").string()));
+        return std::make_unique<IniSettingsStore>(dir.path() / "settings.ini");
     }
     TempDir dir;
 };
@@ -56,51 +56,51 @@ TEST_P(SettingsStoreTest, ValuesKeepTheirBytes) {
 INSTANTIATE_TEST_SUITE_P(Stores, SettingsStoreTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Memory" : "IniFile"; });
 
-TEST(QtSettingsStore, ValuesSurviveANewStoreOnTheSameFile) {
+TEST(IniSettingsStore, ValuesSurviveANewStoreOnTheSameFile) {
     TempDir dir;
-    QString file = QString::fromStdString((dir.path() / "settings.ini").string());
+    const auto file = dir.path() / "settings.ini";
     {
-        QtSettingsStore store(file);
+        IniSettingsStore store(file);
         ASSERT_TRUE(store.set("QELManager", "Settings", "GAspect1610", "True"));
     }
-    QtSettingsStore again(file);
+    IniSettingsStore again(file);
     EXPECT_EQ(again.get("QELManager", "Settings", "gaspect1610", "False"), "True");
 }
 
-TEST(QtSettingsStore, ALineItCannotParseDoesNotMakeEveryLaterWriteFail) {
+TEST(IniSettingsStore, ALineItCannotParseDoesNotMakeEveryLaterWriteFail) {
     TempDir dir;
     auto file = dir.write("settings.ini", "[QELManager]\nnovalue\nSettings\\GDay=3\n");
-    QtSettingsStore store(QString::fromStdString(file.string()));
+    IniSettingsStore store(file);
     EXPECT_EQ(store.get("QELManager", "Settings", "GDay", "0"), "3");
     EXPECT_TRUE(store.set("QELManager", "Settings", "GMonth", "4"));
-    EXPECT_EQ(QtSettingsStore(QString::fromStdString(file.string())).get("QELManager", "Settings", "GMonth", "0"), "4");
+    EXPECT_EQ(IniSettingsStore(file).get("QELManager", "Settings", "GMonth", "0"), "4");
 }
 
-TEST(QtSettingsStore, ABatchIsStoredWhenItEnds) {
+TEST(IniSettingsStore, ABatchIsStoredWhenItEnds) {
     TempDir dir;
-    const QString file = QString::fromStdString((dir.path() / "settings.ini").string());
-    QtSettingsStore store(file);
+    const auto file = dir.path() / "settings.ini";
+    IniSettingsStore store(file);
     store.beginBatch();
     ASSERT_TRUE(store.set("QELManager", "Settings", "GDay", "9"));
     ASSERT_TRUE(store.set("QELManager", "Patch", "fileToPatch", "CFS3.exe"));
     // Readable from the store while the batch is open.
     EXPECT_EQ(store.get("QELManager", "Settings", "GDay", "0"), "9");
     EXPECT_TRUE(store.endBatch());
-    EXPECT_EQ(QtSettingsStore(file).get("QELManager", "Patch", "filetopatch", ""), "CFS3.exe");
+    EXPECT_EQ(IniSettingsStore(file).get("QELManager", "Patch", "filetopatch", ""), "CFS3.exe");
 
     TempDir other;
     other.write("blocker", "");
-    QtSettingsStore blocked(QString::fromStdString((other.path() / "blocker" / "settings.ini").string()));
+    IniSettingsStore blocked(other.path() / "blocker" / "settings.ini");
     blocked.beginBatch();
-    blocked.set("QELManager", "Settings", "GDay", "1");
+    EXPECT_TRUE(blocked.set("QELManager", "Settings", "GDay", "1"));  // held by the batch
     EXPECT_FALSE(blocked.endBatch());
 }
 
-TEST(QtSettingsStore, AWriteThatCannotBeSavedFails) {
+TEST(IniSettingsStore, AWriteThatCannotBeSavedFails) {
     TempDir dir;
     // A plain file where the folder should be: no user, root included, can write there.
     dir.write("blocker", "");
-    QtSettingsStore store(QString::fromStdString((dir.path() / "blocker" / "settings.ini").string()));
+    IniSettingsStore store(dir.path() / "blocker" / "settings.ini");
     EXPECT_FALSE(store.set("QELManager", "Settings", "GDay", "1"));
 }
 

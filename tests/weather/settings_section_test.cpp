@@ -1,6 +1,6 @@
 #include "shell/settings_section.h"
 
-#include "platform/QtSettingsStore.h"
+#include "platform/ini_settings_store.h"
 #include "shell/settings_table.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
@@ -285,9 +285,9 @@ TEST_F(SettingsFixture, ClearDeletesOnlyTheSettingsSectionAndOnlyOnYes) {
 
 TEST(SettingsStoreFile, TheWorkshopsSettingsRoundTripThroughTheIniFile) {
     test::TempDir dir;
-    const QString file = QString::fromStdString((dir.path() / "settings.ini").string());
+    const auto file = dir.path() / "settings.ini";
     test::TestContext t;
-    QtSettingsStore first(file);
+    IniSettingsStore first(file);
     AppContext writer{t.state, first, t.registry, t.clock, t.random, t.ui, t.keys, t.process, t.silentSound, t.log};
     WorkshopsOptions options(writer);
     options.Get_Settings();
@@ -298,7 +298,7 @@ TEST(SettingsStoreFile, TheWorkshopsSettingsRoundTripThroughTheIniFile) {
     t.state.AutumnPrecipRate = "High";
     ASSERT_TRUE(options.Save_Settings());
 
-    QtSettingsStore second(file);
+    IniSettingsStore second(file);
     SharedState fresh;
     AppContext reader{fresh, second, t.registry, t.clock, t.random, t.ui, t.keys, t.process, t.silentSound, t.log};
     WorkshopsOptions(reader).Get_Settings();
