@@ -182,9 +182,12 @@ IniSettingsStore::LineIt IniSettingsStore::insertKey(std::string_view app, std::
         m_lines.push_back(Line{"[" + encodeSettingsKey(app) + "]", m_newLine, {}, head});
         return m_lines.insert(m_lines.end(), std::move(line));
     }
+    // The new line takes the line end of its neighbours; a last line without one keeps that.
     if (after->end.empty()) {
-        after->end = m_newLine;
+        after->end = after == m_lines.begin() || std::prev(after)->end.empty() ? m_newLine : std::prev(after)->end;
         line.end.clear();
+    } else {
+        line.end = after->end;
     }
     return m_lines.insert(std::next(after), std::move(line));
 }

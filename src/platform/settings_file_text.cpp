@@ -17,12 +17,10 @@ int hexValue(char c) {
     return -1;
 }
 
-// An escaped character back to its byte. Files of earlier versions held
-// bytes 0x80..0x9F as the code points of the same number, so a code point
-// Windows-1252 lacks but that fits a byte is that byte.
+// Files of earlier versions held bytes 0x80..0x9F as the code points of the
+// same number, so every decoding here takes those back to their bytes.
 void appendCodePoint(std::string& out, char32_t cp) {
-    int byte = unicodeToWin1252(cp);
-    if (byte < 0 && cp <= 0xFF) byte = static_cast<int>(cp);
+    int byte = unicodeToWin1252OrLatin1(cp);
     out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
 }
 
@@ -136,7 +134,7 @@ std::string decodeSettingsValue(std::string_view text) {
         } else {
             size_t j = i + 1;
             while (j < text.size() && text[j] != '\\' && text[j] != '"' && text[j] != ',' && text[j] != ';') ++j;
-            result += utf8ToWin1252(text.substr(i, j - i));
+            result += utf8ToWin1252OrLatin1(text.substr(i, j - i));
             i = j;
         }
     }
@@ -197,7 +195,7 @@ std::string decodeSettingsKey(std::string_view text) {
         }
         size_t j = i + 1;
         while (j < text.size() && text[j] != '\\' && text[j] != '/' && text[j] != '%') ++j;
-        out += utf8ToWin1252(text.substr(i, j - i));
+        out += utf8ToWin1252OrLatin1(text.substr(i, j - i));
         i = j;
     }
     return out;
