@@ -7,6 +7,7 @@
 #include "platform/runtime_log.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
+#include "state/vb.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,13 +16,21 @@ namespace qel {
 
 namespace {
 
-constexpr size_t LINE_KEY = 1;
-constexpr size_t LINE_FIRST_NAME = 2;
-constexpr size_t LINE_LAST_NAME = 3;
-constexpr size_t LINE_DEATH_DAY = 7;
-constexpr size_t LINE_MACHINE_FILE = 11;
-constexpr size_t LINE_RANK = 17;
+// Lines of an ace record, counted from 1 as the data files count them.
+constexpr size_t ACE_KEY = 1;
+constexpr size_t ACE_FIRST_NAME = 2;
+constexpr size_t ACE_LAST_NAME = 3;
+constexpr size_t ACE_DEATH_DAY = 7;  // then month and year
+constexpr size_t ACE_MACHINE_FILE = 11;
+constexpr size_t ACE_RANK = 17;
 constexpr int ACE_RECORD_LINES = 18;  // a record must reach the rank line before its "EOR"
+
+// Lines of a machine-history record.
+constexpr size_t MACHINE_UNTIL_DAY = 2;  // then month and year
+constexpr size_t MACHINE_TYPE = 5;
+constexpr size_t MACHINE_DETAIL = 6;     // the unit or a marking
+constexpr int MACHINE_RECORD_LINES = 7;  // through the detail and the "EOR"
+
 constexpr int ACE_SLOTS = 10;
 
 const std::string KIA_STATUS = " \"KIA\"";
@@ -29,65 +38,54 @@ const std::string ACTIVE_STATUS = " \"Active\"";
 
 std::string acesFileName(std::string_view nation) { return std::string(nation) + "Aces.txt"; }
 
-// No death date on record: the ace lived through the war.
-bool survivedTheWar(std::string_view dayLine) { return dayLine == "xx" || dayLine == "XX"; }
+AceRecord aceRecord(const std::vector<std::string>& lines, size_t first, int linesPerRecord) {
+    auto line = [&](size_t k) -> const std::string& { return lines[first + k - 1]; };
+    AceRecord ace;
+    ace.key = line(ACE_KEY);
+    ace.firstName = line(ACE_FIRST_NAME);
+    ace.lastName = line(ACE_LAST_NAME);
+    ace.survivedWar = line(ACE_DEATH_DAY) == "xx" || line(ACE_DEATH_DAY) == "XX";
+    if (!ace.survivedWar) ace.death = dateFromLines(lines, first + ACE_DEATH_DAY - 1);
+    ace.machineFile = line(ACE_MACHINE_FILE);
+    ace.rank = line(ACE_RANK);
+    ace.lastLine = line(static_cast<size_t>(linesPerRecord));
+    return ace;
+}
 
-// The aces file loaded whole into GFileLines, with its records found by index.
-class AcesBuffer {
-public:
-    AcesBuffer(AppContext& ctx, std::string_view nation) : m_ctx(ctx) {
-        m_request.folder = ctx.state.GCampaignDataDir;
-        m_request.name = acesFileName(nation);
-        m_scan = scanWholeFileQuietly(ctx, m_request);
-        if (m_scan.ok() && m_scan.count > 0 && m_scan.linesPerRecord < ACE_RECORD_LINES) {
-            m_scan.fault = RecordFault::BadNumber;
-            m_scan.detail = "an ace record has fewer lines than the rank line needs";
-        }
-    }
-
-    const RecordFileScan& scan() const { return m_scan; }
-    RecordFileScan& scan() { return m_scan; }
-    std::string path() const { return m_request.path(); }
-    int count() const { return m_scan.count; }
-
-    // Whether record r lies within the lines that were read.
-    bool holds(int r) const { return lastIndex(r) <= m_scan.fileLineCount; }
-    // Line k of record r.
-    const std::string& line(int r, size_t k) const {
-        return m_ctx.state.GFileLines[static_cast<size_t>(first(r)) + k - 1];
-    }
-    // Record r as field k in element k, for the date helpers.
-    std::vector<std::string> record(int r) const {
-        std::vector<std::string> lines(1);
-        for (int k = 1; k <= m_scan.linesPerRecord; ++k) lines.push_back(line(r, static_cast<size_t>(k)));
-        return lines;
-    }
-    // The line that follows the last record ("EOF" in a sound file).
-    std::string lineAfterRecords() const {
-        long index = lastIndex(m_scan.count) + 1;
-        if (index < 1 || index > m_scan.fileLineCount) return {};
-        return m_ctx.state.GFileLines[static_cast<size_t>(index)];
-    }
-    // Checks the "EOR" line of record r, noting it for the report.
-    bool endsInEor(int r) {
-        m_scan.recordNumber = r;
-        m_scan.lastEorLine = holds(r) ? line(r, static_cast<size_t>(m_scan.linesPerRecord)) : std::string();
-        return holds(r) && m_scan.lastEorLine == "EOR";
-    }
-    void fail(int r, std::string detail) {
-        m_scan.fault = RecordFault::BadField;
-        m_scan.recordNumber = r;
-        m_scan.detail = std::move(detail);
-    }
-
-private:
-    long first(int r) const { return 1 + static_cast<long>(r - 1) * m_scan.linesPerRecord; }
-    long lastIndex(int r) const { return first(r) + m_scan.linesPerRecord - 1; }
-
-    AppContext& m_ctx;
-    RecordFileRequest m_request;
-    RecordFileScan m_scan;
+// A fault of a record a reader walked, in the terms of the error report.
+struct AcesFault {
+    std::string eorLine;  // the line last compared with "EOR"
+    int record = 0;       // 0 when the file failed before its records
+    std::string detail;   // for the runtime log
+    int line = 0;         // line of the file, 0 when not tied to one
 };
+
+// The file of `nation`, read and parsed; GReadLine keeps its lines-per-record text.
+AcesFile loadAces(AppContext& ctx, std::string_view nation, AcesReading reading, std::string& path) {
+    const std::string name = acesFileName(nation);
+    path = ctx.state.GCampaignDataDir + name;
+    auto bytes = readDataFileBytes(ctx.state.GCampaignDataDir, name);
+    AcesFile file = bytes ? parseAcesFile(*bytes, name, reading)
+                          : AcesFile{{}, ReadError{name, 0, "the file could not be opened"}, {}};
+    ctx.state.GReadLine = file.header.linesPerRecordText;
+    return file;
+}
+
+AcesFault readFault(const AcesFile& file) { return {"", 0, file.records.error().message, file.records.error().line}; }
+
+void reportAces(AppContext& ctx, const ErrorBoxes& boxes, const std::string& path, const AcesFileHeader& header,
+                const AcesFault& fault) {
+    ctx.state.GDataFileError = true;
+    ctx.state.GReadLine = header.linesPerRecordText;
+    RecordFileScan scan;
+    scan.fault = RecordFault::BadField;
+    scan.countText = header.countText;
+    scan.lastEorLine = fault.eorLine;
+    scan.recordNumber = fault.record;
+    scan.detail = fault.detail;
+    scan.faultLine = fault.line;
+    showErrorBoxes(ctx, boxes, path, scan);
+}
 
 struct ScreenTexts {
     AcesScreen screen;
@@ -108,10 +106,8 @@ const ScreenTexts& textsOf(AcesScreen screen) {
                          [screen](const ScreenTexts& t) { return t.screen == screen; });
 }
 
-void failAces(AppContext& ctx, const ScreenTexts& texts, const AcesBuffer& buffer) {
-    ctx.state.GDataFileError = true;
-    showErrorBoxes(ctx, {"Aces Data File Error EOR Check = ", "  Ace Record Number ", texts.fatal}, buffer.path(),
-                   buffer.scan());
+ErrorBoxes squadBoxes(const ScreenTexts& texts) {
+    return {"Aces Data File Error EOR Check = ", "  Ace Record Number ", texts.fatal};
 }
 
 // How the flight readers name their aces.
@@ -128,36 +124,34 @@ struct FlightAce {
     AceFound found = AceFound::Missing;
     std::string firstName;
     std::string lastName;
+    AcesFault fault;  // Failed: why
 };
 
-// Looks `key` up in one nation's file. On Failed the buffer's scan says why.
-FlightAce findFlightAce(AppContext& ctx, AcesBuffer& buffer, const std::string& key) {
+// Looks `key` up in one nation's records, in file order.
+FlightAce findFlightAce(const SharedState& s, const std::vector<AceRecord>& records, const std::string& key) {
     FlightAce ace;
-    for (int r = 1; r <= buffer.count(); ++r) {
-        // A file whose count promises more records than it holds ends with "EOF"
-        // inside the record: the key is not in it.
-        if (!buffer.holds(r)) return ace;
-        for (int k = 1; k <= buffer.scan().linesPerRecord; ++k)
-            if (buffer.line(r, static_cast<size_t>(k)) == "EOF") return ace;
-        if (buffer.line(r, LINE_KEY) != key) continue;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const AceRecord& record = records[i];
+        const int r = static_cast<int>(i) + 1;
+        // The file's "EOF" ends the search.
+        if (record.lastLine == "EOF") return ace;
+        if (record.key != key) continue;
 
-        ace.firstName = buffer.line(r, LINE_FIRST_NAME);
-        ace.lastName = buffer.line(r, LINE_LAST_NAME);
+        ace.firstName = record.firstName;
+        ace.lastName = record.lastName;
         ace.found = AceFound::Alive;
-        if (survivedTheWar(buffer.line(r, LINE_DEATH_DAY))) return ace;
-        auto death = dateFromLines(buffer.record(r), LINE_DEATH_DAY);
-        if (!death) {
-            buffer.fail(r, "the death date of ace " + key + " is not three whole numbers");
+        if (record.survivedWar) return ace;
+        if (!record.death) {
             ace.found = AceFound::Failed;
+            ace.fault = {"", r, "the death date of ace " + key + " is not three whole numbers"};
             return ace;
         }
-        if (!buffer.endsInEor(r)) {
-            buffer.scan().fault = RecordFault::BadEor;
-            buffer.scan().detail = "record " + std::to_string(r) + " does not end in EOR";
+        if (record.lastLine != "EOR") {
             ace.found = AceFound::Failed;
+            ace.fault = {record.lastLine, r, "record " + std::to_string(r) + " does not end in EOR"};
             return ace;
         }
-        if (!isAfterCampaignDate(ctx.state, *death)) ace.found = AceFound::Dead;
+        if (!isAfterCampaignDate(s, *record.death)) ace.found = AceFound::Dead;
         return ace;
     }
     return ace;
@@ -181,16 +175,15 @@ bool nameFlightAces(AppContext& ctx, const FlightAceLookup& lookup, const AceSlo
         // that aces of several Allied nations in one flight all keep their names.
         for (const std::string& n : lookup.nations) {
             nation = n;
-            AcesBuffer buffer(ctx, n);
-            if (!buffer.scan().ok()) {
-                ctx.state.GDataFileError = true;
-                showErrorBoxes(ctx, lookup.boxes, buffer.path(), buffer.scan());
+            std::string path;
+            AcesFile file = loadAces(ctx, n, AcesReading::RecordByRecord, path);
+            if (!file.records) {
+                reportAces(ctx, lookup.boxes, path, file.header, readFault(file));
                 return false;
             }
-            ace = findFlightAce(ctx, buffer, key);
+            ace = findFlightAce(ctx.state, *file.records, key);
             if (ace.found == AceFound::Failed) {
-                ctx.state.GDataFileError = true;
-                showErrorBoxes(ctx, lookup.boxes, buffer.path(), buffer.scan());
+                reportAces(ctx, lookup.boxes, path, file.header, ace.fault);
                 return false;
             }
             if (ace.found != AceFound::Missing) break;
@@ -215,8 +208,8 @@ bool nameFlightAces(AppContext& ctx, const FlightAceLookup& lookup, const AceSlo
 }
 
 struct Machine {
-    std::string type;    // line 5
-    std::string detail;  // line 6: the unit or a marking
+    std::string type;    // MACHINE_TYPE
+    std::string detail;  // MACHINE_DETAIL
 };
 
 std::string machineLine(const SharedState& s, size_t slot, const Machine& machine) {
@@ -226,6 +219,35 @@ std::string machineLine(const SharedState& s, size_t slot, const Machine& machin
 }
 
 } // namespace
+
+AcesFile parseAcesFile(std::string_view bytes, std::string_view source, AcesReading reading) {
+    std::vector<std::string> lines;
+    const RecordFileScan scan = scanWholeFile(bytes, lines);
+    AcesFile file{{scan.countText, scan.linesPerRecordText, scan.count}, std::vector<AceRecord>{}, {}};
+    const int perRecord = scan.linesPerRecord;
+    const long promised = scan.count > 0 ? static_cast<long>(scan.count) * perRecord : 0;
+    // Read record by record, a file whose N records are all there needs no closing "EOF".
+    const bool countsRead = vb::CInt(scan.linesPerRecordText).has_value();
+    const bool wholeWithoutEof = reading == AcesReading::RecordByRecord && scan.fault == RecordFault::ShortFile &&
+                                 countsRead && scan.fileLineCount >= promised;
+    if (!scan.ok() && !wholeWithoutEof) {
+        file.records = ReadError{std::string(source), scan.faultLine, scan.detail};
+        return file;
+    }
+    if (scan.count > 0 && perRecord < ACE_RECORD_LINES) {
+        file.records = ReadError{std::string(source), 2, "an ace record has fewer lines than the rank line needs"};
+        return file;
+    }
+    std::vector<AceRecord>& records = *file.records;
+    for (int r = 1; r <= scan.count; ++r) {
+        const long first = 1 + static_cast<long>(r - 1) * perRecord;
+        if (first + perRecord - 1 > scan.fileLineCount) break;
+        records.push_back(aceRecord(lines, static_cast<size_t>(first), perRecord));
+    }
+    const long after = promised + 1;
+    if (after <= scan.fileLineCount) file.lineAfterRecords = lines[static_cast<size_t>(after)];
+    return file;
+}
 
 void Aces(AppContext& ctx, AcesListView& view, AcesScreen screen) {
     SharedState& s = ctx.state;
@@ -241,39 +263,43 @@ void Aces(AppContext& ctx, AcesListView& view, AcesScreen screen) {
         }
     }
 
-    AcesBuffer buffer(ctx, s.GPlayerNation);
-    if (!buffer.scan().ok()) {
-        failAces(ctx, texts, buffer);
+    std::string path;
+    const AcesFile file = loadAces(ctx, s.GPlayerNation, AcesReading::WholeFile, path);
+    if (!file.records) {
+        reportAces(ctx, squadBoxes(texts), path, file.header, readFault(file));
         return;
     }
+    const std::vector<AceRecord>& records = *file.records;
 
     AceSlots ranks;  // the list shows ranks whichever screen it is on
     std::array<bool, ACE_SLOTS + 1> found{};
     for (size_t i = 1; i <= ACE_SLOTS; ++i) {
         const std::string& key = s.GSquadAceKeys[i];
         if (isEmptyAceKey(key)) continue;
-        for (int r = 1; r <= buffer.count() && !found[i]; ++r) {
-            if (!buffer.endsInEor(r)) {
-                buffer.scan().fault = RecordFault::BadEor;
-                buffer.scan().detail = "record " + std::to_string(r) + " does not end in EOR";
-                failAces(ctx, texts, buffer);
+        for (int r = 1; r <= file.header.count && !found[i]; ++r) {
+            // Every record walked must end in "EOR", up to the one sought.
+            const bool held = static_cast<size_t>(r) <= records.size();
+            if (!held || records[static_cast<size_t>(r) - 1].lastLine != "EOR") {
+                reportAces(ctx, squadBoxes(texts), path, file.header,
+                           {held ? records[static_cast<size_t>(r) - 1].lastLine : std::string(), r,
+                            "record " + std::to_string(r) + " does not end in EOR"});
                 return;
             }
-            if (buffer.line(r, LINE_KEY) != key) continue;
+            const AceRecord& ace = records[static_cast<size_t>(r) - 1];
+            if (ace.key != key) continue;
             found[i] = true;
-            s.GSquadAceFirstNames[i] = buffer.line(r, LINE_FIRST_NAME);
-            s.GSquadAceLastNames[i] = buffer.line(r, LINE_LAST_NAME);
-            ranks[i] = buffer.line(r, LINE_RANK);
+            s.GSquadAceFirstNames[i] = ace.firstName;
+            s.GSquadAceLastNames[i] = ace.lastName;
+            ranks[i] = ace.rank;
             if (texts.keepsRanksAndMachines) s.GSquadAceRanks[i] = ranks[i];
-            if (survivedTheWar(buffer.line(r, LINE_DEATH_DAY))) break;
-            auto death = dateFromLines(buffer.record(r), LINE_DEATH_DAY);
-            if (!death) {
-                buffer.fail(r, "the death date of ace " + key + " is not three whole numbers");
-                failAces(ctx, texts, buffer);
+            if (ace.survivedWar) break;
+            if (!ace.death) {
+                reportAces(ctx, squadBoxes(texts), path, file.header,
+                           {ace.lastLine, r, "the death date of ace " + key + " is not three whole numbers"});
                 return;
             }
-            if (texts.keepsRanksAndMachines) s.SquadAceMachineFiles[i] = buffer.line(r, LINE_MACHINE_FILE);
-            if (isAfterCampaignDate(s, *death)) {
+            if (texts.keepsRanksAndMachines) s.SquadAceMachineFiles[i] = ace.machineFile;
+            if (isAfterCampaignDate(s, *ace.death)) {
                 s.GSquadAceStatus[i] = ACTIVE_STATUS;
                 ++s.GSquadAceCount;
             } else {
@@ -284,8 +310,8 @@ void Aces(AppContext& ctx, AcesListView& view, AcesScreen screen) {
         // One ace missing from the file must not cost the squadron the others.
         if (texts.tellsMissingKeyInBox) {
             ctx.log.warning("Matching Squad Ace not Found! : " + key);
-            ctx.ui.messageBox("Matching Squad Ace not Found! : " + key + " " + buffer.lineAfterRecords(),
-                              BoxButtons::Ok, BoxIcon::Critical);
+            ctx.ui.messageBox("Matching Squad Ace not Found! : " + key + " " + file.lineAfterRecords, BoxButtons::Ok,
+                              BoxIcon::Critical);
         } else {
             ctx.log.write("Non Critical Error: Matching Squad Ace not Found and will not fly! : " + key);
         }
@@ -346,13 +372,13 @@ void ReadAceMachines(AppContext& ctx, SquadronPanelView& view) {
         Machine machine;
         RecordFileScan scan =
             scanRecordFileQuietly(ctx, request, [&](const std::vector<std::string>& lines, int) {
-                machine = Machine{lines[5], lines[6]};
-                auto until = dateFromLines(lines, 2);
+                machine = Machine{lines[MACHINE_TYPE], lines[MACHINE_DETAIL]};
+                auto until = dateFromLines(lines, MACHINE_UNTIL_DAY);
                 if (!until) throw RecordFieldError("the date of a machine record is not three whole numbers");
                 // The first machine flown until a day after today is today's.
                 return isAfterCampaignDate(s, *until) ? RecordStep::Take : RecordStep::Next;
             });
-        if (scan.ok() && scan.count > 0 && scan.linesPerRecord < 7) {
+        if (scan.ok() && scan.count > 0 && scan.linesPerRecord < MACHINE_RECORD_LINES) {
             scan.fault = RecordFault::BadNumber;
             scan.detail = "a machine record has fewer lines than the serial needs";
         }

@@ -11,14 +11,56 @@
 // date order: 2/3/4 day, month, year up to which he flew the machine of lines
 // 5 (type) and 6 (unit or marking).
 
+#include "data/reader_support.h"
+#include "state/result.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qel {
 
 struct AppContext;
 class AcesListView;
 class SquadronPanelView;
+
+// What the readers take from one ace record.
+struct AceRecord {
+    std::string key;                    // line 1, matched exactly
+    std::string firstName;              // line 2
+    std::string lastName;               // line 3
+    bool survivedWar = false;           // line 7 is "xx" or "XX": no date of death
+    std::optional<DayMonthYear> death;  // lines 7 to 9; nothing when he survived or they are not whole numbers
+    std::string machineFile;            // line 11, below "Aces\"
+    std::string rank;                   // line 17
+    std::string lastLine;               // line L, "EOR" in a sound record; checked where a reader walks it
+};
+
+// How a reader takes the file: whole up to its closing "EOF" (the squadron
+// lists), or record by record (the flight readers), which needs no "EOF"
+// after the N records the file promises.
+enum class AcesReading { WholeFile, RecordByRecord };
+
+// The count lines as read, kept for the error report even when the reading fails.
+struct AcesFileHeader {
+    std::string countText;
+    std::string linesPerRecordText;
+    int count = 0;  // N: the records the file promises
+};
+
+struct AcesFile {
+    AcesFileHeader header;
+    // The records the file holds, in order: fewer than N when it ends early
+    // with "EOF". Or why it could not be read at all.
+    Result<std::vector<AceRecord>> records;
+    std::string lineAfterRecords;  // the line after record N: "EOF" in a sound file
+};
+
+// Parses a nation's aces file from its bytes. Faults of single records (a
+// last line that is not "EOR", a death date that is not three numbers) are
+// left to the reader that uses the record; `source` names the file in errors.
+AcesFile parseAcesFile(std::string_view bytes, std::string_view source, AcesReading reading);
 
 // Which screen's list the squadron aces fill; they differ in how they tell of
 // a key not in the file, whether the list shows the status, and their messages.

@@ -59,36 +59,55 @@ DataFileKey buildDataFileKey(std::string_view keyBase, std::string_view seed) {
 
 void decryptInto(std::string_view line, std::string_view key, unsigned char& separator, std::string& out) {
     if (key.empty()) throw CipherError("the key is empty");
-    out.clear();
-    unsigned sep = separator;
-    unsigned value = 0;
-    bool notHex = false;
-    for (unsigned char c : line) {
-        if (c == sep) {
-            if (notHex) throw CipherError("a number holds a character that is not a hexadecimal digit");
-            if (value > 255) throw CipherError("a number is above 255");
-            out.push_back(static_cast<char>(value));
-            value = 0;
-            sep = sep == 255 ? 128 : sep + 1;
-            continue;
-        }
-        int digit = HEX_DIGITS[c];
-        if (digit < 0) {
-            notHex = true;
-        } else if (value <= 255) {
-            // Stops growing once too large, so a long run of digits cannot overflow.
-            value = value * 16 + static_cast<unsigned>(digit);
-        }
-    }
-    // Whatever follows the last separator is dropped, valid or not.
-    separator = static_cast<unsigned char>(sep);
-
+    // Every number ends in a separator byte, so a line holds at most as many
+    // numbers as bytes; each number is combined with its key byte as soon as
+    // it is read, in the one pass over the line.
+    out.resize(line.size());
+    char* const first = out.data();
+    char* o = first;
+    const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+    const auto* const end = p + line.size();
+    const char* const keyBytes = key.data();
     const size_t keyLength = key.size();
     size_t k = 0;
-    for (char& c : out) {
-        c = static_cast<char>(c ^ key[k]);
+    unsigned sep = separator;
+    while (p < end) {
+        unsigned value = 0;
+        // The encipherer writes one or two digits and then the separator; an
+        // empty number is a separator alone. Anything else (leading zeros,
+        // digits after the last separator, a fault) takes the long way.
+        const int d0 = HEX_DIGITS[*p];
+        if (*p == sep) {
+            p += 1;
+        } else if (d0 >= 0 && end - p > 1 && p[1] == sep) {
+            value = static_cast<unsigned>(d0);
+            p += 2;
+        } else if (d0 >= 0 && end - p > 2 && HEX_DIGITS[p[1]] >= 0 && p[2] == sep) {
+            value = static_cast<unsigned>(d0 * 16 + HEX_DIGITS[p[1]]);
+            p += 3;
+        } else {
+            bool notHex = false;
+            while (p < end && *p != sep) {
+                const int digit = HEX_DIGITS[*p++];
+                if (digit < 0) {
+                    notHex = true;
+                } else if (value <= 255) {
+                    // Stops growing once too large, so a long run of digits cannot overflow.
+                    value = value * 16 + static_cast<unsigned>(digit);
+                }
+            }
+            // Whatever follows the last separator is dropped, valid or not.
+            if (p == end) break;
+            if (notHex) throw CipherError("a number holds a character that is not a hexadecimal digit");
+            if (value > 255) throw CipherError("a number is above 255");
+            ++p;
+        }
+        *o++ = static_cast<char>(value ^ static_cast<unsigned char>(keyBytes[k]));
         if (++k == keyLength) k = 0;
+        sep = sep == 255 ? 128 : sep + 1;
     }
+    out.resize(static_cast<size_t>(o - first));
+    separator = static_cast<unsigned char>(sep);
 }
 
 std::string Decrypt(std::string_view line, std::string_view key, unsigned char& separator) {
@@ -98,8 +117,12 @@ std::string Decrypt(std::string_view line, std::string_view key, unsigned char& 
     return out;
 }
 
-void Change_Key(std::string& key) {
+void requireReversibleKey(std::string_view key) {
     if (key.size() > MAX_KEY_LENGTH) throw CipherError("the key is too long to reverse");
+}
+
+void Change_Key(std::string& key) {
+    requireReversibleKey(key);
     std::reverse(key.begin(), key.end());
 }
 

@@ -49,6 +49,8 @@ void decryptInto(std::string_view line, std::string_view key, unsigned char& sep
 // Reverses the key (last byte first). Throws CipherError when the key is
 // longer than MAX_KEY_LENGTH.
 void Change_Key(std::string& key);
+// Change_Key's check alone, for a reader that keeps both orientations of the key.
+void requireReversibleKey(std::string_view key);
 
 // The forms on the shared state: the key base is GKeyBase, the key GKey, the
 // separator GSeparator, the working copy GKeyWork.

@@ -2,6 +2,9 @@
 
 #include "state/vb.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace qel {
 
 namespace {
@@ -10,17 +13,19 @@ namespace {
 // and a final line end adds no empty line (as the Windows text reader does).
 class LineCursor {
 public:
-    explicit LineCursor(std::string_view bytes) : m_bytes(bytes) {}
+    explicit LineCursor(std::string_view bytes)
+        : m_bytes(bytes), m_nextLf(find('\n', 0)), m_nextCr(find('\r', 0)) {}
 
     // The next line, or false at the end of the file.
     bool next(std::string_view& line) {
         if (m_pos >= m_bytes.size()) return false;
-        const char* begin = m_bytes.data() + m_pos;
-        const size_t rest = m_bytes.size() - m_pos;
-        size_t length = 0;
-        while (length < rest && begin[length] != '\n' && begin[length] != '\r') ++length;
-        line = std::string_view(begin, length);
-        m_pos += length;
+        // Each search runs on from the line end it found last, so every byte is
+        // looked at once per kind of line end, by memchr's wide compares.
+        if (m_nextLf < m_pos) m_nextLf = find('\n', m_pos);
+        if (m_nextCr < m_pos) m_nextCr = find('\r', m_pos);
+        const size_t lineEnd = std::min(m_nextLf, m_nextCr);
+        line = m_bytes.substr(m_pos, lineEnd - m_pos);
+        m_pos = lineEnd;
         if (m_pos < m_bytes.size()) {
             if (m_bytes[m_pos] == '\r' && m_pos + 1 < m_bytes.size() && m_bytes[m_pos + 1] == '\n') ++m_pos;
             ++m_pos;
@@ -31,8 +36,16 @@ public:
     int lineNumber() const { return m_lineNumber; }
 
 private:
+    // Position of the first `c` from `from` on; the file's size when there is none.
+    size_t find(char c, size_t from) const {
+        const void* at = std::memchr(m_bytes.data() + from, c, m_bytes.size() - from);
+        return at == nullptr ? m_bytes.size() : static_cast<size_t>(static_cast<const char*>(at) - m_bytes.data());
+    }
+
     std::string_view m_bytes;
     size_t m_pos = 0;
+    size_t m_nextLf;  // next "\n" at or after the line being read
+    size_t m_nextCr;  // next "\r" at or after it
     int m_lineNumber = 0;
 };
 
@@ -47,7 +60,9 @@ struct ScanFailure {
 class Scanner {
 public:
     Scanner(std::string_view bytes, DataFileKey* cipher, RecordFileScan& scan)
-        : m_lines(bytes), m_cipher(cipher), m_scan(scan) {}
+        : m_lines(bytes), m_cipher(cipher), m_scan(scan) {
+        if (m_cipher != nullptr) m_reversedKey.assign(m_cipher->key.rbegin(), m_cipher->key.rend());
+    }
 
     // Reads the next line into `out`, deciphered where the file is enciphered.
     void read(std::string& out) {
@@ -59,19 +74,28 @@ public:
             return;
         }
         try {
-            decryptInto(raw, m_cipher->key, m_cipher->separator, out);
+            decryptInto(raw, m_keyReversed ? m_reversedKey : m_cipher->key, m_cipher->separator, out);
         } catch (const CipherError& e) {
             fail(RecordFault::BadCipher, e.what());
         }
     }
 
+    // The key is reversed after every record line; both orientations are
+    // kept, so the reversal is a flag, and the cipher is given the current
+    // one when the reading ends (storeKey).
     void changeKey() {
         if (m_cipher == nullptr) return;
         try {
-            Change_Key(m_cipher->key);
+            requireReversibleKey(m_cipher->key);
         } catch (const CipherError& e) {
             fail(RecordFault::BadCipher, e.what());
         }
+        m_keyReversed = !m_keyReversed;
+    }
+
+    void storeKey() {
+        if (m_cipher != nullptr && m_keyReversed) m_cipher->key.swap(m_reversedKey);
+        m_keyReversed = false;
     }
 
     void readHeader() {
@@ -103,6 +127,8 @@ private:
     LineCursor m_lines;
     DataFileKey* m_cipher;
     RecordFileScan& m_scan;
+    std::string m_reversedKey;
+    bool m_keyReversed = false;
 };
 
 void checkEor(RecordFileScan& scan, const std::string& line) {
@@ -155,6 +181,7 @@ RecordFileScan scanRecordFile(std::string_view bytes, DataFileKey* cipher, EorCh
         scan.fault = failure.fault;
         scan.detail = std::move(failure.detail);
     }
+    scanner.storeKey();
     return scan;
 }
 

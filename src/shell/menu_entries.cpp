@@ -93,15 +93,16 @@ void MenuEntries::Campaigns_Click() {
     CheckHistoricalDates(m_context);
     if (s.GWarOver) return endStep();
     m_context.log.write("--Campaign: Entering State");
-    if (!m_neighbours.WriteUiselToCurrentPilot(s.GCampaignPilotID) || s.GCFS3FileError) return endStep();
-    if (!m_neighbours.SetPeriod() || s.GDataFileError) return endStep();
-    if (!m_neighbours.DataRefresh() || s.GDataFileError) return endStep();
-    if (!m_neighbours.DutyRoster() || s.GCraftInvalid) return endStep();
-    if (!m_neighbours.GetPilotUnlimStats() || s.GCFS3PilotMissing || s.GCFS3FileError) return endStep();
+    if (!m_neighbours.WriteUiselToCurrentPilot(s.GCampaignPilotID)) return endStep();
+    if (!m_neighbours.SetPeriod()) return endStep();
+    // An aircraft that failed its check stops the entry at the duty roster, which keeps that verdict.
+    if (m_neighbours.DataRefresh() == RefreshResult::Failed) return endStep();
+    if (!m_neighbours.DutyRoster()) return endStep();
+    if (!m_neighbours.GetPilotUnlimStats()) return endStep();
     m_context.clock.processEvents();
     bool shown = m_neighbours.CampaignOffice_Form_Preload();
     m_context.clock.processEvents();
-    if (!shown || s.GDataFileError) return endStep();
+    if (!shown) return endStep();
 
     m_view.hideMenu();
     m_context.log.write("--Campaign Player Stats: " + s.GPlayerSquadron + " Date: " + s.GDateText + " Time: " +
@@ -113,13 +114,15 @@ void MenuEntries::Campaigns_Click() {
 bool MenuEntries::quickCombatSetUp(const char* logLine, bool reenableQCLabel) {
     SharedState& s = m_context.state;
     m_context.log.write(logLine);
-    if (!m_neighbours.GetPilotUnlimStats()) return false;
+    const bool stats = m_neighbours.GetPilotUnlimStats();
     m_context.clock.processEvents();
-    if (s.GCFS3PilotMissing || s.GCFS3FileError) return false;
-    if (!m_neighbours.WriteUiselToCurrentPilot(s.GCampaignPilotID) || s.GCFS3FileError) return false;
-    if (!m_neighbours.SetPeriod() || s.GDataFileError) return false;
-    if (!m_neighbours.DataRefresh() || s.GDataFileError) return false;
-    if (s.GCraftInvalid) {
+    if (!stats) return false;
+    if (!m_neighbours.WriteUiselToCurrentPilot(s.GCampaignPilotID)) return false;
+    if (!m_neighbours.SetPeriod()) return false;
+    switch (m_neighbours.DataRefresh()) {
+    case RefreshResult::Done: break;
+    case RefreshResult::Failed: return false;
+    case RefreshResult::AircraftUnavailable:
         if (reenableQCLabel) m_neighbours.EnableWorkshopsQCLabel();
         return false;
     }

@@ -5,10 +5,22 @@
 // credits. A part that is not in this build answers false from the call that
 // needs it, after telling the player; the menu entry then stops as it does
 // after any failing step and leaves the menu usable.
+//
+// A step says whether it failed through its answer alone: one that raises an
+// error flag (GDataFileError, GCFS3FileError, GCFS3PilotMissing,
+// GCraftInvalid) also answers false, so the menu never reads a flag beside
+// the answer.
 
 #include <functional>
 
 namespace qel {
+
+// What reloading the campaign state found.
+enum class RefreshResult {
+    Done,
+    Failed,               // a data file failed (GDataFileError)
+    AircraftUnavailable,  // the state is loaded, but an aircraft failed its check (GCraftInvalid)
+};
 
 class MenuNeighbours {
 public:
@@ -40,7 +52,7 @@ public:
 
     // The campaign office.
     virtual void LoadCampaignOffice() = 0;  // unseen, at start-up
-    virtual bool DataRefresh() = 0;
+    virtual RefreshResult DataRefresh() = 0;
     virtual bool DutyRoster() = 0;
     virtual bool CampaignOffice_Form_Preload() = 0;
 

@@ -7,6 +7,7 @@
 #include "state/data_state.h"
 #include "state/display_state.h"
 #include "state/launch_state.h"
+#include "state/maps_state.h"
 #include "state/media_state.h"
 #include "state/mission_setup_state.h"
 #include "state/menu_state.h"
@@ -37,6 +38,7 @@ struct SharedState : ShellState,
                      WarDataState,
                      MissionSetupState,
                      MenuState,
+                     MapsState,
                      QuickFlightState {};
 
 } // namespace qel

@@ -34,7 +34,10 @@ public:
     bool OpenPilotDossiers() override { return notAvailable("The Pilot Dossiers screen is"); }
 
     void LoadCampaignOffice() override {}
-    bool DataRefresh() override { return notAvailable("The campaign office is"); }
+    RefreshResult DataRefresh() override {
+        notAvailable("The campaign office is");
+        return RefreshResult::Failed;
+    }
     bool DutyRoster() override { return notAvailable("The campaign office is"); }
     bool CampaignOffice_Form_Preload() override { return notAvailable("The campaign office is"); }
 

@@ -42,19 +42,14 @@ bool WorkshopsOptions::applyStoredOption(OptionControl control, bool value) {
     return true;
 }
 
-bool WorkshopsOptions::runHandler(OptionControl control) {
+bool WorkshopsOptions::applyVariables(const OptionRow& own) {
     SharedState& state = m_context.state;
-    const OptionRow& own = optionRow(control);
-
-    // A pair shares one Boolean; a larger frame is one-hot over its own ones.
     if (own.flag) {
         for (const auto& row : OPTION_ROWS) {
             if (row.frame == own.frame && row.flag) state.*row.flag = false;
         }
         state.*own.flag = own.flagValue;
     }
-
-    bool written = true;
     switch (own.effect) {
     case OptionEffect::None: break;
     case OptionEffect::AirActivity:
@@ -66,44 +61,45 @@ bool WorkshopsOptions::runHandler(OptionControl control) {
         state.GFlightAltMax = own.value1;
         state.GFlightAltMin = own.value2;
         break;
-    case OptionEffect::GunJamsPatch: written = setPatch(m_context, PATCH_GUN_JAM_PLAYER, own.value1); break;
-    case OptionEffect::DamagePatch: written = setPatch(m_context, PATCH_TOTAL_DAMAGE_ENDS_MISSION, own.value1); break;
-    case OptionEffect::AspectNotice:
+    case OptionEffect::PatchValue: return setPatch(m_context, *own.patch, own.value1);
+    }
+    return true;
+}
+
+bool WorkshopsOptions::runHandler(OptionControl control) {
+    SharedState& state = m_context.state;
+    const OptionRow& own = optionRow(control);
+    bool written = applyVariables(own);
+    switch (own.screen) {
+    case OptionScreenEffect::None: break;
+    case OptionScreenEffect::AspectNotice:
         if (!state.GInitialising && !state.DefaultsResetActive && !state.ManualInstallActive)
             m_context.ui.message("You may need to exit QEL to make this change take full effect");
         break;
-    case OptionEffect::FrequencyToAI:
-        state.GHistoricalWeather = false;
-        clear(OptionControl::WeatherHistorical);
-        written = select(OptionControl::WeatherAI);
-        break;
-    case OptionEffect::FrequencyToHistory:
-        state.GHistoricalWeather = true;
-        written = select(OptionControl::WeatherHistorical);
-        clear(OptionControl::WeatherAI);
-        break;
-    case OptionEffect::ModeToAI:
-        state.GHistoricalWeather = false;
-        state.GMissionFrequencyLight = state.GMissionFrequencyHeavy = state.GMissionFrequencyHistorical = false;
-        state.GMissionFrequencyMedium = true;
-        clear(OptionControl::CampaignLight);
-        written = select(OptionControl::CampaignMedium);
-        clear(OptionControl::CampaignHeavy);
-        clear(OptionControl::CampaignHistorical);
-        break;
-    case OptionEffect::ModeToHistory:
-        state.GHistoricalWeather = true;
-        state.GMissionFrequencyLight = state.GMissionFrequencyMedium = state.GMissionFrequencyHeavy = false;
-        state.GMissionFrequencyHistorical = true;
-        clear(OptionControl::CampaignLight);
-        clear(OptionControl::CampaignMedium);
-        clear(OptionControl::CampaignHeavy);
-        written = select(OptionControl::CampaignHistorical);
+    case OptionScreenEffect::SelectLinked:
+        // The linked frame's variables follow even when its button is already
+        // selected and so runs no handler of its own.
+        written = applyVariables(optionRow(own.linked)) && written;
+        written = select(own.linked) && written;
         break;
     }
-
     if (own.rated) qel::Rate_Settings(state);
     return written;
+}
+
+const PatchIntKey* WorkshopsOptions::applySelections(StartupPass pass) {
+    SharedState& state = m_context.state;
+    if (pass == StartupPass::BeforeStartupFile) {
+        for (const auto& row : OPTION_ROWS) {
+            if (row.startupDefault) state.*row.flag = true;
+        }
+    }
+    const bool afterFile = pass == StartupPass::AfterStartupFile;
+    for (const auto& row : OPTION_ROWS) {
+        if (!isSelected(row.control) || needsStartupFile(row) != afterFile) continue;
+        if (!applyVariables(row)) return row.patch;
+    }
+    return nullptr;
 }
 
 SettingsReading WorkshopsOptions::Get_Settings() { return qel::Get_Settings(m_context, *this); }

@@ -13,6 +13,12 @@
 namespace qel {
 
 struct AppContext;
+struct OptionRow;
+struct PatchIntKey;
+
+// The start-up reads the selections into the variables in two passes, the
+// air activity after the start-up file that holds its levels.
+enum class StartupPass { BeforeStartupFile, AfterStartupFile };
 
 class WorkshopsOptions : public OptionControls {
 public:
@@ -29,6 +35,13 @@ public:
 
     bool applyStoredOption(OptionControl control, bool value) override;
 
+    // The start-up's reading of the selections: sets the shared variables of
+    // every selected button of the pass as its handler does, without the
+    // handler's notice, linked selection or rating. The first pass starts
+    // with the Booleans a frame keeps when nothing in it is selected. Returns
+    // the Patch key the store refused, or nullptr.
+    const PatchIntKey* applySelections(StartupPass pass);
+
     // The settings store's four operations on these options.
     SettingsReading Get_Settings();
     bool Save_Settings();
@@ -39,6 +52,9 @@ public:
 private:
     void setSelection(OptionControl control);
     bool runHandler(OptionControl control);
+    // What selecting the row sets in the shared state and the store; false
+    // when the store refused its Patch value.
+    bool applyVariables(const OptionRow& row);
 
     AppContext& m_context;
 };

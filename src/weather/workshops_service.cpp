@@ -25,7 +25,6 @@ namespace qel {
 
 namespace {
 
-using C = OptionControl;
 constexpr const char* CRLF = "\r\n";
 
 // The three stretches of the set-up fail to three different messages.
@@ -47,27 +46,6 @@ void storeOrFail(AppContext& context, std::string& summary, const Key& key, cons
     if (setPatch(context, key, value)) return;
     if constexpr (!std::is_same_v<StageError, StartupFileError>) summary += patchWriteFailure(key.key) + CRLF;
     throw StageError(patchWriteFailure(key.key));
-}
-
-// A pair of buttons sets its flag by which one is chosen; with neither chosen it stays.
-void pair(const SharedState& s, C on, C off, bool& flag) {
-    if (s.isSelected(on))
-        flag = true;
-    else if (s.isSelected(off))
-        flag = false;
-}
-
-// A group of three whose third member was set true beforehand: a chosen
-// button makes its own member the only true one; with neither chosen the
-// default stays.
-void groupOfThree(const SharedState& s, C first, bool& firstFlag, C second, bool& secondFlag, bool& defaultFlag) {
-    if (s.isSelected(first)) {
-        firstFlag = true;
-        secondFlag = defaultFlag = false;
-    } else if (s.isSelected(second)) {
-        secondFlag = true;
-        firstFlag = defaultFlag = false;
-    }
 }
 
 std::string levelText(int& level, const char* names[3]) {
@@ -211,33 +189,16 @@ void WorkshopsService::failSystemPaths() {
     m_context.ui.messageBox(StartupSummary, BoxButtons::Ok);
 }
 
+void WorkshopsService::applySelections(StartupPass pass) {
+    if (const PatchIntKey* refused = options.applySelections(pass)) {
+        StartupSummary += patchWriteFailure(refused->key) + CRLF;
+        throw SystemPathsError(patchWriteFailure(refused->key));
+    }
+}
+
 void WorkshopsService::applyFirstLayer() {
     SharedState& s = m_context.state;
-    pair(s, C::SoundsOn, C::SoundsOff, s.GMenuMusic);
-    if (s.isSelected(C::SkinsHi)) {
-        s.GSkinsHi = true;
-        s.GSkinsNormal = s.GSkinsLow = false;
-    } else if (s.isSelected(C::SkinsNormal)) {
-        s.GSkinsNormal = true;
-        s.GSkinsHi = s.GSkinsLow = false;
-    } else if (s.isSelected(C::SkinsLow)) {
-        s.GSkinsLow = true;
-        s.GSkinsHi = s.GSkinsNormal = false;
-    }
-    s.GBackupOfflineOnSwap = s.isSelected(C::AlwaysBackupOfflineOnSwap);
-    s.GCloudFog = s.isSelected(C::CloudFogOn);
-    if (s.isSelected(C::GunJamsOn)) {
-        s.GGunJams = true;
-        storeOrFail<SystemPathsError>(m_context, StartupSummary, PATCH_GUN_JAM_PLAYER, 1);
-    } else {
-        storeOrFail<SystemPathsError>(m_context, StartupSummary, PATCH_GUN_JAM_PLAYER, 0);
-    }
-    pair(s, C::AutoExitOn, C::AutoExitOff, s.GAutoExit);
-    pair(s, C::WeatherHistorical, C::WeatherAI, s.GHistoricalWeather);
-    pair(s, C::WeatherDynamic, C::WeatherStatic, s.GDynamicWeather);
-
-    s.GAIGunRangeHard = s.GOutcomesHard = s.GPlayerGunsHard = s.GRearGunsHard = true;
-    s.GRealismNormal = s.GGroundGunHard = true;
+    applySelections(StartupPass::BeforeStartupFile);
 
     s.EngineSL = std::to_string(s.GEngineSL);
     s.EffectsSL = std::to_string(s.GEffectsSL);
@@ -247,23 +208,7 @@ void WorkshopsService::applyFirstLayer() {
     s.FMSetting = levelText(s.GFMLevel, flightModels);
     const char* weapons[3] = {"Normal", "Strong", "Strongest"};
     s.WeaponsSetting = levelText(s.GWeaponsLevel, weapons);
-
-    groupOfThree(s, C::PlayerGunsEasy, s.GPlayerGunsEasy, C::PlayerGunsNormal, s.GPlayerGunsNormal, s.GPlayerGunsHard);
-    groupOfThree(s, C::RearGunsEasy, s.GRearGunsEasy, C::RearGunsNormal, s.GRearGunsNormal, s.GRearGunsHard);
-    groupOfThree(s, C::QELRealismEasy, s.GRealismEasy, C::QELRealismEasiest, s.GRealismEasiest, s.GRealismNormal);
-    if (s.isSelected(C::SpawnsManual)) {
-        s.GSpawnsManual = true;
-        s.GSpawnsAuto = false;
-    } else if (s.isSelected(C::SpawnsAuto)) {
-        s.GSpawnsManual = false;
-        s.GSpawnsAuto = true;
-    }
-    pair(s, C::WindOn, C::WindOff, s.GWind);
-    s.GMPSwap = s.isSelected(C::MPSwapOn);
-    groupOfThree(s, C::QELEasy, s.GAIGunRangeEasy, C::QELNormal, s.GAIGunRangeNormal, s.GAIGunRangeHard);
-    groupOfThree(s, C::GroundGunEasy, s.GGroundGunEasy, C::GroundGunNormal, s.GGroundGunNormal, s.GGroundGunHard);
     s.GShowNonCriticalErrors = false;
-    groupOfThree(s, C::QELOutcomesEasy, s.GOutcomesEasy, C::QELOutcomesNormal, s.GOutcomesNormal, s.GOutcomesHard);
 
     auto fovH = vb::CDbl(s.FOVHoriz);
     auto fovV = vb::CDbl(s.FOVVert);
@@ -273,17 +218,6 @@ void WorkshopsService::applyFirstLayer() {
     }
     s.GFovHoriz = *fovH;
     s.GFovVert = *fovV;
-
-    pair(s, C::VideosOn, C::VideosOff, s.GVideosOn);
-    pair(s, C::HistoricalVidsOn, C::HistoricalVidsOff, s.GHistoricalVidsOn);
-    pair(s, C::Aspect1610, C::Aspect43, s.GAspect1610);
-    if (s.isSelected(C::ExitOnDamage)) {
-        s.GExitOnDamage = true;
-        storeOrFail<SystemPathsError>(m_context, StartupSummary, PATCH_TOTAL_DAMAGE_ENDS_MISSION, 1);
-    } else if (s.isSelected(C::NoExitOnDamage)) {
-        s.GExitOnDamage = false;
-        storeOrFail<SystemPathsError>(m_context, StartupSummary, PATCH_TOTAL_DAMAGE_ENDS_MISSION, 0);
-    }
     s.GFirstWaypointType = "takeoff";
 }
 
@@ -304,44 +238,9 @@ void WorkshopsService::readStartupFile() {
 }
 
 void WorkshopsService::applySecondLayer() {
-    SharedState& s = m_context.state;
-    if (s.isSelected(C::CampaignAirLight)) {
-        s.GFlightDensity = s.GAirActivityLight;
-        s.GAirActivityOption = 5;
-    } else if (s.isSelected(C::CampaignAirMedium)) {
-        s.GFlightDensity = s.GAirActivityMedium;
-        s.GAirActivityOption = 6;
-    } else if (s.isSelected(C::CampaignAirHeavy)) {
-        s.GFlightDensity = s.GAirActivityHeavy;
-        s.GAirActivityOption = 7;
-    }
-    pair(s, C::CampAdvAuto, C::CampAdvManual, s.GCampAdvAuto);
-    pair(s, C::WeatherStatOn, C::WeatherStatOff, s.GWeatherStats);
-    pair(s, C::PlayerStatsOn, C::PlayerStatsOFF, s.GPlayerStatsOn);
-    pair(s, C::LogAll, C::LogCampaign, s.GLogAll);
-    pair(s, C::PlayerInRank, C::PlayerAlwaysLeads, s.GPlayerInRank);
-    if (s.isSelected(C::TerrainDetailNone)) s.GTerrainDetailNone = true;
-    if (s.isSelected(C::TerrainDetailNormal)) s.GTerrainDetailNormal = true;
-    if (s.isSelected(C::TerrainDetailInsane)) s.GTerrainDetailInsane = true;
-    if (s.isSelected(C::FlightAltHigh)) {
-        s.GFlightAltMax = 6500;
-        s.GFlightAltMin = 3500;
-    } else if (s.isSelected(C::FlightAltMedium)) {
-        s.GFlightAltMax = 4300;
-        s.GFlightAltMin = 2500;
-    } else if (s.isSelected(C::FlightAltLow)) {
-        s.GFlightAltMax = 3000;
-        s.GFlightAltMin = 2000;
-    }
-    s.GMissionEnemyGroundSkill = 100;
-    s.GMissionEnemySkill = 100;
-    if (s.isSelected(C::CampaignLight)) s.GMissionFrequencyLight = true;
-    if (s.isSelected(C::CampaignMedium)) s.GMissionFrequencyMedium = true;
-    if (s.isSelected(C::CampaignHeavy)) s.GMissionFrequencyHeavy = true;
-    if (s.isSelected(C::CampaignHistorical)) s.GMissionFrequencyHistorical = true;
-    if (s.isSelected(C::FormTightest)) s.GFormationSpacing = 3.0;
-    else if (s.isSelected(C::FormTight)) s.GFormationSpacing = 4.0;
-    else if (s.isSelected(C::FormLoose)) s.GFormationSpacing = 8.0;
+    applySelections(StartupPass::AfterStartupFile);
+    m_context.state.GMissionEnemyGroundSkill = 100;
+    m_context.state.GMissionEnemySkill = 100;
 }
 
 void WorkshopsService::openLog(const std::vector<std::string>& settingsWarnings) {

@@ -38,6 +38,8 @@ public:
 
 private:
     void readStartupFile();
+    // Sets the option variables from the selections; a refused Patch write fails the stage.
+    void applySelections(StartupPass pass);
     void applyFirstLayer();
     void applySecondLayer();
     void openLog(const std::vector<std::string>& settingsWarnings);

@@ -50,6 +50,64 @@ const std::vector<Ace> GERMAN_ACES = {
     {"Voss", "Werner", "Voss", "23", "9", "1917", "Leutnant"},
 };
 
+TEST(AcesFileParser, MapsEachRecordAndKeepsTheCountsForTheReport) {
+    std::vector<Ace> aces = BRITISH_ACES;
+    aces[1].end = "EOR ";
+    aces[3].month = "July";
+    const qel::AcesFile file = parseAcesFile(acesFile(aces), "BritainAces.txt", AcesReading::WholeFile);
+    ASSERT_TRUE(file.records) << file.records.error().message;
+    EXPECT_EQ(file.header.countText, "4");
+    EXPECT_EQ(file.header.linesPerRecordText, "20");
+    EXPECT_EQ(file.lineAfterRecords, "EOF");
+    const std::vector<AceRecord>& r = *file.records;
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].key, "Ball");
+    EXPECT_EQ(r[0].firstName, "Albert");
+    EXPECT_EQ(r[0].rank, "Captain");
+    EXPECT_EQ(r[0].machineFile, "BallMachines.txt");
+    ASSERT_TRUE(r[0].death);
+    EXPECT_EQ(r[0].death->month, 5);
+    EXPECT_EQ(r[1].lastLine, "EOR ");  // a record's own faults are the reader's to judge
+    EXPECT_TRUE(r[2].survivedWar);
+    EXPECT_FALSE(r[2].death);
+    EXPECT_FALSE(r[3].survivedWar);
+    EXPECT_FALSE(r[3].death);
+}
+
+TEST(AcesFileParser, OnlyTheRecordByRecordReadingDoesWithoutTheClosingEof) {
+    struct Case {
+        const char* name;
+        std::string text;
+        AcesReading reading;
+        bool ok;
+        size_t records;
+    };
+    const std::string unclosed = acesFile(GERMAN_ACES, false);
+    const std::string cut = unclosed.substr(0, unclosed.size() - 10);  // the last record loses its end
+    std::vector<std::string> seventeen{"1", "17"};
+    seventeen.resize(2 + 17, "x");
+    seventeen.push_back("EOF");
+    const std::string shortRecords = crlfLines(seventeen);
+    const Case cases[] = {
+        {"closed, whole", acesFile(GERMAN_ACES), AcesReading::WholeFile, true, 2},
+        {"closed, by record", acesFile(GERMAN_ACES), AcesReading::RecordByRecord, true, 2},
+        {"unclosed, whole", unclosed, AcesReading::WholeFile, false, 0},
+        {"unclosed, by record", unclosed, AcesReading::RecordByRecord, true, 2},
+        {"cut in its last record, by record", cut, AcesReading::RecordByRecord, false, 0},
+        {"records shorter than the rank line", shortRecords, AcesReading::RecordByRecord, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qel::AcesFile file = parseAcesFile(c.text, "GermanyAces.txt", c.reading);
+        ASSERT_EQ(file.records.ok(), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(file.records->size(), c.records);
+        } else {
+            EXPECT_EQ(file.records.error().file, "GermanyAces.txt");
+        }
+    }
+}
+
 class AcesFile : public test::DataFolderTest {
 protected:
     void SetUp() override {
@@ -237,6 +295,28 @@ TEST_F(AcesFile, AFlightAceReadFailsOnAMissingFileAndLeavesTheAcesAfterIt) {
                            usa + " Total Records:  Lines Per Record: ",
                            " Fatal error reading file from MissionBrief (EnemyAce) : " + usa +
                                " - suggest re-installing QEL"}));
+}
+
+TEST_F(AcesFile, FlightAcesAreReadFromAFileWithoutItsClosingEof) {
+    writeData("GermanyAces.txt", acesFile(GERMAN_ACES, false));
+    SharedState& s = t.state;
+    s.GEnemyCountry = "Germany";
+    setDate(20, 4, 1918);
+    s.GEnemyFlightAceKeys = {"", "MvR", "Boelcke"};
+    s.GEnemyFlightAceCount = 2;
+    ReadEnemyAces(t.context);
+    EXPECT_EQ(s.GEnemyAceLastNames[1], "Manfred");
+    EXPECT_EQ(s.GEnemyAceSkills[1], "von Richthofen");
+    EXPECT_EQ(s.GEnemyAceLastNames[2], "Germany");  // not among the records: a nameless airman
+    EXPECT_FALSE(s.GDataFileError);
+    EXPECT_TRUE(boxes().empty());
+
+    s.GPlayerNation = "Germany";
+    s.GFlightAceKeys.fill("NULL");
+    s.GFlightAceKeys[1] = "Voss";
+    ReadFriendlyAces(t.context);
+    EXPECT_EQ(s.GFlightAceFirstNames[1], "Germany");  // fell in 1917
+    EXPECT_FALSE(s.GDataFileError);
 }
 
 TEST_F(AcesFile, FriendlyAcesComeFromThePlayersNation) {

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <optional>
+#include <random>
 #include <set>
+#include <string>
 
 namespace qel {
 namespace {
@@ -63,6 +67,86 @@ TEST(DataFileCipher, RefusesNumbersAboveByteRangeNonHexDigitsAndAnEmptyKey) {
     // What follows the last separator is never converted, so it cannot fail.
     unsigned char separator = 0x80;
     EXPECT_EQ(Decrypt(std::string("41") + S0 + "XYZ100", std::string(1, '\0'), separator), "A");
+}
+
+// The rules as they read, one byte at a time: numbers first, then the key.
+// The reader takes shortcuts for the common forms; it must agree with this
+// on every line, faults included.
+std::string decryptByTheRules(std::string_view line, std::string_view key, unsigned char& separator) {
+    if (key.empty()) throw CipherError("the key is empty");
+    std::string result;
+    std::string number;
+    unsigned sep = separator;
+    for (unsigned char c : line) {
+        if (c != sep) {
+            number += static_cast<char>(c);
+            continue;
+        }
+        unsigned value = 0;
+        for (char digit : number) {
+            if (!std::isxdigit(static_cast<unsigned char>(digit)))
+                throw CipherError("a number holds a character that is not a hexadecimal digit");
+        }
+        for (char digit : number) {
+            value = value * 16 + static_cast<unsigned>(std::stoi(std::string(1, digit), nullptr, 16));
+            if (value > 255) throw CipherError("a number is above 255");
+        }
+        result += static_cast<char>(value);
+        number.clear();
+        sep = sep == 255 ? 128 : sep + 1;
+    }
+    separator = static_cast<unsigned char>(sep);
+    for (size_t i = 0; i < result.size(); ++i) result[i] = static_cast<char>(result[i] ^ key[i % key.size()]);
+    return result;
+}
+
+TEST(DataFileCipher, AgreesWithTheRulesOnGeneratedLinesFaultsIncluded) {
+    std::mt19937 random(1918);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const std::string digits = "0123456789ABCDEFabcdef";
+    const std::string key = buildDataFileKey(BASE, "56Sqn").key;
+    int faults = 0;
+    for (int run = 0; run < 20000; ++run) {
+        // Mostly well-formed numbers of one or two digits, now and then an
+        // empty one, leading zeros, a stray byte, a wrong separator or digits
+        // after the last separator.
+        const unsigned char start = static_cast<unsigned char>(run % 3 == 0 ? 250 + pick(6) : 128 + pick(128));
+        unsigned sep = start;
+        std::string line;
+        const int numbers = pick(12);
+        for (int i = 0; i < numbers; ++i) {
+            const int form = pick(40);
+            const int length = form == 0 ? 0 : form == 1 ? 3 + pick(3) : 1 + pick(2);
+            for (int d = 0; d < length; ++d) line += digits[static_cast<size_t>(pick(static_cast<int>(digits.size())))];
+            if (form == 2) line.insert(line.size() - 1, 1, "G\xE9 "[pick(3)]);
+            line += static_cast<char>(form == 3 ? 128 + pick(128) : static_cast<int>(sep));
+            sep = sep == 255 ? 128 : sep + 1;
+        }
+        if (pick(4) == 0) line += digits.substr(0, static_cast<size_t>(1 + pick(3)));
+        SCOPED_TRACE(::testing::PrintToString(line));
+
+        unsigned char expectedSeparator = start;
+        std::optional<std::string> expected;
+        std::string expectedFault;
+        try {
+            expected = decryptByTheRules(line, key, expectedSeparator);
+        } catch (const CipherError& e) {
+            expectedFault = e.what();
+        }
+        unsigned char separator = start;
+        std::string out = "left from an earlier line";
+        try {
+            decryptInto(line, key, separator, out);
+            ASSERT_TRUE(expected) << "should fail: " << expectedFault;
+            EXPECT_EQ(out, *expected);
+            EXPECT_EQ(separator, expectedSeparator);
+        } catch (const CipherError& e) {
+            ++faults;
+            ASSERT_FALSE(expected) << "failed: " << e.what();
+            EXPECT_EQ(std::string(e.what()), expectedFault);
+        }
+    }
+    EXPECT_GT(faults, 1000);  // the faults were reached, not only the common forms
 }
 
 TEST(DataFileCipher, SeparatorRunsOnAcrossLinesThroughTheWrap) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace qel {
 namespace {
@@ -88,6 +90,59 @@ TEST(RecordFile, EvenRecordLinesNeedTheReversedKey) {
     EXPECT_EQ(reading.lines[1], "SE5a");
     EXPECT_NE(reading.lines[2], "138");
     EXPECT_EQ(reading.lines[3], "EOR");  // odd again: the key is back as built
+}
+
+TEST(RecordFile, CrLfLfAndALoneCrEachEndALine) {
+    using Line = std::pair<std::string, std::string>;  // text, the line end after it
+    struct Case {
+        const char* name;
+        std::vector<Line> lines;          // count, lines per record (3), one record
+        std::vector<std::string> fields;  // fields 1 and 2 as read
+    };
+    const Case cases[] = {
+        {"CRLF", {{"1", "\r\n"}, {"3", "\r\n"}, {"A", "\r\n"}, {"B", "\r\n"}, {"EOR", "\r\n"}}, {"A", "B"}},
+        {"LF", {{"1", "\n"}, {"3", "\n"}, {"A", "\n"}, {"B", "\n"}, {"EOR", "\n"}}, {"A", "B"}},
+        {"lone CR, none after the last line", {{"1", "\r"}, {"3", "\r"}, {"A", "\r"}, {"B", "\r"}, {"EOR", ""}}, {"A", "B"}},
+        {"mixed", {{"1", "\r\n"}, {"3", "\n"}, {"A", "\r"}, {"B", "\r\n"}, {"EOR", "\n"}}, {"A", "B"}},
+        {"LF then CR are two line ends", {{"1", "\n"}, {"3", "\n"}, {"A", "\n"}, {"", "\r"}, {"EOR", "\n"}}, {"A", ""}},
+        {"CR then CRLF are two line ends", {{"1", "\r\n"}, {"3", "\r\n"}, {"", "\r"}, {"", "\r\n"}, {"EOR", "\r\n"}}, {"", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string plain;
+        for (const auto& [text, end] : c.lines) plain += text + end;
+        // The same line ends around enciphered lines: the key turns after every record line.
+        DataFileKey key = buildDataFileKey(BASE, SEED);
+        unsigned char separator = key.separator;
+        std::string enciphered = crypt::encipherLine(DATA_FILE_HEADER, key.key, separator) + "\r\n";
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            enciphered += crypt::encipherLine(c.lines[i].first, key.key, separator) + c.lines[i].second;
+            if (i >= 2) Change_Key(key.key);
+        }
+        for (bool isEnciphered : {false, true}) {
+            SCOPED_TRACE(isEnciphered ? "enciphered" : "plain");
+            Reading reading = read(isEnciphered ? enciphered : plain, isEnciphered);
+            ASSERT_TRUE(reading.scan.ok()) << reading.scan.detail;
+            EXPECT_EQ(std::vector<std::string>(reading.lines.begin() + 1, reading.lines.begin() + 3), c.fields);
+            EXPECT_EQ(reading.lines[3], "EOR");
+        }
+    }
+}
+
+TEST(RecordFile, TheKeyIsLeftAsTheLastRecordLineLeftIt) {
+    // Nine record lines: an odd number of reversals leaves the key reversed.
+    const DataFileKey built = buildDataFileKey(BASE, SEED);
+    std::string reversed(built.key.rbegin(), built.key.rend());
+    DataFileKey key = built;
+    std::vector<std::string> lines;
+    ASSERT_TRUE(scanRecordFile(encipher(THREE_RECORDS), &key, EorCheck::EveryRecord, lines, nullptr).ok());
+    EXPECT_EQ(key.key, reversed);
+    // Taken after record 2: six reversals, the key is back as built.
+    key = built;
+    scanRecordFile(encipher(THREE_RECORDS), &key, EorCheck::TakenRecordOnly, lines,
+                   [](const std::vector<std::string>&, int r) { return r == 2 ? RecordStep::Take : RecordStep::Next; });
+    EXPECT_EQ(key.key, built.key);
+    EXPECT_NE(key.separator, built.separator);
 }
 
 TEST(RecordFile, ReadingTheSameFileTwiceGivesTheSameLines) {

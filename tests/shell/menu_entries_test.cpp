@@ -143,20 +143,10 @@ TEST_F(MenuFixture, CampaignRunsItsSetUpInOrderAndOpensTheOffice) {
     EXPECT_NE(text.find("--Campaign Player Stats: 56 Squadron Date: 12 April 1917 Time: 6h00\r\n"), std::string::npos);
 }
 
-TEST_F(MenuFixture, CampaignStopsAtTheFirstStepThatRaisesItsFlag) {
-    struct Case {
-        const char* step;
-        bool SharedState::*flag;
-        const char* lastCall;
-    };
-    for (const Case& c : {Case{"WriteUiselToCurrentPilot", &SharedState::GCFS3FileError, "WriteUiselToCurrentPilot"},
-                          Case{"SetPeriod", &SharedState::GDataFileError, "SetPeriod"},
-                          Case{"DataRefresh", &SharedState::GDataFileError, "DataRefresh"},
-                          Case{"DutyRoster", &SharedState::GCraftInvalid, "DutyRoster"},
-                          Case{"GetPilotUnlimStats", &SharedState::GCFS3PilotMissing, "GetPilotUnlimStats"},
-                          Case{"CampaignOffice_Form_Preload", &SharedState::GDataFileError,
-                               "CampaignOffice_Form_Preload"}}) {
-        SCOPED_TRACE(c.step);
+TEST_F(MenuFixture, CampaignStopsAtTheFirstStepThatFails) {
+    for (const char* step : {"WriteUiselToCurrentPilot", "SetPeriod", "DataRefresh", "DutyRoster",
+                             "GetPilotUnlimStats", "CampaignOffice_Form_Preload"}) {
+        SCOPED_TRACE(step);
         MediaTestContext fresh;
         Journal j;
         RecordingMenuView v{j};
@@ -168,11 +158,11 @@ TEST_F(MenuFixture, CampaignStopsAtTheFirstStepThatRaisesItsFlag) {
         fresh.state.GQEL3Loaded = true;
         fresh.state.GYear = 1917;
         v.menuVisible = true;
-        n.onCall[c.step] = [&fresh, flag = c.flag] { fresh.state.*flag = true; };
+        n.unavailable = {step};
         m.Campaigns_Click();
         auto calls = only(j, {"GetPilotDossier", "WriteUiselToCurrentPilot", "SetPeriod", "DataRefresh", "DutyRoster",
                               "GetPilotUnlimStats", "CampaignOffice_Form_Preload"});
-        EXPECT_EQ(calls.back(), c.lastCall);
+        EXPECT_EQ(calls.back(), step);
         EXPECT_TRUE(v.menuVisible);
         EXPECT_TRUE(v.allLabelsEnabled());
         EXPECT_EQ(v.pointer, MenuPointer::NoDrop);
@@ -229,15 +219,14 @@ TEST_F(MenuFixture, QuickCombatSetsUpTheFlightAndKeepsTheAircraft) {
 }
 
 TEST_F(MenuFixture, CFS3QuickCombatGivesTheWorkshopsLabelBackOnAnInvalidAircraft) {
-    neighbours.onCall["DataRefresh"] = [this] { t.state.GCraftInvalid = true; };
+    neighbours.refresh = RefreshResult::AircraftUnavailable;
     menu.QCMenu_Click();
     EXPECT_EQ(neighbourCalls(), (Journal{"GetPilotDossier", "GetPilotUnlimStats", "WriteUiselToCurrentPilot",
                                          "SetPeriod", "DataRefresh", "EnableWorkshopsQCLabel"}));
     expectMenuUsable();
 
     journal.clear();
-    t.state.GCraftInvalid = false;
-    neighbours.onCall.clear();
+    neighbours.refresh = RefreshResult::Done;
     menu.QCMenu_Click();
     // Prepared once before and once after the skin flags are cleared.
     EXPECT_EQ(neighbourCalls(),

@@ -81,7 +81,8 @@ private:
 };
 
 // Every call is journalled by its name; `onCall` lets a test play the part of
-// a neighbour that sets a flag, and `unavailable` names calls that answer false.
+// a neighbour that sets a flag, `unavailable` names calls that answer false
+// (DataRefresh: Failed), and `refresh` is what an available DataRefresh answers.
 class RecordingNeighbours : public MenuNeighbours {
 public:
     explicit RecordingNeighbours(Journal& journal) : m_journal(journal) {}
@@ -103,7 +104,7 @@ public:
     bool WriteUiselToCurrentPilot(int&) override { return run("WriteUiselToCurrentPilot"); }
     bool OpenPilotDossiers() override { return run("OpenPilotDossiers"); }
     void LoadCampaignOffice() override { run("LoadCampaignOffice"); }
-    bool DataRefresh() override { return run("DataRefresh"); }
+    RefreshResult DataRefresh() override { return run("DataRefresh") ? refresh : RefreshResult::Failed; }
     bool DutyRoster() override { return run("DutyRoster"); }
     bool CampaignOffice_Form_Preload() override { return run("CampaignOffice_Form_Preload"); }
     bool OpenMissions() override { return run("OpenMissions"); }
@@ -120,6 +121,7 @@ public:
 
     std::map<std::string, std::function<void()>> onCall;
     std::vector<std::string> unavailable;
+    RefreshResult refresh = RefreshResult::Done;
 
 private:
     bool run(const std::string& name) {

@@ -41,7 +41,7 @@ TEST(DemoAircraftLists, EveryNationListsItsBaseFileThenItsPacks) {
     };
     const Nation nations[] = {
         {"Britain", {"Sopwith 5F.1 Dolphin", "Sopwith 7F.1 Snipe"}},
-        {"Germany", {"Siemens-Schuckert D.IV"}},
+        {"Germany", {"Fokker D.VII", "Siemens-Schuckert D.IV"}},
         {"France", {}},
         {"USA", {}},
     };

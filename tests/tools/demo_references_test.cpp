@@ -59,6 +59,25 @@ constexpr size_t MIN_FIELDS = AIRCRAFT_LAST_FIELD + 1;
 // the enlistment all three.
 constexpr std::array<std::string_view, 3> LIST_ROLES{"Fighter", "Bomber", "HomeDefence"};
 
+// The unit each demo squadron with aces is, as the aces' machine histories
+// name it: an ace listed in a period must fly with the squadron then.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> SQUADRON_UNITS{{
+    {"56Sqn", "No. 56 Squadron"},
+    {"46Sqn", "No. 46 Squadron"},
+    {"Jasta11", "Jasta 11"},
+    {"JastaBoelcke", "Jasta Boelcke"},
+    {"SPA3", "Escadrille SPA 3"},
+    {"SPA124", "Escadrille Lafayette"},
+    {"94Aero", "94th Aero Squadron"},
+    {"27Aero", "27th Aero Squadron"},
+}};
+
+std::optional<std::string> unitOf(std::string_view squadron) {
+    for (const auto& [file, unit] : SQUADRON_UNITS)
+        if (file == squadron) return std::string(unit);
+    return std::nullopt;
+}
+
 bool isSector(std::string_view region) {
     for (std::string_view sector : SECTORS)
         if (region == sector) return true;
@@ -69,12 +88,30 @@ bool equalsNoCase(std::string_view a, std::string_view b) { return a.size() == b
 
 bool isNone(std::string_view kind) { return kind == "None" || kind == "none"; }
 
-// A position as the mission generator reads it: hemisphere, degrees, "*",
-// minutes, "'", seconds with up to four decimals.
-bool isPosition(const std::string& text, bool latitude) {
-    const std::regex form(latitude ? R"(^[NS]\d{1,2}\*[0-5]?\d'[0-5]?\d([.,]\d{1,4})?$)"
-                                   : R"(^[EW]\d{1,3}\*[0-5]?\d'[0-5]?\d([.,]\d{1,4})?$)");
-    return std::regex_match(text, form);
+// The edges of the period map, in degrees (north and east positive).
+constexpr double MAP_NORTH = 55.0, MAP_SOUTH = 41.0, MAP_WEST = -7.0, MAP_EAST = 14.0;
+
+// A position as the data files write it: "N" (a latitude) or "E"/"W" (a
+// longitude), degrees, "*", minutes 0 to 59 without a leading zero, "'",
+// seconds with up to four decimals. Its value in degrees, or nothing when the
+// text is not of that form.
+std::optional<double> positionDegrees(const std::string& text, bool latitude) {
+    const std::regex form(latitude ? R"(^(N)(\d{1,2})\*([1-5]?\d)'([0-5]?\d(?:[.,]\d{1,4})?)$)"
+                                   : R"(^([EW])(\d{1,3})\*([1-5]?\d)'([0-5]?\d(?:[.,]\d{1,4})?)$)");
+    std::smatch part;
+    if (!std::regex_match(text, part, form)) return std::nullopt;
+    std::string seconds = part[4];
+    std::replace(seconds.begin(), seconds.end(), ',', '.');
+    const double degrees = std::stoi(part[2]) + std::stoi(part[3]) / 60.0 + std::stod(seconds) / 3600.0;
+    return part[1] == "W" ? -degrees : degrees;
+}
+
+// Whether lines `latLine` and `latLine` + 1 of `record` hold a position on the period map.
+bool isMapPosition(const Record& record, size_t latLine) {
+    if (record.size() <= latLine + 1) return false;
+    const auto lat = positionDegrees(record[latLine], true);
+    const auto lon = positionDegrees(record[latLine + 1], false);
+    return lat && lon && *lat >= MAP_SOUTH && *lat <= MAP_NORTH && *lon >= MAP_WEST && *lon <= MAP_EAST;
 }
 
 std::optional<Day> dayOf(const Record& record, size_t dayLine, size_t monthLine, size_t yearLine) {
@@ -128,32 +165,20 @@ protected:
         return result;
     }
 
-    // A target or airfields file that a picker opens: it must be there, hold
-    // records, and give each one a name and positions the generator can read.
-    void expectTargets(const std::string& file, const std::string& reader, int positions) {
-        if (m_targetsChecked.count(file)) {
-            if (!m_targetsChecked[file].empty()) broken(m_targetsChecked[file] + " (needed by " + reader + ")");
-            return;
+    // A target or airfields file that a picker opens: it must be there and
+    // hold records (their positions are checked for every such file apart).
+    void expectTargets(const std::string& file, const std::string& reader) {
+        if (!m_targetsChecked.count(file)) {
+            auto list = records(file);
+            m_targetsChecked[file] = !list ? file + ": missing or damaged" : list->empty() ? file + ": holds no target" : "";
         }
-        std::string fault;
-        auto list = records(file);
-        if (!list) {
-            fault = file + ": missing or damaged";
-        } else if (list->empty()) {
-            fault = file + ": holds no target";
-        } else {
-            for (size_t r = 0; r < list->size(); ++r) {
-                const Record& target = (*list)[r];
-                for (int p = 0; p < positions; ++p) {
-                    const auto lat = static_cast<size_t>(3 + 2 * p);
-                    if (target.size() <= lat + 1 || !isPosition(target[lat], true) || !isPosition(target[lat + 1], false))
-                        broken(file + " record " + std::to_string(r + 1) + ": position " + std::to_string(p + 1) +
-                               " is not a latitude and longitude");
-                }
-            }
-        }
-        m_targetsChecked[file] = fault;
-        if (!fault.empty()) broken(fault + " (needed by " + reader + ")");
+        if (!m_targetsChecked[file].empty()) broken(m_targetsChecked[file] + " (needed by " + reader + ")");
+    }
+
+    void expectNothingBroken() {
+        std::string list;
+        for (const std::string& what : m_broken) list += "\n  " + what;
+        EXPECT_TRUE(m_broken.empty()) << m_broken.size() << " broken references:" << list;
     }
 
     // The aircraft records of a nation: its base file, then its packs.
@@ -167,6 +192,18 @@ protected:
             if (auto file = records(request.name, request.keySeed)) types.insert(types.end(), file->begin(), file->end());
         }
         return types;
+    }
+
+    // Whether the ace's machine history names `unit` for a day from `first` to
+    // `last`. A machine record holds until the day before its date.
+    bool fliesWith(const Record& ace, const std::string& unit, const Day& first, const Day& last) {
+        Day from{};
+        for (const Record& machine : records("Aces\\" + ace[11]).value_or(std::vector<Record>{})) {
+            const Day until = dayOf(machine, 2, 3, 4).value_or(from);
+            if (until > first && from <= last && machine[6] == unit) return true;
+            from = until;
+        }
+        return false;
     }
 
     const Record* aircraftModel(const std::string& nation, const std::string& model) {
@@ -202,12 +239,12 @@ TEST_F(DemoReferences, EveryReferenceBetweenTheCampaignFilesResolves) {
 
     // Aces by nation; every ace with a date of death needs a machine history
     // that the office can read for any date.
-    std::map<std::string, std::set<std::string>> aceKeys;
+    std::map<std::string, std::map<std::string, Record>> aceRecords;  // nation: key: record
     for (const std::string& nation : nations) {
         auto aces = records(nation + "Aces.txt");
         if (!aces) continue;
         for (const Record& ace : *aces) {
-            aceKeys[nation].insert(ace[1]);
+            aceRecords[nation].emplace(ace[1], ace);
             if (ace[7] == "xx" || ace[7] == "XX") continue;
             const std::string who = nation + " ace " + ace[1] + ": ";
             if (!dayOf(ace, 7, 8, 9)) broken(who + "date of death is not a date");
@@ -223,6 +260,14 @@ TEST_F(DemoReferences, EveryReferenceBetweenTheCampaignFilesResolves) {
             }
         }
     }
+
+    // Rockets go in payload 2, the one balloon busting loads.
+    for (const std::string& nation : nations)
+        for (const Record& type : aircraft(nation))
+            for (size_t line : {5, 25, 26, 27, 28, 29})
+                if (containsNoCase(type[line], "rocket") && !containsNoCase(type[6], "rocket"))
+                    broken(nation + " aircraft " + type[1] + ": rockets in line " + std::to_string(line) +
+                           ", but not in payload 2 (line 6), which balloon busting loads");
 
     // Squadron lists against the history files, both ways.
     std::map<std::string, std::pair<std::string, std::string>> listed;  // squadron: nation, role
@@ -283,9 +328,20 @@ TEST_F(DemoReferences, EveryReferenceBetweenTheCampaignFilesResolves) {
                 fieldFound = fieldFound || field[2] == period.homeFieldKey;
             if (!fieldFound) broken(where + "home field " + period.homeFieldKey + " is not in " + fields);
 
-            for (const std::string& key : period.aceKeys)
-                if (!key.empty() && key != "NULL" && key != "Null" && !aceKeys[nation].count(key))
+            for (const std::string& key : period.aceKeys) {
+                if (key.empty() || key == "NULL" || key == "Null") continue;
+                auto ace = aceRecords[nation].find(key);
+                if (ace == aceRecords[nation].end()) {
                     broken(where + "ace " + key + " is not in " + nation + "Aces.txt");
+                    continue;
+                }
+                const auto unit = unitOf(squadron);
+                if (!unit)
+                    broken(squadron + ": no unit name to find its aces' machine histories by");
+                else if (!fliesWith(ace->second, *unit, first, last))
+                    broken(where + "ace " + key + " flies with " + *unit + " on no day from " + text(first) + " to " +
+                           text(last) + ", by his machine history");
+            }
 
             // The squadron's aircraft: the player's own look-up and its service
             // dates, the aces' look-up, and the flight look-ups of every pilot
@@ -335,8 +391,7 @@ TEST_F(DemoReferences, EveryReferenceBetweenTheCampaignFilesResolves) {
                         const std::string region = home                      ? std::string(HOME_REGION)
                                                    : period.region == "North" ? std::string("Flanders")
                                                                               : period.region;
-                        expectTargets(country + kind + region + ".txt", file + " type " + type[1],
-                                      kind == "Airfields" ? 3 : 1);
+                        expectTargets(country + kind + region + ".txt", file + " type " + type[1]);
                     }
             }
         }
@@ -346,14 +401,12 @@ TEST_F(DemoReferences, EveryReferenceBetweenTheCampaignFilesResolves) {
     for (const auto& [side, region] : regionsFlown) {
         if (region == HOME_REGION) {
             for (std::string_view kind : HOME_TARGET_KINDS)
-                expectTargets(side + std::string(kind) + region + ".txt", "the flights over " + region,
-                              kind == "Airfields" ? 3 : 1);
+                expectTargets(side + std::string(kind) + region + ".txt", "the flights over " + region);
             continue;
         }
         for (const std::string& country : {side, enemyOf(side)})
             for (std::string_view kind : TARGET_KINDS)
-                expectTargets(country + std::string(kind) + region + ".txt", "the flights of " + region,
-                              kind == "Airfields" ? 3 : 1);
+                expectTargets(country + std::string(kind) + region + ".txt", "the flights of " + region);
     }
 
     // The order of battle: in date order, readable in every field the
@@ -376,9 +429,31 @@ TEST_F(DemoReferences, EveryReferenceBetweenTheCampaignFilesResolves) {
                    ", the last day a squadron's history reaches");
     }
 
-    std::string list;
-    for (const std::string& what : m_broken) list += "\n  " + what;
-    EXPECT_TRUE(m_broken.empty()) << m_broken.size() << " broken references:" << list;
+    expectNothingBroken();
+}
+
+TEST_F(DemoReferences, EveryAirfieldAndTargetPositionIsOnTheMapInThePositionFormat) {
+    // Every file of the six kinds, whether or not a reference reaches it today.
+    const std::regex targetFile(R"(^(Britain|Germany)(FrontSectors|Airfields|ObsBalloons|Troops|Towns|Railyards)[A-Za-z]+\.txt$)");
+    int files = 0;
+    int positions = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "install/Campaigns/CampaignData")) {
+        const std::string file = entry.path().filename().string();
+        std::smatch name;
+        if (!std::regex_match(file, name, targetFile)) continue;
+        ++files;
+        // An airfield has its own position and two points beside it; a target one.
+        const size_t points = name[2] == "Airfields" ? 3 : 1;
+        const std::vector<Record> targets = records(file).value_or(std::vector<Record>{});
+        for (size_t r = 0; r < targets.size(); ++r)
+            for (size_t lat = 3; lat < 3 + 2 * points; lat += 2, ++positions)
+                if (!isMapPosition(targets[r], lat))
+                    broken(file + " record " + std::to_string(r + 1) + ": \"" + targets[r][lat] + "\", \"" +
+                           targets[r][lat + 1] + "\" is no latitude and longitude on the map");
+    }
+    EXPECT_GE(files, 40);
+    EXPECT_GE(positions, 300);
+    expectNothingBroken();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "data/aircraft_files.h"
 #include "data/flight_aircraft.h"
 #include "data/key_base.h"
 #include "data/nations.h"
@@ -12,6 +13,10 @@
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
 
 namespace qel {
 namespace {
@@ -39,6 +44,18 @@ protected:
     NullOfficeView office;
 };
 
+// The models of a nation's base aircraft file, without its packs.
+std::set<std::string> baseFileModels(test::TestContext& t, const std::string& nation) {
+    std::set<std::string> models;
+    const RecordFileScan scan = scanRecordFileQuietly(t.context, aircraftFileRequest(t.state.GCampaignDataDir, nation, 0),
+                                                      [&](const std::vector<std::string>& lines, int) {
+                                                          models.insert(lines[1]);
+                                                          return RecordStep::Next;
+                                                      });
+    EXPECT_TRUE(scan.ok()) << nation << ": " << scan.detail;
+    return models;
+}
+
 TEST_F(DemoSquadronData, EverySquadronFliesAKnownAircraftThroughItsWholeHistory) {
     struct Squadron {
         const char* file;
@@ -49,7 +66,11 @@ TEST_F(DemoSquadronData, EverySquadronFliesAKnownAircraftThroughItsWholeHistory)
         {"JastaBoelcke", "Germany"}, {"Bogohl3", "Germany"}, {"SPA3", "France"},     {"SPA124", "France"},
         {"94Aero", "USA"},      {"27Aero", "USA"},           {"11Aero", "USA"},
     };
+    // The add-on packs are searched only for a type the base file lacks; some
+    // period of the walk must need one, or the campaign never reads a pack.
+    std::set<std::string> flownFromPacks;
     for (const Squadron& squadron : squadrons) {
+        const std::set<std::string> baseModels = baseFileModels(t, squadron.nation);
         SCOPED_TRACE(squadron.file);
         std::string enemyLead;
         t.state.GPlayerSquadron = squadron.file;
@@ -70,6 +91,7 @@ TEST_F(DemoSquadronData, EverySquadronFliesAKnownAircraftThroughItsWholeHistory)
             ReadAceAircraftData(t.context);
             ASSERT_FALSE(t.state.GDataFileError) << t.state.GSquadronAircraftModel << " " << t.state.GMonth;
             EXPECT_GT(t.state.GPlayerSpeed2, 0);
+            if (!baseModels.count(t.state.GSquadronAircraftModel)) flownFromPacks.insert(t.state.GSquadronAircraftModel);
             // The squadron's type is known to the enemy's mission generator as well.
             ReadFriendlyAircraftData(t.context, CraftVariantName(t.state.GSquadronAircraftModel, "_SQ1"));
             EXPECT_FALSE(t.state.GFriendlyCraftMissing) << t.state.GSquadronAircraftModel;
@@ -77,6 +99,7 @@ TEST_F(DemoSquadronData, EverySquadronFliesAKnownAircraftThroughItsWholeHistory)
         EXPECT_GT(periods, 0);
         EXPECT_TRUE(t.ui.texts("messageBox").empty());
     }
+    EXPECT_FALSE(flownFromPacks.empty());
     t.log.close();
     EXPECT_EQ(dir.read("QELLog.txt").find("Not Found"), std::string::npos);  // the aces' aircraft too
 }

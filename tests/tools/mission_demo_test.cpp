@@ -36,7 +36,7 @@ protected:
                                   (country + "Airfields" + sector + ".txt");
                 if (!std::filesystem::exists(file))
                     dir.write("install/Campaigns/CampaignData/" + country + "Airfields" + sector + ".txt",
-                              "1\r\n5\r\nField\r\nKEY\r\nN50*00'00\r\nE3*00'00\r\nEOR\r\n");
+                              "1\r\n5\r\nField\r\nKEY\r\nN50*0'0\r\nE3*0'0\r\nEOR\r\n");
             }
     }
 

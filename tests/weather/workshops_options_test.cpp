@@ -36,6 +36,21 @@ TEST(WorkshopsOptionTable, RowsFollowTheButtonsAndEachFrameIsAPairOrOneHot) {
             if (std::find(flags.begin(), flags.end(), row->flag) == flags.end()) flags.push_back(row->flag);
         }
         EXPECT_LE(designed, 1);
+        int defaults = 0;
+        for (const OptionRow* row : rows) {
+            defaults += row->startupDefault;
+            if (row->startupDefault) {
+                EXPECT_NE(row->flag, nullptr);
+            }
+            EXPECT_EQ(row->effect == OptionEffect::PatchValue, row->patch != nullptr);
+            if (row->screen != OptionScreenEffect::SelectLinked) continue;
+            // A link leads into another frame, and every button there links back into this one.
+            const OptionRow& target = optionRow(row->linked);
+            EXPECT_NE(target.frame, frame);
+            EXPECT_EQ(target.screen, OptionScreenEffect::SelectLinked);
+            EXPECT_EQ(optionRow(target.linked).frame, frame);
+        }
+        EXPECT_LE(defaults, 1);
         if (flags.size() == 1) {
             EXPECT_EQ(values.size(), 2u) << "a pair sets its Boolean true and false";
         }
@@ -44,6 +59,64 @@ TEST(WorkshopsOptionTable, RowsFollowTheButtonsAndEachFrameIsAPairOrOneHot) {
             EXPECT_EQ(values, std::set<bool>{true});
         }
     }
+}
+
+// Every variable the option table sets, for comparing two states.
+struct OptionVariables {
+    std::vector<bool> flags;  // by row, false for rows without one
+    int flightDensity, airActivityOption, flightAltMax, flightAltMin;
+    double formationSpacing;
+    PatchValues patch;
+    bool operator==(const OptionVariables&) const = default;
+};
+
+OptionVariables optionVariables(const SharedState& s) {
+    OptionVariables v{{}, s.GFlightDensity, s.GAirActivityOption, s.GFlightAltMax, s.GFlightAltMin,
+                      s.GFormationSpacing, s.patchValues};
+    for (const OptionRow& row : OPTION_ROWS) v.flags.push_back(row.flag && s.*row.flag);
+    return v;
+}
+
+void startUp(WorkshopsOptions& options) {
+    EXPECT_EQ(options.applySelections(StartupPass::BeforeStartupFile), nullptr);
+    EXPECT_EQ(options.applySelections(StartupPass::AfterStartupFile), nullptr);
+}
+
+TEST(WorkshopsOptionTable, TheStartUpAndAClickOnTheSameOptionGiveTheSameVariables) {
+    for (const OptionRow& row : OPTION_ROWS) {
+        SCOPED_TRACE(static_cast<int>(row.control));
+        // Both begin as a start-up over the designed selections leaves them,
+        // so the frames the option does not reach agree already.
+        test::TestContext clicked, started;
+        for (SharedState* s : {&clicked.state, &started.state}) {
+            s->GAirActivityLight = 2;
+            s->GAirActivityMedium = 5;
+            s->GAirActivityHeavy = 9;
+        }
+        WorkshopsOptions clicking(clicked.context);
+        startUp(clicking);
+        clicking.clear(row.control);
+        EXPECT_TRUE(clicking.select(row.control));
+
+        // The start-up reads what the click left selected, linked frames included.
+        started.state.optionSelected = clicked.state.optionSelected;
+        WorkshopsOptions starting(started.context);
+        startUp(starting);
+        EXPECT_EQ(optionVariables(started.state), optionVariables(clicked.state));
+        for (std::string_view key : {PATCH_GUN_JAM_PLAYER.key, PATCH_TOTAL_DAMAGE_ENDS_MISSION.key})
+            EXPECT_EQ(started.settings.get(SETTINGS_APP, PATCH_SECTION, key, "<absent>"),
+                      clicked.settings.get(SETTINGS_APP, PATCH_SECTION, key, "<absent>"));
+    }
+}
+
+TEST(WorkshopsOptionTable, TheStartUpKeepsTheDefaultOfAFrameWithoutASelection) {
+    test::TestContext t;
+    WorkshopsOptions options(t.context);
+    for (OptionControl c : {C::PlayerGunsEasy, C::PlayerGunsNormal, C::PlayerGunsHard}) options.clear(c);
+    t.state.GPlayerGunsHard = false;
+    startUp(options);
+    EXPECT_TRUE(t.state.GPlayerGunsHard);
+    EXPECT_TRUE(t.state.GRealismNormal);  // its frame has its selection: the default is that one
 }
 
 struct OptionsFixture : ::testing::Test {

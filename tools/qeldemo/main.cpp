@@ -8,15 +8,19 @@
 // The files listed in DEMO_SOURCES/enciphered.txt are enciphered after the copy.
 // Files a user made in an earlier demo run (pilots, settings) are left alone.
 
+#include "demo_maps.h"
 #include "demo_pictures.h"
 #include "demo_settings.h"
 #include "demo_sounds.h"
+#include "demo_sprites.h"
 #include "demo_tree.h"
 #include "encipher_step.h"
 
 #include "data/key_base.h"
 
 #include "platform/registry.h"
+
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +33,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: qeldemo DEMO_SOURCES OUTPUT\n");
         return 2;
     }
+    // The maps and sprites draw text, which needs fonts, which need an
+    // application; the builder never shows a window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const fs::path sources = fs::absolute(argv[1]);
     const fs::path output = fs::absolute(argv[2]);
     if (!fs::is_directory(sources / "install")) {
@@ -67,6 +75,7 @@ int main(int argc, char** argv) {
              Step{[](const fs::path& data, std::string& error) {
                  return qel::demo::writeDemoSounds(data / "ShellMusic", error);
              }},
+             Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoSprites(data, error); }},
          }) {
         std::string error;
         int written = step.run(campaignData, error);
@@ -76,6 +85,15 @@ int main(int argc, char** argv) {
         }
         total += written;
     }
+
+    // The period maps and the periods' targets folders, from the copied campaign data.
+    std::string mapsError;
+    const int maps = qel::demo::writeDemoMaps(sources, sourceRoot, campaignData, mapsError);
+    if (maps < 0) {
+        std::fprintf(stderr, "qeldemo: %s\n", mapsError.c_str());
+        return 1;
+    }
+    total += maps;
 
     auto keyBase = qel::resolveKeyBase(nullptr);
     if (!keyBase) {

@@ -1,0 +1,14 @@
+#pragma once
+// Shared variables written by the map views.
+
+#include <string>
+
+namespace qel {
+
+struct MapsState {
+    // The targets folder of the war period a map room shows, ending in "\";
+    // the map rooms look up the home field in its airfields files.
+    std::string GTargetsDir;
+};
+
+} // namespace qel
