@@ -6,9 +6,9 @@
 #include "platform/QtClock.h"
 #include "platform/QtInstanceLock.h"
 #include "platform/QtProcessRunner.h"
-#include "platform/ini_settings_store.h"
 #include "platform/QtSoundChannel.h"
 #include "platform/config_paths.h"
+#include "platform/ini_settings_store.h"
 #include "platform/key_state.h"
 #include "platform/random.h"
 #include "platform/registry.h"
@@ -25,6 +25,8 @@
 
 #include <QApplication>
 
+#include <filesystem>
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qelvane"));
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
     qel::QtProcessRunner process;
     qel::QtSoundChannel sound;
     qel::RuntimeLog log;
+    log.setFallbackFile(std::filesystem::path(qel::settingsFilePath().toStdString()).parent_path() / "QELLog.txt");
     qel::AppContext context{state, settings, registry, clock, random, ui, keys, process, sound, log};
     qel::Screens screens(context);
     context.screens = &screens;
