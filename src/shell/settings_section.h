@@ -31,6 +31,13 @@ SettingsReading Get_Settings(AppContext& context, OptionControls& controls);
 // after it keep their old values. False then.
 bool Save_Settings(AppContext& context);
 
+// Ends a batch of settings writes that a caller held around a save (the
+// start-up holds its own writes and the save that ends it, so the file is
+// written once). A batch that cannot be stored shows "Error saving registry
+// settings!" as a failed save does, unless `saveFailed` says the save inside
+// it has shown it already. False when anything was not stored.
+bool endSettingsBatch(AppContext& context, bool saveFailed = false);
+
 // Empties both sections and stores the defaults; each step carries on after a
 // failure of the one before. The callers set their reset guard around it.
 void Reset_Settings(AppContext& context, OptionControls& controls);

@@ -10,6 +10,7 @@
 #include "platform/win_path.h"
 #include "shell/ini_tuning.h"
 #include "shell/patch_settings.h"
+#include "shell/settings_section.h"
 #include "shell/realism_rating.h"
 #include "shell/registry_paths.h"
 #include "platform/runtime_log.h"
@@ -179,20 +180,17 @@ void WorkshopsService::Initialize_Manager(const std::function<void()>& exitsClic
 
     Rate_Settings(s);
     s.GInitialising = false;
-    // The save below writes the same values again, so the file is written once.
-    storeHeldSettings();
-    options.Save_Settings();
+    // The save joins the set-up's held writes: the file is written once, at the end.
+    const bool saved = options.Save_Settings();
+    endSettingsBatch(m_context, !saved);
     m_context.log.write("Startup Complete!!!");
-}
-
-void WorkshopsService::storeHeldSettings() {
-    if (!m_context.settings.endBatch()) m_context.log.error("Settings: the settings file could not be written");
 }
 
 void WorkshopsService::failStartup(const std::string& message, BoxIcon icon) {
     SharedState& s = m_context.state;
     s.GStartupFailed = true;
-    storeHeldSettings();
+    // What the set-up changed before it failed is stored, as each write once was.
+    if (!m_context.settings.endBatch()) m_context.log.error("Settings: the settings file could not be written");
     // Kept for the log, which a start-up that fails this early may not have opened yet.
     m_context.log.error(message);
     if (message.find(StartupSummary) == std::string::npos) m_context.log.write(StartupSummary);

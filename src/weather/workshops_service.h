@@ -46,7 +46,6 @@ private:
     void openLog();
     // The fatal end of the set-up: the message, kept in the log and shown.
     void failStartup(const std::string& message, BoxIcon icon);
-    void storeHeldSettings();
 
     AppContext& m_context;
     bool m_settingsRead = false;
