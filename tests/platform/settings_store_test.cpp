@@ -184,15 +184,15 @@ TEST(IniSettingsStore, ASaveChangesOnlyTheLinesOfTheKeysWritten) {
         ASSERT_TRUE(store.set("QELManager", "Settings", "gday", "5"));
         ASSERT_TRUE(store.set("QELManager", "Patch", "fileToPatch", "x"));
     }
-    EXPECT_EQ(dir.read("settings.ini"), "; kept by hand\r\n"
-                                        "[Other]\r\n"
-                                        "Sub\\Name=M\xFCller \xFF\xFE\r\n"
-                                        "\r\n"
-                                        "[QELManager]\n"
-                                        "Settings\\GDay=5\n"
-                                        "# a note\n"
-                                        "Settings\\GMonth=4\n"
-                                        "Patch\\fileToPatch=x");
+    const std::string saved = "; kept by hand\r\n"
+                              "[Other]\r\n"
+                              "Sub\\Name=M\xFCller \xFF\xFE\r\n"
+                              "\r\n"
+                              "[QELManager]\n"
+                              "Settings\\GDay=5\n"
+                              "# a note\n"
+                              "Settings\\GMonth=4\n";
+    EXPECT_EQ(dir.read("settings.ini"), saved + "Patch\\fileToPatch=x");
     // Deleting a section removes its keys and nothing else.
     {
         IniSettingsStore store(file);
@@ -200,14 +200,7 @@ TEST(IniSettingsStore, ASaveChangesOnlyTheLinesOfTheKeysWritten) {
         EXPECT_FALSE(store.hasSection("QELManager", "Patch"));
         EXPECT_TRUE(store.hasSection("QELManager", "Settings"));
     }
-    EXPECT_EQ(dir.read("settings.ini"), "; kept by hand\r\n"
-                                        "[Other]\r\n"
-                                        "Sub\\Name=M\xFCller \xFF\xFE\r\n"
-                                        "\r\n"
-                                        "[QELManager]\n"
-                                        "Settings\\GDay=5\n"
-                                        "# a note\n"
-                                        "Settings\\GMonth=4\n");
+    EXPECT_EQ(dir.read("settings.ini"), saved);
 }
 
 TEST(IniSettingsStore, ASaveThatChangesNothingLeavesTheFileAlone) {
