@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Qelvane"));
 
     qel::SharedState state;
-    qel::IniSettingsStore settings(qel::settingsFilePath().toStdString());
+    qel::IniSettingsStore settings(qel::settingsFilePath().toStdU16String());
     qel::IniRegistry registry(qel::registryFilePath().toStdString());
     qel::QtClock clock;
     qel::SystemRandom random;
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     qel::QtProcessRunner process;
     qel::QtSoundChannel sound;
     qel::RuntimeLog log;
-    log.setFallbackFile(std::filesystem::path(qel::settingsFilePath().toStdString()).parent_path() / "QELLog.txt");
+    log.setFallbackFile(std::filesystem::path(qel::settingsFilePath().toStdU16String()).parent_path() / "QELLog.txt");
     qel::AppContext context{state, settings, registry, clock, random, ui, keys, process, sound, log};
     qel::Screens screens(context);
     context.screens = &screens;
