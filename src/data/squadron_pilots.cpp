@@ -48,7 +48,7 @@ void ListSquadronPilots(AppContext& ctx, SquadronPanelView& view) {
     int inService = 0;
     bool damaged = false;
 
-    for (int i = 1; i <= s.GSquadSize; ++i) {
+    for (int i = 1; i <= s.GSquadronPilotsNum; ++i) {
         // A size beyond the roster fails at the first position past its end.
         std::vector<std::string> parts;
         if (i <= ROSTER_SIZE) parts = splitEntry(s.GSquadRoster[static_cast<size_t>(i)]);
@@ -78,7 +78,7 @@ void ListSquadronPilots(AppContext& ctx, SquadronPanelView& view) {
     const std::string player =
         s.GPlayerRank + "  " + s.GPlayerFirstName + "  " + s.GPlayerLastName + "  (Player)\r\n";
     view.setSquadPilotList(player + list);
-    const int size = s.GSquadSize < 0 ? 0 : s.GSquadSize;
+    const int size = s.GSquadronPilotsNum < 0 ? 0 : s.GSquadronPilotsNum;
     view.setActiveAirmen("Active Airmen: " + std::to_string(inService + 1) + " out of " + std::to_string(size + 1));
 }
 

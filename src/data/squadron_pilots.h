@@ -7,7 +7,7 @@ namespace qel {
 struct AppContext;
 class SquadronPanelView;
 
-// Splits GSquadRoster(1..GSquadSize) into GSquadRanks .. GSquadStatus, lists
+// Splits GSquadRoster(1..GSquadronPilotsNum) into GSquadRanks .. GSquadStatus, lists
 // the player and the airmen "In Service" (the wingman marked), and shows how
 // many of the squadron are in service, the player counted. A damaged roster
 // sets GDataFileError; the lines listed before the damage stay.

@@ -62,14 +62,16 @@ std::string writtenValue(const SharedState& state, std::string_view key) {
     return {};
 }
 
-bool writeSettingsSection(AppContext& context) {
-    for (std::string_view key : SETTINGS_WRITE_ORDER) {
-        if (!context.settings.set(SETTINGS_APP, SETTINGS_SECTION, key, writtenValue(context.state, key))) return false;
+} // namespace
+
+bool writeSettingsKeys(AppContext& context, std::span<const std::string_view> keys, std::string* refusedKey) {
+    for (std::string_view key : keys) {
+        if (context.settings.set(SETTINGS_APP, SETTINGS_SECTION, key, writtenValue(context.state, key))) continue;
+        if (refusedKey) *refusedKey = std::string(key);
+        return false;
     }
     return true;
 }
-
-} // namespace
 
 SettingsReading Get_Settings(AppContext& context, OptionControls& controls) {
     SettingsReader reader(context);
@@ -98,7 +100,7 @@ SettingsReading Get_Settings(AppContext& context, OptionControls& controls) {
 
 bool Save_Settings(AppContext& context) {
     context.settings.beginBatch();
-    const bool written = writeSettingsSection(context) && writePatchSection(context);
+    const bool written = writeSettingsKeys(context, SETTINGS_WRITE_ORDER) && writePatchSection(context);
     if (!written) showSaveError(context);
     return endSettingsBatch(context, !written);
 }

@@ -3,7 +3,9 @@
 // outlive a run in the settings store (application "QELManager", sections
 // "Settings" and "Patch"). These four operations handle the sections whole.
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qel {
@@ -37,6 +39,12 @@ bool Save_Settings(AppContext& context);
 // settings!" as a failed save does, unless `saveFailed` says the save inside
 // it has shown it already. False when anything was not stored.
 bool endSettingsBatch(AppContext& context, bool saveFailed = false);
+
+// Writes the named keys of the Settings section from the shared state, in
+// the given order and in the form a save gives them. Stops at the first write
+// the store refuses and names its key in `refusedKey`; false then.
+[[nodiscard]] bool writeSettingsKeys(AppContext& context, std::span<const std::string_view> keys,
+                                     std::string* refusedKey = nullptr);
 
 // Empties both sections and stores the defaults; each step carries on after a
 // failure of the one before. The callers set their reset guard around it.

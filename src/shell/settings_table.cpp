@@ -96,7 +96,7 @@ const std::array<SettingKey, SETTINGS_KEY_COUNT> SETTINGS_KEYS{{
     int16 ( 55, "SpFrontDay",                "0",             &SharedState::SpFrontDay),
     flag  ( 56, "SpPrecip",                  "0",             &SharedState::SpPrecip),
     int16 ( 57, "AIWeatherOptionLast",       "0",             &SharedState::AIWeatherOptionLast),
-    int16 ( 58, "AISeasonOptionLast",        "0",             &SharedState::AISeasonOptionLast),
+    int16 ( 58, "AISeasonOptionLast",        "0",             &SharedState::SeasonalCoverType),
     text  ( 59, "DayLock",                   "Day Lock Off",  &SharedState::DayLock),
     int16 ( 60, "Seastate",                  "2",             &SharedState::Seastate),
     int16 ( 61, "GMissionNumber",            "1",             &SharedState::GMissionNumber),

@@ -1,7 +1,14 @@
 #pragma once
-// Shared variables holding the outcome of the last flight.
+// Shared variables holding the outcome of the last flight and the requests
+// its evaluation and the claim form leave for the dossier save.
+
+#include <array>
+#include <string>
 
 namespace qel {
+
+// Rows 1..35 of the claim form (element 0 unused).
+inline constexpr int CLAIM_FORM_ROWS = 35;
 
 struct LaunchState {
     bool GOutcomeDied = false;
@@ -11,9 +18,23 @@ struct LaunchState {
     bool GLandedBehindLines = false;
     int GHospitalDays = 0;
     int GCaptivityDays = 0;
-    int GFlightMinutes = 0;
+    double GFlightMinutes = 0;     // flight time of the last flight, minutes
     bool GMissionSuccess = false;  // the last campaign flight was a success
     bool GNewMedal = false;        // the last evaluation awarded a medal
+
+    // One-shot requests to the dossier save; the save clears each once the
+    // write it feeds has succeeded.
+    bool GFlightEvaluated = false;     // a flight was evaluated: log it
+    bool GTimeAdvancePending = false;  // advance the campaign time without a log entry
+    int GClaimsThisFlight = 0;         // kills to be claimed from the last flight
+    std::string GFlightSummary;        // the result summary of the last flight
+
+    // The claim form: rows filed (0..35) and one score for them all (0..100).
+    int GClaimRows = 0;
+    std::array<int, CLAIM_FORM_ROWS + 1> GClaimQuantity{};
+    std::array<std::string, CLAIM_FORM_ROWS + 1> GClaimCraft;
+    std::array<std::string, CLAIM_FORM_ROWS + 1> GClaimCircumstances;
+    int GClaimScore = 0;
 };
 
 } // namespace qel

@@ -15,6 +15,10 @@ struct QuickFlightState {
     std::string GQCEnemyAircraft;    // CFS3 model of the enemy aircraft
     std::string GQCEnemyModel;       // the enemy's variant flown ("_QC1")
     std::string GEnemyCraftVariant;  // the enemy's current variant; finds the enemy by model when GEnemyCraft is empty
+    bool GPilotNeverDies = false;    // a practice flight (the "pilot never dies" option): it leaves no log entry
+    // The quick flights' snow-cover choice: "None", "Light Snow", "Medium Snow"
+    // or "Full Snow"; it replaces the weather's cover of a quick flight.
+    std::string GSnowCover = "None";
 };
 
 } // namespace qel

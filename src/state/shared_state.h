@@ -20,6 +20,7 @@
 #include "state/workshops_state.h"
 #include "state/squadron_state.h"
 #include "state/war_data_state.h"
+#include "state/weather_state.h"
 
 namespace qel {
 
@@ -39,6 +40,7 @@ struct SharedState : ShellState,
                      MissionSetupState,
                      MenuState,
                      MapsState,
-                     QuickFlightState {};
+                     QuickFlightState,
+                     WeatherState {};
 
 } // namespace qel

@@ -25,7 +25,7 @@ struct WarDataState {
     AceSlots GEnemyFlightAceKeys;       // ace keys of the enemy flight being built
     int GEnemyFlightAceCount = 0;       // how many of them the flight carries (the builder caps it at 5)
     std::array<std::string, 17> GSquadRoster;  // 1..16: "rank;first;last;claims;kills;status", "N/A" when empty
-    int GSquadSize = 0;                 // members in the roster, 0..16
+    int GSquadronPilotsNum = 0;         // squadron mates in the roster, 0..16 (dossier line 81)
     int GWingmanIndex = 0;              // roster position of the player's wingman
 
     // The player's home field: own position, second and third point (position texts, copied unchanged).

@@ -125,11 +125,13 @@ struct WorkshopsState {
     bool SPrecip = false;
     int SpDay = 0, SpFront = 0, SpFrontDay = 0;
     bool SpPrecip = false;
-    int AIWeatherOptionLast = 0;  // weather level last generated, 1..7
-    int AISeasonOptionLast = 0;   // seasonal cover type last chosen, 2..8
+    int AIWeatherOptionLast = 0;  // weather level of the last generation, 1..6; 0 before the first
+    int SeasonalCoverType = 0;    // seasonal cover type 1..8, kept under "AISeasonOptionLast"; 0 before the first
     int Seastate = 2;             // 1..4
 
-    // Season and texture flags of the day, set by the weather model and the season staging.
+    // The fourteen cover flags: the season and texture sets the staging copies
+    // for the flight. A weather set-up sets all of them; they are read from the
+    // store at start-up but never written back.
     bool Autumn = true, AutumnLight = false;
     bool Winter = false, WinterLight = false, WinterMed = false, WinterFull = false;
     bool Spring = false, Summer = true;

@@ -4,6 +4,8 @@
 // It is built with the program and lives for the whole run.
 
 #include "platform/ui.h"
+#include "weather/seasonal_front_model.h"
+#include "weather/weather_writers.h"
 #include "weather/workshops_options.h"
 
 #include <functional>
@@ -15,7 +17,8 @@ struct AppContext;
 
 class WorkshopsService {
 public:
-    explicit WorkshopsService(AppContext& context) : options(context), m_context(context) {}
+    explicit WorkshopsService(AppContext& context)
+        : options(context), weatherWriters(context), weather(context, weatherWriters), m_context(context) {}
 
     // Reads the settings, finds the folders, sets the option variables, reads
     // "QELINI.txt", recreates "QELLog.txt", rates and saves the settings. On a
@@ -30,6 +33,9 @@ public:
     void Form_Unload();
 
     WorkshopsOptions options;
+    // The weather file of a flight; stand-ins until the writers are built.
+    StandInWeatherWriters weatherWriters;
+    SeasonalFrontModel weather;
 
     std::string CFS3Path;             // the install root without its trailing "\"
     std::string ApplicationDataPath;  // CFS3's per-user folder of the add-on (GUserDataDir)

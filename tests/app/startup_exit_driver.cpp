@@ -10,6 +10,7 @@
 // run leaves a mission number of its own, so every start and every exit
 // writes the settings file. RUNS 0 or absent: until killed.
 
+#include "app/unbuilt_neighbours.h"
 #include "platform/ini_settings_store.h"
 #include "platform/key_state.h"
 #include "platform/registry.h"
@@ -20,7 +21,6 @@
 #include "state/app_context.h"
 #include "state/shared_state.h"
 #include "support/fakes.h"
-#include "weather/unbuilt_neighbours.h"
 #include "weather/workshops_service.h"
 
 #include <cstdio>

@@ -23,7 +23,7 @@ protected:
     void roster(std::initializer_list<const char*> entries) {
         size_t i = 1;
         for (const char* entry : entries) t.state.GSquadRoster[i++] = entry;
-        t.state.GSquadSize = static_cast<int>(entries.size());
+        t.state.GSquadronPilotsNum = static_cast<int>(entries.size());
     }
 
     test::RecordingPanel panel;
@@ -66,7 +66,7 @@ TEST_F(SquadronPilots, ADamagedRosterStopsTheRefreshKeepingTheLinesListed) {
     t.state.GDataFileError = false;
     t.ui.calls.clear();
     t.state.GSquadRoster.fill("Lieutenant;Keith;Muspratt;0;2;In Service");
-    t.state.GSquadSize = 17;
+    t.state.GSquadronPilotsNum = 17;
     ListSquadronPilots(t.context, panel);
     EXPECT_TRUE(t.state.GDataFileError);
     EXPECT_EQ(boxes()[0], "Pilots File Error EOR Check = EOR Record Number 17");

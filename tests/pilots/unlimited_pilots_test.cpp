@@ -1,0 +1,86 @@
+#include "pilots/unlimited_pilots.h"
+
+#include "cfs3_fixture.h"
+
+namespace qel {
+namespace {
+
+TEST(Cfs3PilotLines, FindHeadersValuesAndIdsByTheirTexts) {
+    const std::string header10 = "<CFS3Pilot type=\"Unlimited\" id=\"10\" default=\"n\">";
+    EXPECT_TRUE(isPilotHeader(header10, 10));
+    EXPECT_FALSE(isPilotHeader(header10, 1));
+    EXPECT_EQ(idText(header10), "10");
+    EXPECT_EQ(idText("<CFS3Pilot type=\"Unlimited\" id=\"4\" slot=\"2\" default=\"n\">"), "4\" slot=\"2");
+    EXPECT_EQ(idText("<CFS3Pilot id=\"4\">"), std::nullopt);
+
+    EXPECT_TRUE(isValueLine("  <value name=\"numAirKills\" value=\"3\"/>", "numAirKills"));
+    EXPECT_FALSE(isValueLine("<value name=\"numAirKillsTotal\" value=\"3\"/>", "numAirKills"));
+    EXPECT_EQ(valueText("  <value name=\"numAirKills\" value=\"3\"/>"), "3");
+    EXPECT_EQ(valueText("<value name=\"numAirKills\" value=\"\"/>"), "");
+    EXPECT_EQ(valueText("<value name=\"numAirKills\"/>"), std::nullopt);
+}
+
+TEST(Cfs3PilotLines, ANewBlockEscapesTheEnlistmentsTexts) {
+    auto lines = newPilotBlockLines({12, "Jean-Pierre \"Pip\"", "O'Neil & Sons", "SPA3", "pilot_default.bmp",
+                                     "FrenchPilot", "France", "Born <1895>\r\nin Lyon"});
+    ASSERT_EQ(lines.size(), 38u);
+    EXPECT_EQ(lines[0], "<CFS3Pilot type=\"Unlimited\" id=\"12\" default=\"n\">");
+    EXPECT_EQ(lines[1], "<value name=\"strFirstName\" value=\"Jean-Pierre &quot;Pip&quot;\"/>");
+    EXPECT_EQ(lines[2], "<value name=\"strLastName\" value=\"O'Neil &amp; Sons\"/>");
+    EXPECT_EQ(lines[6], "<value name=\"Country\" value=\"France\"/>");
+    EXPECT_EQ(lines[25], "<value name=\"numPrestigePoints\" value=\"1506\"/>");
+    EXPECT_EQ(lines[35], "<value name=\"bCaptured\" value=\"0\"/>");
+    EXPECT_EQ(lines[36], "<background>Born &lt;1895&gt;\r\nin Lyon</background>");
+    EXPECT_EQ(lines[37], "</CFS3Pilot>");
+    for (size_t i = 1; i < 36; ++i) EXPECT_TRUE(valueText(lines[i]).has_value()) << lines[i];
+}
+
+class RemovePilot : public test::Cfs3FolderTest {};
+
+TEST_F(RemovePilot, LeavesAnEmptyLineWhereEachRemovedBlockStood) {
+    writePilots(test::pilotFile({test::pilotBlock(1), test::pilotBlock(10), test::pilotBlock(12)}));
+    ASSERT_EQ(RemoveUnlimitedPilot(t.context, 1), RemoveOutcome::Removed);
+    EXPECT_EQ(pilots(), joinCrlf(test::pilotFile({{""}, test::pilotBlock(10), test::pilotBlock(12)})));
+    ASSERT_EQ(RemoveUnlimitedPilot(t.context, 12), RemoveOutcome::Removed);
+    EXPECT_EQ(pilots(), joinCrlf(test::pilotFile({{""}, test::pilotBlock(10), {""}})));
+    EXPECT_TRUE(t.ui.calls.empty());
+}
+
+TEST_F(RemovePilot, DropsTheLinesAfterTheClosingLineAndRemovesEveryBlockOfTheId) {
+    auto lines = test::pilotFile({test::pilotBlock(3), test::pilotBlock(5), test::pilotBlock(3)});
+    lines.emplace_back("left over by an editor");
+    writePilots(lines);
+    ASSERT_EQ(RemoveUnlimitedPilot(t.context, 3), RemoveOutcome::Removed);
+    EXPECT_EQ(pilots(), joinCrlf(test::pilotFile({{""}, test::pilotBlock(5), {""}})));
+}
+
+TEST_F(RemovePilot, AnAbsentPilotLeavesTheFileAlone) {
+    auto lines = test::pilotFile({test::pilotBlock(10)});
+    lines.emplace_back("after the end");
+    writePilots(lines);
+    EXPECT_EQ(RemoveUnlimitedPilot(t.context, 1), RemoveOutcome::NotFound);
+    EXPECT_EQ(pilots(), joinCrlf(lines));
+    EXPECT_TRUE(t.ui.calls.empty());
+}
+
+// Files the removal cannot rewrite soundly are reported and left as they are.
+TEST_F(RemovePilot, FailsOnAFileItCannotRewriteSoundly) {
+    auto indentedClosing = test::pilotFile({test::pilotBlock(1)});
+    indentedClosing.back() = "  </UnlimitedPilots>";
+    auto endless = test::pilotFile({test::pilotBlock(1)});
+    endless.erase(endless.end() - 2);  // the block's end line
+    auto tooLong = test::pilotBlock(1);
+    tooLong.insert(tooLong.end() - 1, 100, "<value name=\"extra\" value=\"0\"/>");
+    for (const auto& lines : {indentedClosing, endless, test::pilotFile({tooLong})}) {
+        t.ui.calls.clear();
+        writePilots(lines);
+        EXPECT_EQ(RemoveUnlimitedPilot(t.context, 1), RemoveOutcome::Failed);
+        EXPECT_EQ(pilots(), joinCrlf(lines));
+        EXPECT_EQ(t.ui.texts("messageBox"), std::vector<std::string>{"UnlimitedPilot.xml file error"});
+    }
+    std::filesystem::remove(dir.path() / "UserData/UnlimitedPilots.xml");
+    EXPECT_EQ(RemoveUnlimitedPilot(t.context, 1), RemoveOutcome::Failed);
+}
+
+} // namespace
+} // namespace qel

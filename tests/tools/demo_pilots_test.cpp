@@ -1,0 +1,78 @@
+#include "demo_install_fixture.h"
+
+#include "pilots/pilot_dossier.h"
+#include "pilots/pilot_log.h"
+#include "pilots/pilot_neighbours.h"
+#include "pilots/pilot_paths.h"
+#include "pilots/pilot_statistics.h"
+#include "pilots/uisel_pilot.h"
+
+#include "platform/text_file.h"
+#include "state/vb.h"
+
+namespace qel {
+namespace {
+
+class DemoPilots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(test::installDemo(dir, t));
+        std::string error;
+        ASSERT_GT(demo::copyTree(QEL_DEMO_SOURCES "/userdata", dir.path() / "userdata", error), 0) << error;
+        t.state.GInstallDir = (dir.path() / "install").string() + "\\";
+        t.state.GUserDataDir = (dir.path() / "userdata").string();
+    }
+    test::TempDir dir;
+    test::TestContext t;
+};
+
+// Every demo pilot loads, his log and claims read, and CFS3's pilot file
+// holds the counters his dossier stored at his last evaluated flight.
+TEST_F(DemoPilots, LoadWithTheirLogsClaimsAndCfs3Counters) {
+    const char* nations[] = {"", "Britain", "Germany", "France"};
+    for (int pilot = 1; pilot <= 3; ++pilot) {
+        SCOPED_TRACE("pilot " + std::to_string(pilot));
+        SharedState& s = t.state;
+        s.GCampaignPilotID = pilot;
+        GetPilotDossier(t.context, pilot);
+        ASSERT_FALSE(s.GPilotUnavailable);
+        EXPECT_EQ(s.GPlayerNation, nations[pilot]);
+        EXPECT_EQ(s.GSquadronPilotsNum, 16);
+
+        auto log = readTextLines(pilotLogPath(s, pilot));
+        ASSERT_TRUE(log);
+        EXPECT_TRUE(parseCountedLines(*log, "log").ok());
+        if (auto claims = readTextLines(pilotClaimsPath(s, pilot))) {
+            auto lines = parseCountedLines(*claims, "claims");
+            ASSERT_TRUE(lines.ok());
+            int pending = 0;
+            for (const auto& line : *lines) pending += line.find("Status : Pending") != std::string::npos;
+            EXPECT_EQ(pending, s.dossierRecord.PendingClaims);
+        }
+
+        GetPilotUnlimStats(t.context);
+        ASSERT_FALSE(s.GCFS3PilotMissing || s.GCFS3FileError);
+        const DossierRecord& r = s.dossierRecord;
+        EXPECT_EQ(s.cfs3PilotStatistics.numAirKills, r.StoredAirKills);
+        EXPECT_EQ(s.cfs3PilotStatistics.numMissionsFlown, r.StoredMissionsFlown);
+        EXPECT_EQ(s.cfs3PilotStatistics.numRoundsFired, r.RoundsFired);
+        EXPECT_EQ(vb::Str(s.GPrestigePoints), s.ActiveDossierLines[52]);
+    }
+    EXPECT_TRUE(t.ui.calls.empty());
+}
+
+TEST_F(DemoPilots, TheMasterUserSelectionsTakeAnotherPilot) {
+    struct NoNeighbours : PilotNeighbours {
+        void TimeAdvance() override {}
+        void UpdateUISELMPSettings() override {}
+    } neighbours;
+    WriteUiselToCurrentPilot(t.context, neighbours, 2);
+    EXPECT_FALSE(t.state.GCFS3FileError);
+    const auto master = readFileBytes(masterUiselPath(t.state));
+    ASSERT_TRUE(master);
+    EXPECT_NE(master->find("<Pilot type=\"uint\" val=\"2\"/>\r\n"), std::string::npos);
+    EXPECT_NE(master->find("<MissionPilot type=\"uint\" val=\"2\"/>\r\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace qel
