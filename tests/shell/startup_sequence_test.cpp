@@ -29,18 +29,7 @@ struct StartupFixture : ::testing::Test {
 
     std::vector<std::string> logLines() {
         t.log.close();
-        return splitLog(dir.read("QELLog.txt"));
-    }
-    static std::vector<std::string> splitLog(const std::string& text) {
-        std::vector<std::string> lines;
-        size_t at = 0;
-        while (at < text.size()) {
-            size_t end = text.find("\r\n", at);
-            if (end == std::string::npos) end = text.size();
-            lines.push_back(text.substr(at, end - at));
-            at = end + 2;
-        }
-        return lines;
+        return splitCrlfLines(dir.read("QELLog.txt"));
     }
     void load() {
         startup.Form_Initialize();
@@ -344,7 +333,7 @@ TEST_F(StartupFixture, AStartThatFailsBeforeTheLogIsOpenStillLeavesOne) {
         s.Form_Initialize();
         s.Form_Load();
         fresh.log.close();
-        auto lines = splitLog(folder.read(c.logFile));
+        auto lines = splitCrlfLines(folder.read(c.logFile));
         ASSERT_EQ(lines.size(), 4u);
         EXPECT_EQ(lines[0].rfind("--QEL Runtime Log Started ", 0), 0u);
         EXPECT_EQ(lines[1], "??Settings: The settings file could not be read whole");
