@@ -7,6 +7,7 @@
 #include "platform/KeyEventFilter.h"
 #include "platform/QtClock.h"
 #include "platform/QtInstanceLock.h"
+#include "platform/QtMediaBackend.h"
 #include "platform/QtProcessRunner.h"
 #include "platform/QtSoundChannel.h"
 #include "platform/config_paths.h"
@@ -29,6 +30,7 @@
 #include <filesystem>
 
 int main(int argc, char** argv) {
+    qel::preferFfmpegMediaBackend();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qelvane"));
 

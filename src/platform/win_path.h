@@ -34,6 +34,11 @@ public:
     // that "...\Ostrevel Qelvane\..\elsewhere" is seen as the "elsewhere" it is.
     static std::string normalise(std::string_view fullText);
 
+    // A whole path text as the program writes it into its log and settings:
+    // one separator throughout, the one its start uses. A folder from the
+    // registry with "\"-parts appended is "/"-separated at its start on Linux.
+    static std::string uniform(std::string_view fullText);
+
     // True when `relative` stays inside its base (see resolve).
     static bool isContained(std::string_view relative);
 
