@@ -32,3 +32,14 @@ function(qel_subsystem_tests name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   qel_add_tests(${name}_tests SOURCES ${sources} LIBS ${ARG_LIBS})
 endfunction()
+
+# qel_add_tests(<name> SOURCES ... LIBS ...): one executable per subsystem,
+# each case registered with CTest; Qt tests run offscreen.
+function(qel_add_tests name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE test_support GTest::gtest_main ${ARG_LIBS})
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

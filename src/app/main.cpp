@@ -20,7 +20,7 @@
 #include "state/Screens.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
-#include "weather/unbuilt_neighbours.h"
+#include "app/unbuilt_neighbours.h"
 #include "weather/workshops_service.h"
 
 #include <QApplication>

@@ -1,7 +1,8 @@
 #pragma once
 // What the borderless dialog screens share: the window kind, the background
 // picture and prompt, the scaling at load, the mouse-over notifications and
-// the notice that another screen of the program has taken the focus.
+// the notice that another screen of the program has taken the focus; and,
+// for the pages that ask, their answer buttons and flags (AnswerDialog).
 
 #include "shell/form_scaling.h"
 #include "state/Screens.h"
@@ -9,12 +10,19 @@
 #include <QWidget>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 class QLabel;
 
 namespace qel {
 
+class HighlightFrame;
+class LabelButton;
 class PictureBox;
+
+// The centred gold prompt every dialog page shows, in bold italics of `points`.
+QLabel* makePrompt(QWidget* page, QRect area, double points);
 
 class DialogScreen : public QWidget {
     Q_OBJECT
@@ -33,6 +41,8 @@ protected:
     // Makes the screen visible over the others and gives it the focus.
     void showOnTop();
     void setPrompt(const std::string& text);
+    // Shows the page over the others with `text` (a second call only replaces the text).
+    void showPrompt(const std::string& text);
     // Unloads this screen through the registry (or hides it without one).
     template <class T>
     void unloadSelf(T*) {
@@ -60,6 +70,35 @@ protected:
 
 private:
     void checkFocusLost();
+};
+
+// A page that waits for an answer: the caller shows it, clears the answer
+// flags and polls them; a click never closes it, the caller does.
+class AnswerDialog : public DialogScreen {
+    Q_OBJECT
+public:
+    // Scales the page and clears both answer flags.
+    void Form_Load();
+    void ResponseYes_Click();
+
+    LabelButton* ResponseYes = nullptr;
+    HighlightFrame* AcceptHighlight = nullptr;
+
+protected:
+    using DialogScreen::DialogScreen;
+
+    // The Yes (or OK) button every such page has.
+    void addYes(QRect area, QRect frame);
+    // An answer button: its hot area, named for the tests, and the frame that
+    // lights up while the mouse is over it.
+    LabelButton* addAnswer(const char* name, QRect area, QRect frame, HighlightFrame*& highlight);
+    // The player's answer: its flag, then its click sound.
+    void answerYes(const char* sound);
+    void answerNo(const char* sound);
+    void onMouseOver(QObject* control) override;
+
+private:
+    std::vector<std::pair<LabelButton*, HighlightFrame*>> m_answers;
 };
 
 } // namespace qel

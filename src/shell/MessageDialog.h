@@ -6,9 +6,6 @@
 
 namespace qel {
 
-class HighlightFrame;
-class LabelButton;
-
 struct MessageLayout {
     QSize design;
     QRect prompt;
@@ -17,22 +14,13 @@ struct MessageLayout {
     QRect okFrame;
 };
 
-class MessageDialog : public DialogScreen {
+class MessageDialog : public AnswerDialog {
     Q_OBJECT
 public:
     MessageDialog(AppContext& context, std::string_view screenName, const MessageLayout& layout);
 
-    void Form_Load();
     // Shows the message (a second call only replaces the text).
     void DisplayMessage(const std::string& PromptString);
-
-    void ResponseYes_Click();
-
-    LabelButton* ResponseYes = nullptr;
-    HighlightFrame* AcceptHighlight = nullptr;
-
-protected:
-    void onMouseOver(QObject* control) override;
 };
 
 } // namespace qel

@@ -2,7 +2,6 @@
 
 #include "PageWidgets.h"
 #include "PanelArt.h"
-#include "shell/sounds.h"
 #include "state/shared_state.h"
 
 #include <QLabel>
@@ -17,71 +16,26 @@ const QRect ACCEPT_FRAME{166, 82, 63, 45};
 const QRect DECLINE_FRAME{317, 81, 63, 45};
 } // namespace
 
-QELConfirm::QELConfirm(AppContext& context) : DialogScreen(context, "QELConfirm", DESIGN) {
+QELConfirm::QELConfirm(AppContext& context) : AnswerDialog(context, "QELConfirm", DESIGN) {
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Confirm"));
     Image1->setGeometry(QRect(QPoint(0, 0), DESIGN));
     Image1->setArt(DESIGN, [](QPainter& p) { art::confirmPanel(p, DESIGN, ACCEPT_FRAME, DECLINE_FRAME); });
-
-    PromptMessage = new QLabel(this);
-    PromptMessage->setObjectName(QStringLiteral("PromptMessage"));
-    PromptMessage->setGeometry(109, 11, 309, 59);
-    PromptMessage->setFont(pageFont(9.75, true, true));
-    PromptMessage->setTextFormat(Qt::PlainText);
-    PromptMessage->setWordWrap(true);
-    PromptMessage->setAlignment(Qt::AlignCenter);
-    QPalette pal = PromptMessage->palette();
-    pal.setColor(QPalette::WindowText, PROMPT_GOLD);
-    PromptMessage->setPalette(pal);
-
-    AcceptHighlight = new HighlightFrame(this);
-    AcceptHighlight->setGeometry(ACCEPT_FRAME);
-    DeclineHighlight = new HighlightFrame(this);
-    DeclineHighlight->setGeometry(DECLINE_FRAME);
-
-    ResponseYes = new LabelButton(this);
-    ResponseYes->setObjectName(QStringLiteral("ResponseYes"));
-    ResponseYes->setGeometry(YES_AREA);
-    ResponseNo = new LabelButton(this);
-    ResponseNo->setObjectName(QStringLiteral("ResponseNo"));
-    ResponseNo->setGeometry(NO_AREA);
-
-    connect(ResponseYes, &LabelButton::clicked, this, &QELConfirm::ResponseYes_Click);
+    PromptMessage = makePrompt(this, QRect(109, 11, 309, 59), 9.75);
+    addYes(YES_AREA, ACCEPT_FRAME);
+    ResponseNo = addAnswer("ResponseNo", NO_AREA, DECLINE_FRAME, DeclineHighlight);
     connect(ResponseNo, &LabelButton::clicked, this, &QELConfirm::ResponseNo_Click);
-    for (QWidget* w : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(PromptMessage),
-                       static_cast<QWidget*>(ResponseYes), static_cast<QWidget*>(ResponseNo)})
-        watchMouse(w);
+    watchMouse(Image1);
+    watchMouse(PromptMessage);
 }
 
-void QELConfirm::Form_Load() {
-    scaleAtLoad();
-    m_context.state.GResponseNo = false;
-    m_context.state.GResponseYes = false;
-}
+void QELConfirm::DisplayPrompt(const std::string& PromptString) { showPrompt(PromptString); }
 
-void QELConfirm::DisplayPrompt(const std::string& PromptString) {
-    showOnTop();
-    setPrompt(PromptString);
-}
-
-void QELConfirm::ResponseYes_Click() {
-    m_context.state.GResponseYes = true;
-    Sounds(m_context).click("button1.wav");
-}
-
-void QELConfirm::ResponseNo_Click() {
-    m_context.state.GResponseNo = true;
-    Sounds(m_context).click("button2.wav");
-}
+void QELConfirm::ResponseNo_Click() { answerNo("button2.wav"); }
 
 void QELConfirm::Form_Deactivate() {
     m_context.state.GResponseNo = true;
     unloadSelf(this);
-}
-
-void QELConfirm::onMouseOver(QObject* control) {
-    AcceptHighlight->setVisible(control == ResponseYes);
-    DeclineHighlight->setVisible(control == ResponseNo);
 }
 
 } // namespace qel

@@ -13,16 +13,7 @@ void buildNotice(DialogScreen& screen, PictureBox*& image, QLabel*& prompt, QSiz
     image->setGeometry(QRect(QPoint(0, 0), design));
     double badgeRight = promptArea.left();
     image->setArt(design, [design, badgeRight](QPainter& p) { art::hourglassPanel(p, design, badgeRight); });
-    prompt = new QLabel(&screen);
-    prompt->setObjectName(QStringLiteral("PromptMessage"));
-    prompt->setGeometry(promptArea);
-    prompt->setFont(pageFont(11.25, true, true));
-    prompt->setTextFormat(Qt::PlainText);
-    prompt->setWordWrap(true);
-    prompt->setAlignment(Qt::AlignCenter);
-    QPalette pal = prompt->palette();
-    pal.setColor(QPalette::WindowText, PROMPT_GOLD);
-    prompt->setPalette(pal);
+    prompt = makePrompt(&screen, promptArea, 11.25);
 }
 
 QELDialogue::QELDialogue(AppContext& context) : DialogScreen(context, "QELDialogue", QSize(351, 123)) {
@@ -31,9 +22,6 @@ QELDialogue::QELDialogue(AppContext& context) : DialogScreen(context, "QELDialog
 
 void QELDialogue::Form_Load() { scaleAtLoad(); }
 
-void QELDialogue::DisplayPrompt(const std::string& PromptString) {
-    showOnTop();
-    setPrompt(PromptString);
-}
+void QELDialogue::DisplayPrompt(const std::string& PromptString) { showPrompt(PromptString); }
 
 } // namespace qel

@@ -264,9 +264,7 @@ void QELMenuScreen::showInformationPage(const InformationPage& page) {
     m_context.state.GPageClosed = false;
     m_context.state.GPageAccepted = false;
     auto& debrief = m_context.screens->get<QELMissionDebrief>();
-    const std::string none = "Null";
-    debrief.DisplayData(page.heading, page.text1, page.text2, none, none, none, none, none,
-                        QELMissionDebrief::PICTURE_MODE, page.picture, 0);
+    debrief.DisplayData(page);
     debrief.show();
     debrief.raise();
     debrief.activateWindow();

@@ -141,14 +141,10 @@ QPixmap QELMissionDebrief::loadPicture(const std::string& folder, const std::str
     return pixmap;
 }
 
-void QELMissionDebrief::DisplayData(const std::string& HeadingText, const std::string& MessageText,
-                                    const std::string& FailureMessageText, const std::string& Medl1,
-                                    const std::string& Medl2, const std::string& Medl3, const std::string& Medl4,
-                                    const std::string& Medl5, const uint8_t& Medals, const std::string& PictureName,
-                                    const uint8_t& ConfirmMode) {
-    Heading->setText(pageText(HeadingText));
-    Message->setText(pageText(MessageText));
-    Failure->setText(pageText(FailureMessageText));
+void QELMissionDebrief::DisplayData(const InformationPage& page) {
+    Heading->setText(pageText(page.heading));
+    Message->setText(pageText(page.text1));
+    Failure->setText(pageText(page.text2));
     m_context.state.GPageClosed = false;
     for (int k = 0; k < 5; ++k) {
         Medal1[k]->hide();
@@ -156,27 +152,27 @@ void QELMissionDebrief::DisplayData(const std::string& HeadingText, const std::s
     }
 
     // From here a picture that cannot be loaded is passed over: the page is shown all the same.
-    bool question = ConfirmMode == QUESTION_MODE;
+    const bool question = page.mode == PageMode::Question;
     Exits->setVisible(!question);
     Accept->setVisible(question);
     Abort->setVisible(question);
 
-    if (!PictureName.empty() && Medals == PICTURE_MODE) {
-        QPixmap picture = loadPicture("Nations\\", PictureName);
+    if (page.mode != PageMode::Medals && !page.picture.empty()) {
+        QPixmap picture = loadPicture("Nations\\", page.picture);
         if (!picture.isNull()) Picture1->setPixmap(picture);
         Picture1->show();
         MedalBack->hide();
     }
-    if (Medals == MEDALS_MODE) {
+    if (page.mode == PageMode::Medals) {
         Picture1->hide();
         MedalBack->show();
-        const std::array<const std::string*, 5> names{&Medl1, &Medl2, &Medl3, &Medl4, &Medl5};
-        for (int k = 0; k < 5; ++k) {
+        for (size_t k = 0; k < Medal1.size(); ++k) {
             Medal1Desc[k]->clear();
-            if (*names[k] == "Null") continue;
-            QPixmap medal = loadPicture("Medals\\", *names[k]);
+            const std::string name = k < page.medals.size() ? page.medals[k] : std::string();
+            if (name.empty() || name == "Null") continue;
+            QPixmap medal = loadPicture("Medals\\", name);
             if (!medal.isNull()) Medal1[k]->setPixmap(medal);
-            Medal1Desc[k]->setText(pageText(*names[k]));
+            Medal1Desc[k]->setText(pageText(name));
             fitLongestWord(*Medal1Desc[k]);
             Medal1[k]->show();
             Medal1Desc[k]->show();

@@ -4,9 +4,9 @@
 // caller fills it with DisplayData, shows it and waits for GPageClosed.
 
 #include "DialogScreen.h"
+#include "platform/ui.h"
 
 #include <array>
-#include <cstdint>
 
 class QLabel;
 
@@ -17,19 +17,13 @@ class LabelButton;
 class QELMissionDebrief : public DialogScreen {
     Q_OBJECT
 public:
-    static constexpr uint8_t MEDALS_MODE = 255;   // `Medals`: the medal row
-    static constexpr uint8_t PICTURE_MODE = 0;    // `Medals`: the page picture
-    static constexpr uint8_t QUESTION_MODE = 255; // `ConfirmMode`: Accept and Decline
-
     explicit QELMissionDebrief(AppContext& context);
 
     void Form_Load();
-    // Medal names "Null" leave their slot empty; any `Medals` other than 0 or
-    // 255 keeps the design photograph; an empty `PictureName` keeps it too.
-    void DisplayData(const std::string& HeadingText, const std::string& MessageText,
-                     const std::string& FailureMessageText, const std::string& Medl1, const std::string& Medl2,
-                     const std::string& Medl3, const std::string& Medl4, const std::string& Medl5,
-                     const uint8_t& Medals, const std::string& PictureName, const uint8_t& ConfirmMode);
+    // Fills the page from the description the Ui service takes. The medal
+    // row has five slots: a missing, empty or "Null" name leaves its slot
+    // empty. An empty picture name keeps the design photograph.
+    void DisplayData(const InformationPage& page);
 
     void Exits_Click();
     void Accept_Click();

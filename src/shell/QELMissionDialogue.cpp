@@ -16,9 +16,6 @@ void QELMissionDialogue::Form_Load() {
     m_factors = scaleScreenAtLoad(*this, m_context.state, m_rule);
 }
 
-void QELMissionDialogue::DisplayPrompt2(const std::string& PromptString) {
-    showOnTop();
-    setPrompt(PromptString);
-}
+void QELMissionDialogue::DisplayPrompt2(const std::string& PromptString) { showPrompt(PromptString); }
 
 } // namespace qel

@@ -96,14 +96,7 @@ PageAnswer QtPageUi::informationPage(const InformationPage& page) {
     c.screens->unload<QELMissionDebrief>();
     QELMissionDebrief& debrief = c.screens->get<QELMissionDebrief>();
 
-    auto medal = [&](size_t k) {
-        return page.mode == PageMode::Medals && k < page.medals.size() && !page.medals[k].empty() ? page.medals[k]
-                                                                                                   : std::string("Null");
-    };
-    uint8_t medals = page.mode == PageMode::Medals ? QELMissionDebrief::MEDALS_MODE : QELMissionDebrief::PICTURE_MODE;
-    uint8_t confirmMode = page.mode == PageMode::Question ? QELMissionDebrief::QUESTION_MODE : 0;
-    debrief.DisplayData(page.heading, page.text1, page.text2, medal(0), medal(1), medal(2), medal(3), medal(4), medals,
-                        page.picture, confirmMode);
+    debrief.DisplayData(page);
     debrief.show();
     debrief.raise();
     debrief.activateWindow();

@@ -73,13 +73,25 @@ void MenuEntries::endStep() {
     m_view.setPointer(MenuPointer::NoDrop);
 }
 
-void MenuEntries::Campaigns_Click() {
+bool MenuEntries::pilotEntryBegins() {
     SharedState& s = m_context.state;
     s.GDataFileError = false;
-    if (startupGuardStops()) return;
-    if (s.GCampaignPilotID == 0) return Pilots_Click();
+    if (startupGuardStops()) return false;
+    if (s.GCampaignPilotID == 0) {
+        Pilots_Click();
+        return false;
+    }
     busyState();
-    if (notInstalled()) return endStep();
+    if (notInstalled()) {
+        endStep();
+        return false;
+    }
+    return true;
+}
+
+void MenuEntries::Campaigns_Click() {
+    SharedState& s = m_context.state;
+    if (!pilotEntryBegins()) return;
     s.GCFS3QCMode = false;
     s.GSingleMissionMode = false;
     s.GCampaignEntry = true;
@@ -135,11 +147,7 @@ bool MenuEntries::quickCombatSetUp(const char* logLine, bool reenableQCLabel) {
 
 void MenuEntries::QCMission_Click() {
     SharedState& s = m_context.state;
-    s.GDataFileError = false;
-    if (startupGuardStops()) return;
-    if (s.GCampaignPilotID == 0) return Pilots_Click();
-    busyState();
-    if (notInstalled()) return endStep();
+    if (!pilotEntryBegins()) return;
     s.GSingleMissionMode = true;
     clickWhileMusicOff();
 

@@ -38,6 +38,10 @@ public:
 
 private:
     bool startupGuardStops();
+    // The start the entries that fly the active pilot share: the start-up
+    // guard, the pilot (none: the pilot records instead), the busy menu and
+    // the installation. False when the entry stops there.
+    bool pilotEntryBegins();
     void busyState(bool hourglass = true);
     bool notInstalled();
     void clickWhileMusicOff();

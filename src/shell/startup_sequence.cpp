@@ -74,30 +74,30 @@ void MenuStartup::runLoad() {
     SharedState& s = c.state;
     Clock& clock = c.clock;
 
-    // 1. The aspect options, before the Workshops reading: the menu scales first.
+    // The aspect options, read before the Workshops reading: the menu scales first.
     bool aspect43 = readSetting(c, MENU_ASPECT43);
     bool aspect1610 = readSetting(c, MENU_ASPECT1610);
     if (aspect43) s.GAspect1610 = false;
     if (aspect1610) s.GAspect1610 = true;
 
-    // 2, 3.
+    // Scaled to the display before anything shows.
     m_view.scaleToDisplay();
 
-    // 4, 5.
+    // The backdrop loads unseen; no page is open and no flight outcome is pending.
     m_view.loadBackdrop();
     clock.processEvents();
     s.GPageClosed = true;
     s.GOutcomeDied = s.GOutcomeInjured = s.GOutcomeCaptured = false;
     clock.processEvents();
 
-    // 6, 7. The menu shows black until the music starts.
+    // The menu shows black until the music starts.
     m_view.setMainPictureVisible(false);
     m_view.setPicture2Visible(true);
     m_view.showMenu();
     c.random.Randomize();
     s.GMenuMusicTrack = 0;
 
-    // 8. A second copy says so and ends at once: no log exists yet, and the
+    // A second copy says so and ends at once: no log exists yet, and the
     // first copy's settings and files are not touched.
     if (!m_lock.tryAcquire()) {
         c.ui.message("Qelvane is already running!");
@@ -107,7 +107,7 @@ void MenuStartup::runLoad() {
         return;
     }
 
-    // 9. The first-time installation.
+    // The first-time installation, when the add-on is installed but not yet loaded.
     s.GQEL3Loaded = readSetting(c, MENU_QEL3_LOADED);
     s.GQEL3Installed = readSetting(c, MENU_QEL3_INSTALLED);
     if (!s.GQEL3Loaded && s.GQEL3Installed) {
@@ -120,12 +120,13 @@ void MenuStartup::runLoad() {
         }
     }
 
-    // 10. Folders, options, start-up file and the log.
+    // Folders, options, start-up file and the log. A fatal error there has
+    // already shown its message and left through Exits_Click.
     m_neighbours.Initialize_Manager([this] { Exits_Click(); });
     clock.processEvents();
     if (s.GStartupFailed || m_exited) return;
 
-    // 11, 12. The splash program is cosmetic: a start that fails is noted and the start-up goes on.
+    // The splash program is cosmetic: a start that fails is noted and the start-up goes on.
     std::string folder = m_view.programFolder();
     if (folder.empty() || folder.back() != '\\') folder += '\\';
     m_view.setPointer(MenuPointer::Hourglass);
@@ -135,14 +136,14 @@ void MenuStartup::runLoad() {
     if (!c.process.startDetached(splash, {}, WindowShow::Minimised))
         c.log.warning("Splash program could not be started: " + splash);
 
-    // 13.
+    // The menu stays up while the splash program comes up.
     for (int pass = 0; pass < SPLASH_PASSES; ++pass) {
         clock.sleepMs(SPLASH_PASS_MS);
         m_view.showMenu();
         clock.processEvents();
     }
 
-    // 14 to 16.
+    // The splash screen and its sound over a black backdrop.
     m_view.showBackdrop();
     clock.processEvents();
     m_view.showSplash();
@@ -155,12 +156,12 @@ void MenuStartup::runLoad() {
     m_view.unloadSplash();
     clock.processEvents();
 
-    // 17.
+    // The campaign office loads unseen.
     m_neighbours.LoadCampaignOffice();
     clock.processEvents();
     if (m_exited) return;
 
-    // 18.
+    // The opening movie when videos are on and the add-on is loaded; otherwise the menu and its music.
     if (s.GVideosOn && s.GQEL3Loaded) {
         playOpeningMovie();
         return;

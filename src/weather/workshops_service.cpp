@@ -26,7 +26,9 @@ namespace {
 
 constexpr const char* CRLF = "\r\n";
 
-// The three stretches of the set-up fail to three different messages.
+// The set-up's stages fail to three different messages: reading the
+// settings, finding the folders and the option variables (with the log at the
+// end), and reading the start-up file.
 struct InitialisingError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -71,7 +73,7 @@ void WorkshopsService::Initialize_Manager(const std::function<void()>& exitsClic
     std::vector<std::string> warnings;
     StartupSummary.clear();
     try {
-        // Stretch A: the settings.
+        // The settings.
         try {
             s.GInitialising = true;
             SettingsReading reading = Get_Settings();
@@ -85,7 +87,7 @@ void WorkshopsService::Initialize_Manager(const std::function<void()>& exitsClic
             throw InitialisingError(e.what());
         }
 
-        // Stretch B: the folders.
+        // The folders and the first option variables.
         try {
             CFS3Path = Read_Install_Path(m_context.registry);
             s.GInstallDir = CFS3Path + "\\";
@@ -138,11 +140,11 @@ void WorkshopsService::Initialize_Manager(const std::function<void()>& exitsClic
             throw SystemPathsError(e.what());
         }
 
-        // Stretch C: the start-up file.
+        // The start-up file.
         readStartupFile();
         StartupSummary += std::string("INI File read... ") + CRLF;
 
-        // Last stretch: the second layer of options and the log.
+        // The options that need the start-up file, then the log.
         try {
             applySecondLayer();
             StartupSummary += "Second Layer Variables all set... ";

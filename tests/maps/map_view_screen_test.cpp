@@ -3,6 +3,7 @@
 #include "maps/MapView.h"
 #include "maps/home_drome.h"
 
+#include "support/qt_screen_test.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
@@ -30,7 +31,7 @@ QImage patternedMap() {
     return map;
 }
 
-class MapViewScreen : public ::testing::Test {
+class MapViewScreen : public QtScreenTest {
 protected:
     void SetUp() override {
         t.state.GCampaignDataDir = dir.path().string() + "\\data\\";
@@ -62,10 +63,6 @@ protected:
         }
     }
 
-    int argc = 1;
-    char arg0[8] = "test";
-    char* argv[1] = {arg0};
-    QApplication app{argc, argv};
     TempDir dir;
     TestContext t;
 };

@@ -1,5 +1,6 @@
 #include "platform/QtStyleClient.h"
 #include "platform/QtWindowSystem.h"
+#include "support/qt_screen_test.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -12,13 +13,7 @@
 namespace qel {
 namespace {
 
-class QtWindowStyle : public ::testing::Test {
-protected:
-    int argc = 1;
-    char arg0[5] = "test";
-    char* argv[2] = {arg0, nullptr};
-    QApplication app{argc, argv};
-};
+class QtWindowStyle : public test::QtScreenTest {};
 
 // A screen as the program makes them: no frame, not in the task bar.
 std::unique_ptr<QWidget> makeScreen() {
@@ -113,11 +108,6 @@ public:
     std::vector<int> downs, ups;
 };
 
-void click(QWidget* target, QEvent::Type type, Qt::MouseButton button) {
-    QMouseEvent event(type, QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), button,
-                      type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
 
 TEST_F(QtWindowStyle, TheScreensOwnMouseEventsReachTheSinkAndStillReachTheScreen) {
     auto screen = makeScreen();
@@ -128,16 +118,16 @@ TEST_F(QtWindowStyle, TheScreensOwnMouseEventsReachTheSinkAndStillReachTheScreen
     RecordingSink sink;
     client.setMouseSink(&sink);
 
-    click(screen.get(), QEvent::MouseButtonPress, Qt::LeftButton);
-    click(screen.get(), QEvent::MouseButtonRelease, Qt::RightButton);
-    click(button, QEvent::MouseButtonPress, Qt::LeftButton);  // a control's own press is not the screen's
-    click(button, QEvent::MouseButtonRelease, Qt::LeftButton);
+    mouse(screen.get(), QEvent::MouseButtonPress, Qt::LeftButton, QPointF(5, 5));
+    mouse(screen.get(), QEvent::MouseButtonRelease, Qt::RightButton, QPointF(5, 5));
+    mouse(button, QEvent::MouseButtonPress, Qt::LeftButton, QPointF(5, 5));  // a control's own press is not the screen's
+    mouse(button, QEvent::MouseButtonRelease, Qt::LeftButton, QPointF(5, 5));
     EXPECT_EQ(sink.downs, std::vector<int>{LEFT_BUTTON});
     EXPECT_EQ(sink.ups, std::vector<int>{RIGHT_BUTTON});
     EXPECT_EQ(clicked, 1);
 
     client.setMouseSink(nullptr);
-    click(screen.get(), QEvent::MouseButtonPress, Qt::LeftButton);
+    mouse(screen.get(), QEvent::MouseButtonPress, Qt::LeftButton, QPointF(5, 5));
     EXPECT_EQ(sink.downs.size(), 1u);
 }
 
@@ -150,8 +140,8 @@ TEST_F(QtWindowStyle, DraggingAndTheSystemMenuLeaveTheScreenInPlace) {
     style.AutoDrag(true);
     style.AutoSysMenu(true);
     const QRect before = screen->geometry();
-    click(screen.get(), QEvent::MouseButtonPress, Qt::LeftButton);
-    click(screen.get(), QEvent::MouseButtonRelease, Qt::RightButton);
+    mouse(screen.get(), QEvent::MouseButtonPress, Qt::LeftButton, QPointF(5, 5));
+    mouse(screen.get(), QEvent::MouseButtonRelease, Qt::RightButton, QPointF(5, 5));
     EXPECT_EQ(screen->geometry(), before);
     EXPECT_TRUE(screen->isVisible());
 }

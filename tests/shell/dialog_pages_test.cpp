@@ -7,6 +7,7 @@
 #include "shell/QtPageUi.h"
 #include "shell/Screenstretch.h"
 #include "state/Screens.h"
+#include "support/qt_screen_test.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
@@ -33,7 +34,7 @@ public:
     std::vector<std::string> played;
 };
 
-class Pages : public ::testing::Test {
+class Pages : public test::QtScreenTest {
 protected:
     void SetUp() override {
         context.screens = &screens;
@@ -53,19 +54,6 @@ protected:
             if (t.clock.eventRounds() == round) act();
         };
     }
-    static void click(QWidget* w) {
-        QPointF at(w->width() / 2.0, w->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QApplication::sendEvent(w, &release);
-    }
-    static void hover(QWidget* w) {
-        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)));
-        QApplication::sendEvent(w, &enter);
-    }
     void writeBmp(const std::string& relative, QSize size) {
         auto file = dataDir.path() / relative;
         std::filesystem::create_directories(file.parent_path());
@@ -74,10 +62,6 @@ protected:
         ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "BMP"));
     }
 
-    int argc = 1;
-    char arg0[8] = "test";
-    char* argv[1] = {arg0};
-    QApplication app{argc, argv};
     test::TempDir dataDir;
     test::TestContext t;
     SharedState& s = t.state;
@@ -279,7 +263,7 @@ TEST_F(Pages, BackdropCoversTheScreen) {
 
 struct PageCase {
     const char* name;
-    uint8_t medals;
+    PageMode mode;
     const char* picture;
     bool pictureShown;
     bool pictureLoaded;
@@ -289,19 +273,24 @@ struct PageCase {
 TEST_F(Pages, InformationPageShowsPictureOrMedalsByMode) {
     writeBmp("Nations/Armistice.bmp", QSize(80, 40));
     const PageCase cases[] = {
-        {"picture", 0, "Armistice", true, true, false},
-        {"picture of other case", 0, "ARMISTICE", true, true, false},
-        {"no picture name keeps the design photograph", 0, "", true, false, false},
-        {"missing picture keeps the design photograph", 0, "Nowhere", true, false, false},
-        {"medals win over a picture", 255, "Armistice", false, false, true},
-        {"any other mode loads nothing", 7, "Armistice", true, false, false},
-        {"a name that leaves the folder is not read", 0, "..\\Nations\\Armistice", true, false, false},
+        {"picture", PageMode::Picture, "Armistice", true, true, false},
+        {"picture of other case", PageMode::Picture, "ARMISTICE", true, true, false},
+        {"no picture name keeps the design photograph", PageMode::Picture, "", true, false, false},
+        {"missing picture keeps the design photograph", PageMode::Picture, "Nowhere", true, false, false},
+        {"a question shows its picture", PageMode::Question, "Armistice", true, true, false},
+        {"medals win over a picture", PageMode::Medals, "Armistice", false, false, true},
+        {"a name that leaves the folder is not read", PageMode::Picture, "..\\Nations\\Armistice", true, false, false},
     };
     for (const PageCase& c : cases) {
         SCOPED_TRACE(c.name);
         screens.unload<QELMissionDebrief>();
         QELMissionDebrief& page = screens.get<QELMissionDebrief>();
-        page.DisplayData("INFORMATION", "Text", "", "Null", "Null", "Null", "Null", "Null", c.medals, c.picture, 0);
+        InformationPage info;
+        info.mode = c.mode;
+        info.heading = "INFORMATION";
+        info.text1 = "Text";
+        info.picture = c.picture;
+        page.DisplayData(info);
         EXPECT_EQ(page.Picture1->isVisibleTo(&page), c.pictureShown);
         EXPECT_EQ(page.Picture1->hasPixmap(), c.pictureLoaded);
         EXPECT_EQ(page.MedalBack->isVisibleTo(&page), c.clothShown);
@@ -313,8 +302,12 @@ TEST_F(Pages, MedalRowKeepsItsGapsAndShowsNamesOfMissingPictures) {
     writeBmp("Medals/Iron Cross.bmp", QSize(67, 109));
     QELMissionDebrief& page = screens.get<QELMissionDebrief>();
     QRect lastSlot = page.Medal1[4]->geometry();
-    page.DisplayData("JAGDSTAFFEL DEBRIEF", "Gut gemacht", "", "Iron Cross", "Null", "Null", "Null",
-                     "Orden Pour le Merite", 255, "", 0);
+    InformationPage info;
+    info.mode = PageMode::Medals;
+    info.heading = "JAGDSTAFFEL DEBRIEF";
+    info.text1 = "Gut gemacht";
+    info.medals = {"Iron Cross", "Null", "", "Null", "Orden Pour le Merite"};
+    page.DisplayData(info);
     EXPECT_TRUE(page.Medal1[0]->isVisibleTo(&page));
     EXPECT_TRUE(page.Medal1[0]->hasPixmap());
     EXPECT_EQ(page.Medal1Desc[0]->text(), QStringLiteral("Iron Cross"));

@@ -5,6 +5,7 @@
 #include "shell/QELMissionDebrief.h"
 #include "shell/QELMenuScreen.h"
 #include "state/Screens.h"
+#include "support/qt_screen_test.h"
 #include "support/temp_dir.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ namespace {
 using namespace test;
 
 // The menu screen on fakes: its load is the whole start-up, on the fake clock.
-class MenuScreen : public ::testing::Test {
+class MenuScreen : public QtScreenTest {
 protected:
     void SetUp() override {
         t.state.GCampaignDataDir = dir.path().string() + "\\";
@@ -31,26 +32,8 @@ protected:
         screens.unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    static void click(QWidget* w) {
-        QPointF at(w->width() / 2.0, w->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QApplication::sendEvent(w, &release);
-    }
-    static void moveOver(QWidget* w) {
-        QPointF at(2, 2);
-        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &move);
-    }
     static QColor textColour(QWidget* w) { return w->palette().color(QPalette::WindowText); }
 
-    int argc = 1;
-    char arg0[8] = "test";
-    char* argv[1] = {arg0};
-    QApplication app{argc, argv};
     TempDir dir;
     MediaTestContext t;
     Journal journal;

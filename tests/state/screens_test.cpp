@@ -6,6 +6,7 @@
 #include "platform/registry.h"
 #include "platform/runtime_log.h"
 #include "state/shared_state.h"
+#include "support/qt_screen_test.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -33,15 +34,11 @@ public:
     explicit PlainScreen(AppContext&) {}
 };
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public test::QtScreenTest {
 protected:
     void SetUp() override { g_counters = &counters; }
     void TearDown() override { g_counters = nullptr; }
 
-    int argc = 1;
-    char arg0[8] = "test";
-    char* argv[1] = {arg0};
-    QApplication app{argc, argv};
     Counters counters;
     test::TestContext t;
     AppContext& context = t.context;

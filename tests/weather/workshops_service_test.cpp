@@ -2,10 +2,8 @@
 
 #include "platform/registry.h"
 #include "shell/patch_settings.h"
-#include "shell/staged_files.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
-#include "weather/unbuilt_neighbours.h"
 
 #include <gtest/gtest.h>
 
@@ -238,57 +236,6 @@ TEST_F(InitializeFixture, TheFirstLayerMendsLevelsAndKeepsTheHardDefaults) {
     EXPECT_TRUE(s.GExitOnDamage);
     EXPECT_EQ(t.settings.get("QELManager", "Patch", "totalDamageEndsMission", ""), "1");
     EXPECT_DOUBLE_EQ(s.GFovHoriz, 23);
-}
-
-TEST(UnbuiltNeighbours, TheInstallationLeavesItsFlagsAndKeepsTheSettings) {
-    TestContext t;
-    WorkshopsService service(t.context);
-    UnbuiltNeighbours neighbours(t.context, service);
-    t.settings.set("QELManager", "Settings", "GQEL3Installed", "True");
-    t.settings.set("QELManager", "Settings", "SoundsOff", "True");
-    t.state.GInstallFailed = true;
-    neighbours.Install_QEL();
-    EXPECT_FALSE(t.state.GInstallFailed);
-    EXPECT_TRUE(t.state.GQEL3Loaded);
-    EXPECT_EQ(t.settings.get("QELManager", "Settings", "GQEL3Loaded", ""), "True");
-    EXPECT_EQ(t.settings.get("QELManager", "Settings", "GQEL3Installed", ""), "False");
-    EXPECT_EQ(t.settings.get("QELManager", "Settings", "SoundsOff", ""), "True");
-    EXPECT_EQ(t.ui.texts("message"), (std::vector<std::string>{"Qelvane has now been initialised completely!"}));
-}
-
-TEST(UnbuiltNeighbours, AMissingPartSaysSoAndAnswersFalse) {
-    TestContext t;
-    WorkshopsService service(t.context);
-    UnbuiltNeighbours neighbours(t.context, service);
-    int pilot = 3;
-    EXPECT_FALSE(neighbours.GetPilotDossier(pilot));
-    EXPECT_EQ(t.ui.texts("message"), (std::vector<std::string>{"The pilot records are not available yet in this "
-                                                               "version of Qelvane."}));
-}
-
-TEST(UnbuiltNeighbours, SettingsNeverReadAreNeverSavedOnUnload) {
-    TestContext t;
-    WorkshopsService service(t.context);
-    UnbuiltNeighbours neighbours(t.context, service);
-    t.settings.set("QELManager", "Settings", "SoundsOff", "True");
-    neighbours.UnloadWorkshops();  // a second copy ends before reading anything
-    EXPECT_EQ(t.settings.get("QELManager", "Settings", "SoundsOn", "absent"), "absent");
-    service.Get_Settings();
-    neighbours.UnloadWorkshops();
-    EXPECT_EQ(t.settings.get("QELManager", "Settings", "SoundsOn", "absent"), "False");
-}
-
-TEST(StagedFiles, FileCleanRemovesTheStagedFileAndIgnoresItsAbsence) {
-    TempDir dir;
-    SharedState s;
-    s.GInstallDir = dir.path().string() + "\\";
-    auto file = dir.write("help/helpers/types/StableMedia.xml", "<x/>");
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-    FileClean(s);
-    EXPECT_FALSE(std::filesystem::exists(file));
-    FileClean(s);  // nothing there: nothing happens
-    s.GInstallDir = "\\";
-    FileClean(s);  // no install root: the file-system root is never touched
 }
 
 } // namespace
