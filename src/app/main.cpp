@@ -2,6 +2,8 @@
 // load is the start-up) and runs the event loop. Everything the program does
 // starts from here.
 
+#include "app/CampaignMenuNeighbours.h"
+#include "app/unbuilt_campaign_neighbours.h"
 #include "platform/KeyEventFilter.h"
 #include "platform/QtClock.h"
 #include "platform/QtInstanceLock.h"
@@ -20,7 +22,6 @@
 #include "state/Screens.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
-#include "app/unbuilt_neighbours.h"
 #include "weather/workshops_service.h"
 
 #include <QApplication>
@@ -45,8 +46,10 @@ int main(int argc, char** argv) {
     qel::QtInstanceLock instanceLock;
     context.instanceLock = &instanceLock;
     qel::WorkshopsService workshops(context);
-    qel::UnbuiltNeighbours neighbours(context, workshops);
+    qel::CampaignMenuNeighbours neighbours(context, workshops);
     context.neighbours = &neighbours;
+    qel::UnbuiltCampaignNeighbours campaign(context, neighbours, workshops);
+    context.campaign = &campaign;
     ui.attach(context);
     qel::installFontSubstitutes();
     qel::fixDisplaySize(state);

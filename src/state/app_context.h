@@ -17,6 +17,7 @@ class RuntimeLog;
 class Screens;
 class InstanceLock;
 class MenuNeighbours;
+class CampaignNeighbours;
 
 struct AppContext {
     SharedState& state;
@@ -34,6 +35,9 @@ struct AppContext {
     // other parts of the program; set by main() before the menu is created.
     InstanceLock* instanceLock = nullptr;
     MenuNeighbours* neighbours = nullptr;
+    // What the campaign office reaches in the other parts; set by main()
+    // before the office is first loaded.
+    CampaignNeighbours* campaign = nullptr;
 };
 
 } // namespace qel

@@ -15,6 +15,11 @@ struct CampaignState {
     std::string GDateText;          // day, month name, year
     std::string GMissionDateText;   // month/day/year
     std::string GClockText;         // hour, "h", minutes
+    // The date moved on to another day or month since the last time advance
+    // began; the office reads it to decide whether today's news is due.
+    bool GDayChanged = false;
+    // A mission accepted in the briefing room waits to be flown.
+    bool GMissionReadyToFly = false;
 };
 
 } // namespace qel

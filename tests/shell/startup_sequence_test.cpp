@@ -29,18 +29,7 @@ struct StartupFixture : ::testing::Test {
 
     std::vector<std::string> logLines() {
         t.log.close();
-        return splitLog(dir.read("QELLog.txt"));
-    }
-    static std::vector<std::string> splitLog(const std::string& text) {
-        std::vector<std::string> lines;
-        size_t at = 0;
-        while (at < text.size()) {
-            size_t end = text.find("\r\n", at);
-            if (end == std::string::npos) end = text.size();
-            lines.push_back(text.substr(at, end - at));
-            at = end + 2;
-        }
-        return lines;
+        return splitCrlfLines(dir.read("QELLog.txt"));
     }
     void load() {
         startup.Form_Initialize();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qel::test {
 
@@ -23,5 +24,8 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// The lines of a text written with CRLF line ends (a runtime log, a data file).
+std::vector<std::string> splitCrlfLines(const std::string& text);
 
 } // namespace qel::test

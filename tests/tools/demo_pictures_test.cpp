@@ -1,3 +1,4 @@
+#include "demo_office.h"
 #include "demo_pictures.h"
 
 #include "platform/win_path.h"
@@ -34,6 +35,24 @@ TEST(DemoPictures, EveryPageAndMedalPictureIsAReadableBitmap) {
         QImage image(QString::fromStdString((dir.path() / "Medals" / (name + ".bmp")).string()), "BMP");
         EXPECT_EQ(image.size(), QSize(67, 109)) << name;
     }
+}
+
+TEST(DemoPictures, TheOfficePicturesAreReadableBitmapsInTheScratchPad) {
+    test::TempDir dir;
+    std::string error;
+    const auto names = demo::officePictureNames();
+    ASSERT_EQ(demo::writeOfficePictures(dir.path(), error), int(names.size())) << error;
+    // The clock's day and night pictures are the names it loads; the clock
+    // face keeps the size of its box, so the hands meet in its middle.
+    for (const auto& [name, size] : {std::pair{"Day.bmp", QSize(34, 34)}, std::pair{"Night.bmp", QSize(34, 34)},
+                                     std::pair{"OfficeClock.bmp", QSize(202, 202)}}) {
+        auto file = WinPath::resolve(dir.path(), std::string("SCRATCHPAD\\") + name);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(QImage(QString::fromStdString(file->string()), "BMP").size(), size) << name;
+    }
+    for (const std::string& name : names)
+        EXPECT_FALSE(QImage(QString::fromStdString((dir.path() / "ScratchPad" / name).string()), "BMP").isNull())
+            << name;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 // Files a user made in an earlier demo run (pilots, settings) are left alone.
 
 #include "demo_maps.h"
+#include "demo_office.h"
 #include "demo_pictures.h"
 #include "demo_settings.h"
 #include "demo_sounds.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     };
     for (const Step& step : {
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writePagePictures(data, error); }},
+             Step{[](const fs::path& data, std::string& error) { return qel::demo::writeOfficePictures(data, error); }},
              Step{[](const fs::path& data, std::string& error) {
                  return qel::demo::writeDemoSounds(data / "ShellMusic", error);
              }},

@@ -1,0 +1,107 @@
+#pragma once
+// The campaign office: the hub of a running campaign. The screen only
+// shows; its load, buttons, hover family and clock are logic
+// (campaign_office.h, office_clock.h) driving it through OfficeView.
+
+#include "campaign/campaign_office.h"
+#include "campaign/office_view.h"
+
+#include <QWidget>
+
+#include <map>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QTimer;
+
+namespace qel {
+
+struct AppContext;
+class ClockHandsOverlay;
+class LabelButton;
+class PictureBox;
+
+class QELCampaignManager : public QWidget, public OfficeView {
+    Q_OBJECT
+public:
+    explicit QELCampaignManager(AppContext& context);
+    ~QELCampaignManager() override;
+
+    void Form_Load();
+    void Form_Unload();
+
+    // Public members other parts call.
+    void CM_GetSettings() { m_office.CM_GetSettings(); }
+    [[nodiscard]] bool CM_SaveSettings() { return m_office.CM_SaveSettings(); }
+    void Season_And_Date() { m_office.clock().Season_And_Date(); }
+    void tmrSec2_Timer() { m_office.clock().tmrSec2_Timer(); }
+    void Exits_Click() { m_office.Exits_Click(); }
+
+    LabelButton* label(OfficeLabel which) const { return m_labels.at(which); }
+    const ClockHands& hands() const;
+
+    // OfficeView
+    double innerWidthPx() const override;
+    void applyLayout(const OfficeLayout& layout) override;
+    void setPointer(OfficePointer pointer) override;
+    void setPicture1Visible(bool visible) override;
+    void setLabelVisible(OfficeLabel label, bool visible) override;
+    void setLabelColour(OfficeLabel label, BgrColour colour) override;
+    void showClockText(std::string_view text) override;
+    void showDateLine(std::string_view text) override;
+    void showCalendarLeaf(int day, std::string_view shortMonth, int year) override;
+    bool showDayNight(const std::filesystem::path& picture) override;
+    void drawHands(const ClockHands& hands) override;
+    void showMainMenu() override;
+    void unloadInformationPage() override;
+    void unloadOffice() override;
+
+    QWidget* Picture2 = nullptr;        // black curtain while the entry and the briefing work
+    LabelButton* Picture1 = nullptr;    // black backdrop of the videos
+    LabelButton* DeadMsg = nullptr;
+    QTimer* tmrSec2 = nullptr;
+    QComboBox* PlayerSkinList = nullptr;
+    QLineEdit* Day = nullptr;
+    QLineEdit* Month = nullptr;
+    QLineEdit* Year = nullptr;
+    QLineEdit* DispCurrentDate = nullptr;
+    QLineEdit* CurrentTime = nullptr;
+    QPlainTextEdit* DutyRosterList = nullptr;
+    QPlainTextEdit* SquadPilotList = nullptr;
+    QPlainTextEdit* SquadAceCraft = nullptr;
+    QPlainTextEdit* SquadAces = nullptr;
+    LabelButton* SquadronStatus = nullptr;
+    LabelButton* RegionOfOps = nullptr;
+    LabelButton* AirfieldName = nullptr;
+    LabelButton* AircraftName = nullptr;
+    LabelButton* PlayerID = nullptr;
+    LabelButton* CurrentNationHeading = nullptr;
+    LabelButton* CurrentSquadronHeading = nullptr;
+    PictureBox* DayNight = nullptr;
+    PictureBox* Clock = nullptr;
+    PictureBox* NationRoundel = nullptr;
+    PictureBox* SquadronEmblem = nullptr;
+    PictureBox* Image6 = nullptr;
+    PictureBox* Image5 = nullptr;
+    PictureBox* Image3 = nullptr;
+    ClockHandsOverlay* Hands = nullptr;  // LineHour, LineMinute, LineSecond
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void createLayout();
+    void createLists();
+    void createLabels();
+    void connectSignals();
+    void loadDesignPictures();
+
+    AppContext& m_context;
+    CampaignOffice m_office;
+    std::map<OfficeLabel, LabelButton*> m_labels;
+    std::filesystem::path m_dayNightShown;
+};
+
+} // namespace qel

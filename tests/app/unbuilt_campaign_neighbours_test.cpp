@@ -1,0 +1,39 @@
+#include "app/unbuilt_campaign_neighbours.h"
+
+#include "support/test_context.h"
+#include "app/unbuilt_neighbours.h"
+#include "weather/workshops_service.h"
+
+#include <gtest/gtest.h>
+
+namespace qel {
+namespace {
+
+TEST(UnbuiltCampaignNeighbours, TheSavesAreTheirOwnersAndTheRestSayTheyAreNotThereYet) {
+    test::TestContext t;
+    WorkshopsService workshops(t.context);
+    UnbuiltNeighbours menu(t.context, workshops);
+    UnbuiltCampaignNeighbours office(t.context, menu, workshops);
+
+    // No active pilot: nothing to save. A pilot whose dossier was never loaded is not written.
+    EXPECT_TRUE(office.SavePilotDossier());
+    t.state.GCampaignPilotID = 4;
+    EXPECT_FALSE(office.SavePilotDossier());
+
+    // The weather model stores its daily state; a refusing store fails it.
+    t.state.GSeason = "Spring";
+    EXPECT_TRUE(office.Save_Daily_Settings());
+    EXPECT_NE(t.settings.get("QELManager", "Settings", std::string(DAILY_SETTINGS_KEYS.front()), "absent"), "absent");
+    t.settings.setReadOnly(true);
+    EXPECT_FALSE(office.Save_Daily_Settings());
+
+    t.ui.calls.clear();
+    office.ShowAcesBrowser();
+    EXPECT_FALSE(office.SetPeriod());
+    EXPECT_EQ(t.ui.texts("message"),
+              (std::vector<std::string>{"The aces browser is not available yet in this version of Qelvane.",
+                                        "Staging the war period is not available yet in this version of Qelvane."}));
+}
+
+} // namespace
+} // namespace qel
