@@ -13,6 +13,7 @@
 #include "demo_films.h"
 #include "demo_maps.h"
 #include "demo_office.h"
+#include "demo_pilot_pictures.h"
 #include "demo_pictures.h"
 #include "demo_settings.h"
 #include "demo_skins.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
                  return qel::demo::writeDemoSounds(data / "ShellMusic", error);
              }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoSprites(data, error); }},
+             Step{[](const fs::path& data, std::string& error) { return qel::demo::writePilotPictures(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoFilms(data, error); }},
          }) {
         std::string error;
