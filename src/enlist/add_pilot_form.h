@@ -28,14 +28,16 @@ inline constexpr std::string_view RESOLVING_TEXT = "Resolving Squadron Data...";
 struct AddPilotButtonRow {
     AddPilotButton button;
     AddPilotControl control;
+    std::string_view name;     // the control's name
     std::string_view caption;
 };
+// One row per AddPilotButton, in its order.
 inline constexpr std::array<AddPilotButtonRow, 5> ADD_PILOT_BUTTONS{{
-    {AddPilotButton::Exits,         AddPilotControl::Exits,         "Quit"},
-    {AddPilotButton::AddPilot,      AddPilotControl::AddPilot,      "Enlist this Pilot"},
-    {AddPilotButton::AircraftStats, AddPilotControl::AircraftStats, "Aircraft Stats"},
-    {AddPilotButton::RefineDates,   AddPilotControl::RefineDates,   "Refine Squad Details"},
-    {AddPilotButton::SelectASquad,  AddPilotControl::SelectASquad,  "Select A Squad"},
+    {AddPilotButton::Exits,         AddPilotControl::Exits,         "Exits",         "Quit"},
+    {AddPilotButton::AddPilot,      AddPilotControl::AddPilot,      "AddPilot",      "Enlist this Pilot"},
+    {AddPilotButton::AircraftStats, AddPilotControl::AircraftStats, "AircraftStats", "Aircraft Stats"},
+    {AddPilotButton::RefineDates,   AddPilotControl::RefineDates,   "RefineDates",   "Refine Squad Details"},
+    {AddPilotButton::SelectASquad,  AddPilotControl::SelectASquad,  "SelectASquad",  "Select A Squad"},
 }};
 
 class AddPilotForm {
