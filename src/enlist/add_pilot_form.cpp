@@ -8,7 +8,7 @@
 #include "enlist/rank_file.h"
 #include "enlist/squadron_lists.h"
 #include "enlist/squadron_posting.h"
-#include "pilots/squadron_emblem.h"
+#include "pilots/pilot_pictures.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
 #include "shell/sounds.h"
@@ -202,9 +202,10 @@ void AddPilotForm::SquadronData() { qel::SquadronData(m_context, m_view, m_neigh
 
 void AddPilotForm::DisplaySquadEmblem() {
     const SharedState& s = m_context.state;
-    auto emblem = findSquadronEmblem(s.GCampaignDataDir, s.GSquadronEmblem, s.GPlayerSquadron, s.GPlayerNation);
-    if (!emblem || !m_view.showPicture(C::SquadronEmblem, *emblem))
-        m_context.ui.messageBox(EMBLEM_NOT_FOUND_TEXT);
+    qel::DisplaySquadEmblem(m_context, EmblemNames{s.GSquadronEmblem, s.GPlayerSquadron, s.GPlayerNation},
+                            [this](const std::filesystem::path& file) {
+                                return m_view.showPicture(C::SquadronEmblem, file.string());
+                            });
 }
 
 void AddPilotForm::Aces() {
@@ -214,8 +215,8 @@ void AddPilotForm::Aces() {
 
 void AddPilotForm::ShowNationRoundel() {
     // A nation without a roundel keeps the one shown before.
-    const SharedState& s = m_context.state;
-    m_view.showPicture(C::NationRoundel, nationRoundelPath(s.GCampaignDataDir, s.GPlayerNation));
+    if (auto file = campaignDataFile(m_context.state, roundelName(m_context.state.GPlayerNation)))
+        m_view.showPicture(C::NationRoundel, file->string());
 }
 
 void AddPilotForm::LoadRoles() { qel::LoadRoles(m_context, m_view.list(C::ServiceList)); }

@@ -19,6 +19,7 @@ class InstanceLock;
 class MenuNeighbours;
 class CampaignNeighbours;
 class EnlistNeighbours;
+class PilotNeighbours;
 
 struct AppContext {
     SharedState& state;
@@ -42,6 +43,9 @@ struct AppContext {
     // What the enlistment reaches in the other parts; set by main() before
     // the enlistment screen is first loaded.
     EnlistNeighbours* enlist = nullptr;
+    // What the Pilot Dossiers screen reaches in the other parts; set by
+    // main() before the screen is first loaded.
+    PilotNeighbours* pilots = nullptr;
 };
 
 } // namespace qel
