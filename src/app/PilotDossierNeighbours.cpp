@@ -2,6 +2,7 @@
 
 #include "app/unbuilt_neighbours.h"
 #include "campaign/QELCampaignManager.h"
+#include "enlist/QELAddPilot.h"
 #include "platform/ui.h"
 #include "state/Screens.h"
 #include "state/app_context.h"
@@ -45,6 +46,12 @@ bool PilotDossierNeighbours::CM_SaveSettings() {
 
 void PilotDossierNeighbours::HideCampaignOffice() {
     if (QELCampaignManager* office = loadedOffice(m_context)) office->hide();
+}
+
+bool PilotDossierNeighbours::OpenEnlistment() {
+    if (!m_context.screens || !m_context.enlist) return notAvailable("The enlistment of a new pilot is");
+    m_context.screens->get<QELAddPilot>().showScreen();
+    return true;
 }
 
 bool PilotDossierNeighbours::notAvailable(std::string_view what) {

@@ -1,9 +1,10 @@
 #pragma once
 // The pilot records' neighbours as this build has them: the war period and
 // the squadron data are the main menu's, the weather reset the weather
-// model's, and the campaign office's settings, pointer and hiding the
-// office's own; the time advance, the user selections' multiplayer block,
-// the enlistment and the aircraft data sheet are not built yet and say so.
+// model's, the campaign office's settings, pointer and hiding the office's
+// own, and the enlistment the enlistment screen's; the time advance, the
+// user selections' multiplayer block and the aircraft data sheet are not
+// built yet and say so.
 
 #include "pilots/pilot_neighbours.h"
 
@@ -28,7 +29,7 @@ public:
     void SetCampaignOfficeBusy(bool busy) override;
     bool CM_SaveSettings() override;
     void HideCampaignOffice() override;
-    bool OpenEnlistment() override { return notAvailable("The enlistment of a new pilot is"); }
+    bool OpenEnlistment() override;
     void Show_Aircraft_Stats(std::string&, std::string&) override { notAvailable("The aircraft data sheet is"); }
 
 private:

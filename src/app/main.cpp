@@ -5,6 +5,7 @@
 #include "app/CampaignMenuNeighbours.h"
 #include "app/PilotDossierNeighbours.h"
 #include "app/unbuilt_campaign_neighbours.h"
+#include "app/unbuilt_enlist_neighbours.h"
 #include "platform/KeyEventFilter.h"
 #include "platform/QtClock.h"
 #include "platform/QtInstanceLock.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     context.pilots = &pilots;
     qel::UnbuiltCampaignNeighbours campaign(context, neighbours, workshops, pilots);
     context.campaign = &campaign;
+    qel::UnbuiltEnlistNeighbours enlist(context);
+    context.enlist = &enlist;
     ui.attach(context);
     qel::installFontSubstitutes();
     qel::fixDisplaySize(state);
