@@ -21,6 +21,9 @@ public:
         : m_context(context), m_menu(menu), m_workshops(workshops), m_pilots(*this) {}
 
     bool SetPeriod() override;
+    // Until the staging is built: installed means the variant's folder is in
+    // CFS3's "Aircraft" folder; its files are not checked against a certificate.
+    void QELCraftCertify(std::string& variant) override;
     bool SavePilotDossier() override;
     void OpenPilotDossier(int) override { notAvailable("The Pilot Dossiers screen is"); }
     bool Save_Daily_Settings() override;
