@@ -1,5 +1,6 @@
 #include "data_refresh.h"
 
+#include "platform/clock.h"
 #include "platform/ui.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"

@@ -52,11 +52,11 @@ std::vector<int> aliveAceSlots(const SharedState& s) {
 // picked, so no dead ace flies, none flies twice, and the count never asks
 // for more aces than there are.
 void drawAceFlight(SharedState& s, Random& random, DutyRosterHeadings& headings, DrawProgress& at) {
-    const bool chance = Int(double(random.Rnd()) * 100 + 1) > ACE_FLIGHT_CHANCE_ABOVE;
+    const bool chance = vb::Int(double(random.Rnd()) * 100 + 1) > ACE_FLIGHT_CHANCE_ABOVE;
     if (s.GSquadAceCount <= 0 || s.GAircraftFormationFlag <= 0 || !chance) return;
 
     std::vector<int> alive = aliveAceSlots(s);
-    int aces = int(roundHalfEven(double(random.Rnd()) * s.GAircraftMaxAces));
+    int aces = int(vb::roundHalfEven(double(random.Rnd()) * s.GAircraftMaxAces));
     if (aces > s.GSquadAceCount) aces = s.GSquadAceCount;
     if (aces > int(alive.size())) aces = int(alive.size());
     if (aces < 0) aces = 0;
@@ -70,7 +70,7 @@ void drawAceFlight(SharedState& s, Random& random, DutyRosterHeadings& headings,
     for (int i = 1; i <= aces; ++i) {
         at.onDutyCheck = i;
         const int left = int(alive.size());
-        int d = Int(double(random.Rnd()) * left + 1);
+        int d = vb::Int(double(random.Rnd()) * left + 1);
         if (d > left) d = left;
         picks.push_back(alive[size_t(d - 1)]);
         alive.erase(alive.begin() + (d - 1));
@@ -88,7 +88,7 @@ void drawAceFlight(SharedState& s, Random& random, DutyRosterHeadings& headings,
 }
 
 int plannedFlightSize(const SharedState& s, Random& random) {
-    int size = Int(double(s.GFriendlyAirActivity) * double(random.Rnd()) + 2);
+    int size = vb::Int(double(s.GFriendlyAirActivity) * double(random.Rnd()) + 2);
     if (size > MOST_IN_FLIGHT) size = MOST_IN_FLIGHT;
     if (size < FEWEST_IN_FLIGHT) size = FEWEST_IN_FLIGHT;
     if (s.GSquadronRole == "Bomber" && size > MOST_IN_BOMBER_FLIGHT) size = MOST_IN_BOMBER_FLIGHT;
