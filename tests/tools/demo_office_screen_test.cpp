@@ -5,7 +5,7 @@
 #include "demo_skins.h"
 
 #include "campaign/QELCampaignManager.h"
-#include "campaign/office_fakes.h"
+#include "folder_certify.h"
 #include "pilots/pilot_dossier.h"
 #include "platform/win_path.h"
 #include "shell/PageWidgets.h"
@@ -20,17 +20,6 @@
 namespace qel {
 namespace {
 
-// Installed means the variant's folder is there, as the program's stand-in has it.
-class FolderCertify : public test::RecordingCampaignNeighbours {
-public:
-    FolderCertify(test::Journal& journal, SharedState& s) : RecordingCampaignNeighbours(journal), m_s(s) {}
-    void QELCraftCertify(std::string& variant) override {
-        m_s.GCraftInvalid = !std::filesystem::is_directory(WinPath::native(m_s.GInstallDir + "Aircraft\\" + variant));
-    }
-
-private:
-    SharedState& m_s;
-};
 
 class DemoOfficeScreen : public test::QtScreenTest {};
 
@@ -55,7 +44,7 @@ TEST_F(DemoOfficeScreen, ARefreshAndARosterFillTheOffice) {
     ASSERT_FALSE(s.GPilotUnavailable);
 
     test::Journal journal;
-    FolderCertify neighbours(journal, s);
+    test::FolderCertify neighbours(journal, s);
     t.context.campaign = &neighbours;
     QELCampaignManager office(t.context);
     office.Form_Load();

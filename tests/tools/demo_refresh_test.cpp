@@ -3,7 +3,7 @@
 
 #include "campaign/duty_roster.h"
 #include "campaign/office_clock.h"
-#include "campaign/office_fakes.h"
+#include "folder_certify.h"
 #include "campaign/office_refresh.h"
 #include "pilots/pilot_dossier.h"
 #include "platform/text_file.h"
@@ -42,17 +42,6 @@ private:
     }
 };
 
-// Installed means the variant's folder is there, as the program's stand-in has it.
-class FolderCertify : public test::RecordingCampaignNeighbours {
-public:
-    FolderCertify(test::Journal& journal, SharedState& s) : RecordingCampaignNeighbours(journal), m_s(s) {}
-    void QELCraftCertify(std::string& variant) override {
-        m_s.GCraftInvalid = !std::filesystem::is_directory(WinPath::native(m_s.GInstallDir + "Aircraft\\" + variant));
-    }
-
-private:
-    SharedState& m_s;
-};
 
 // Pilot 1 on the demo install: the refresh fills every line of the office,
 // and the roster flies the two aces of No. 56 Squadron alive on his date,
@@ -77,7 +66,7 @@ TEST(DemoRefresh, FillsTheOfficeForTheFirstPilot) {
 
     test::Journal journal;
     test::RecordingOfficeView office(journal);
-    FolderCertify neighbours(journal, s);
+    test::FolderCertify neighbours(journal, s);
     ClockFace face{};
     OfficeClock clock(t.context, office, neighbours, face);
     OfficeRefreshState kept;
