@@ -1,28 +1,20 @@
 #include "unbuilt_campaign_neighbours.h"
 
+#include "app/craft_certify_stand_in.h"
 #include "pilots/dossier_save.h"
 #include "platform/ui.h"
-#include "platform/win_path.h"
 #include "state/app_context.h"
 #include "state/menu_neighbours.h"
 #include "state/shared_state.h"
 #include "weather/workshops_service.h"
 #include "app/unbuilt_neighbours.h"
 
-#include <filesystem>
-
 namespace qel {
 
 bool UnbuiltCampaignNeighbours::SetPeriod() { return m_menu.SetPeriod(); }
 
 void UnbuiltCampaignNeighbours::QELCraftCertify(std::string& variant) {
-    SharedState& s = m_context.state;
-    s.GCraftInvalid = false;
-    // The name comes from the data files: one that could leave the folder is no variant.
-    std::error_code ec;
-    const bool installed = WinPath::isBareName(variant) &&
-                           std::filesystem::is_directory(WinPath::native(s.GInstallDir + "Aircraft\\" + variant), ec);
-    s.GCraftInvalid = !installed;
+    certifyCraftFolder(m_context.state, variant);
 }
 
 bool UnbuiltCampaignNeighbours::SavePilotDossier() { return qel::SavePilotDossier(m_context, m_pilots); }

@@ -21,8 +21,7 @@ public:
         : m_context(context), m_menu(menu), m_workshops(workshops), m_pilots(*this) {}
 
     bool SetPeriod() override;
-    // Until the staging is built: installed means the variant's folder is in
-    // CFS3's "Aircraft" folder; its files are not checked against a certificate.
+    // Until the staging is built: the stand-in of craft_certify_stand_in.h.
     void QELCraftCertify(std::string& variant) override;
     bool SavePilotDossier() override;
     void OpenPilotDossier(int) override { notAvailable("The Pilot Dossiers screen is"); }
