@@ -44,7 +44,7 @@ TEST(DemoWeather, TheInstallersSettingsGiveTheDefaultParametersAndAnEmptySeasonS
               std::vector<int>(14, 0));
     EXPECT_FALSE(s.WPrecip || s.WThawing || s.APrecip || s.AThawing || s.SPrecip || s.SpPrecip);
 
-    StandInWeatherWriters writers(context);
+    FlightWeatherWriters writers(context);
     SeasonalFrontModel model(context, writers);
     t.state.GSeason = "Autumn";
     t.state.GDay = 1;

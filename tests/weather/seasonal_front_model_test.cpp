@@ -450,22 +450,6 @@ TEST_F(SeasonalFrontModelTest, TheStaticOptionChoosesTheWriter) {
     EXPECT_EQ(writers.calls, (std::vector<std::string>{"dynamic", "static", "dynamic"}));
 }
 
-TEST(StandInWeatherWriters, KeepTheDayOfTheSetUpAndSaveTheSettings) {
-    TestContext t;
-    TempDir dir;
-    ASSERT_TRUE(t.log.open(dir.path() / "QELLog.txt"));
-    StandInWeatherWriters writers(t.context);
-    SeasonalFrontModel model(t.context, writers);
-    t.state.GSeason = "Winter";
-    t.state.GDay = 17;
-    model.WeatherGen();
-    t.log.close();
-    EXPECT_EQ(t.state.CampaignDayLast, 17);
-    EXPECT_EQ(t.settings.get("QELManager", "Settings", "CampaignDayLast", ""), "17");
-    EXPECT_EQ(t.settings.get("QELManager", "Settings", "WDay", ""), "1");
-    EXPECT_NE(dir.read("QELLog.txt").find("??Weather: the dynamic weather writer is not built yet"), std::string::npos);
-}
-
 // Records the order of the keys written.
 struct RecordingStore : MemorySettingsStore {
     bool set(std::string_view app, std::string_view section, std::string_view key, std::string_view value) override {
@@ -488,7 +472,7 @@ TEST(SaveDailySettings, WritesTheWeatherStateKeysInOrderAndTheyReadBack) {
     s.AIWeatherOptionLast = 6; s.SeasonalCoverType = 7; s.Seastate = 4;
     s.Winter = true;  // a cover flag: never saved
 
-    StandInWeatherWriters writers(context);
+    RecordingWriters writers;
     SeasonalFrontModel model(context, writers);
     EXPECT_TRUE(model.Save_Daily_Settings());
     EXPECT_EQ(store.keys, (std::vector<std::string>{
@@ -520,7 +504,7 @@ TEST(SaveDailySettings, ARefusedWriteIsReportedAndLogged) {
     TempDir dir;
     ASSERT_TRUE(t.log.open(dir.path() / "QELLog.txt"));
     t.settings.refuseKey("ADay");
-    StandInWeatherWriters writers(t.context);
+    RecordingWriters writers;
     SeasonalFrontModel model(t.context, writers);
     EXPECT_FALSE(model.Save_Daily_Settings());
     t.log.close();
@@ -542,7 +526,7 @@ TEST(WeatherResetNow, ZeroesEverySeasonsStateAndNothingElse) {
     s.Seastate = 4;
     s.WinterFull = true;
     s.WeatherRandomNumber = 7;
-    StandInWeatherWriters writers(t.context);
+    RecordingWriters writers;
     SeasonalFrontModel(t.context, writers).WeatherResetNow();
 
     EXPECT_EQ(std::vector<int>({s.WDay, s.WFront, s.WThaw, s.WFrontDay, s.ADay, s.AFront, s.AThaw, s.AFrontDay,
