@@ -2,6 +2,7 @@
 
 #include "support/temp_dir.h"
 #include "support/test_context.h"
+#include "recording_writers.h"
 #include "weather/weather_writers.h"
 #include "weather/workshops_options.h"
 
@@ -14,12 +15,6 @@ namespace qel {
 namespace {
 
 using namespace test;
-
-struct RecordingWriters : WeatherWriters {
-    void Write_Dynamic_Weather() override { calls.push_back("dynamic"); }
-    void Pick_Static_Weather() override { calls.push_back("static"); }
-    std::vector<std::string> calls;
-};
 
 // One day of the record, lines 4 to 11.
 struct Day {

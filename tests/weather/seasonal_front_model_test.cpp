@@ -3,6 +3,7 @@
 #include "shell/settings_table.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
+#include "recording_writers.h"
 #include "weather/weather_writers.h"
 #include "weather/workshops_options.h"
 
@@ -15,12 +16,6 @@ namespace qel {
 namespace {
 
 using namespace test;
-
-struct RecordingWriters : WeatherWriters {
-    void Write_Dynamic_Weather() override { calls.push_back("dynamic"); }
-    void Pick_Static_Weather() override { calls.push_back("static"); }
-    std::vector<std::string> calls;
-};
 
 // The cover as the weather sets it: the type, with "F" or "T" for the two
 // texture sets of type 7 and "Q" for type 6 with the plain winter textures.
