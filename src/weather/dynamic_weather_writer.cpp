@@ -89,7 +89,9 @@ void DynamicWeatherWriter::Write_Dynamic_Weather() {
     try {
         const std::vector<std::string> lines = buildFile(*row, *origin, lastSpeed);
         const auto file = weatherFolderFile(s, DYNAMIC_WEATHER_FILE);
-        if (!writeTextLines(file, lines)) throw WeatherFileError("Weather\\" + std::string(DYNAMIC_WEATHER_FILE) + " cannot be written");
+        if (const WriteResult written = writeTextLines(file, lines); !written)
+            throw WeatherFileError("Weather\\" + std::string(DYNAMIC_WEATHER_FILE) + " cannot be written: " +
+                                   written.reason());
         s.GWeatherText = std::string(DYNAMIC_WEATHER_FILE);
         s.GWeatherName = std::string(DYNAMIC_WEATHER_NAME);
         if (!copySeaTextures(s, row->sea)) throw WeatherFileError("the sea textures \"" + std::string(row->sea) + "\" cannot be copied");

@@ -3,7 +3,7 @@
 #include "demo_tree.h"
 
 #include "data/record_file.h"
-#include "platform/QtSettingsStore.h"
+#include "platform/ini_settings_store.h"
 #include "platform/text_file.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
@@ -15,8 +15,6 @@
 #include "weather/workshops_options.h"
 
 #include <gtest/gtest.h>
-
-#include <QString>
 
 #include <algorithm>
 #include <chrono>
@@ -52,7 +50,7 @@ TEST(DemoWeather, TheInstallersSettingsGiveTheDefaultParametersAndAnEmptySeasonS
     TempDir dir;
     std::string error;
     ASSERT_EQ(demo::writeInstallerSettings(dir.path() / "settings.ini", error), 1) << error;
-    QtSettingsStore store(QString::fromStdString((dir.path() / "settings.ini").string()));
+    IniSettingsStore store(dir.path() / "settings.ini");
     TestContext t;
     AppContext context{t.state, store, t.registry, t.clock, t.random, t.ui, t.keys, t.process, t.silentSound, t.log};
     WorkshopsOptions(context).Get_Settings();

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -215,8 +219,6 @@ TEST(DynamicWeatherFailures, LeaveTheOldFileWholeAndSetTheErrorFlag) {
              in.installFile("GoodSky.xml", {"<Weather Name=\"Good\">", "<BackgroundWeather>", "<Cloud />"});
          }},
         {"a home field that cannot be read", [](auto&, auto& s) { s.GHomeFieldLat = "N50"; }},
-        {"the new file cannot take the old one's place",
-         [](auto& in, auto&) { fs::create_directories(in.root() / "install/Weather/QELDynamicMissionWeather.xml.qeltmp/x"); }},
     };
     const std::string old = WeatherInstall::joined({"<Weather Name=\"Yesterday\">", "</Weather>"});
     for (const Case& c : cases) {
@@ -238,6 +240,34 @@ TEST(DynamicWeatherFailures, LeaveTheOldFileWholeAndSetTheErrorFlag) {
         EXPECT_EQ(install.dynamicFile(), old);
         EXPECT_EQ(t.settings.keyCount("QELManager", "Settings"), 0u);
     }
+}
+
+// The file-size limit stops the writer in the middle of the new file: once by
+// killing the process, as a crash would, and once by failing the write.
+TEST_F(DynamicWeatherTest, AWriteStoppedHalfWayLeavesTheOldFileWhole) {
+    s.WeatherLevel = 3;
+    std::vector<std::string> body;
+    for (int i = 0; i < 200; ++i) body.push_back("<Cloud Index=\"" + std::to_string(i) + "\" />");
+    install.stockWeather("MediumSky.xml", "Medium", body);
+    install.installFile("QELDynamicMissionWeather.xml", {"<Weather Name=\"Yesterday\">", "</Weather>"});
+    const std::string old = install.dynamicFile();
+    auto writeUnderLimit = [this](bool killed) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 100000;  // the new file is about 300 kB
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+        writer.Write_Dynamic_Weather();
+        std::_Exit(s.GDataFileError ? 1 : 0);
+    };
+    EXPECT_EXIT(writeUnderLimit(true), ::testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(install.dynamicFile(), old);
+    EXPECT_EXIT(writeUnderLimit(false), ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(install.dynamicFile(), old);
+
+    writer.Write_Dynamic_Weather();
+    EXPECT_FALSE(s.GDataFileError);
+    EXPECT_NE(install.dynamicFile(), old);
 }
 
 TEST_F(DynamicWeatherTest, MissingSeaTexturesFailAfterTheFileIsWritten) {
