@@ -18,6 +18,7 @@ class Screens;
 class InstanceLock;
 class MenuNeighbours;
 class CampaignNeighbours;
+class EnlistNeighbours;
 class PilotNeighbours;
 
 struct AppContext {
@@ -39,6 +40,9 @@ struct AppContext {
     // What the campaign office reaches in the other parts; set by main()
     // before the office is first loaded.
     CampaignNeighbours* campaign = nullptr;
+    // What the enlistment reaches in the other parts; set by main() before
+    // the enlistment screen is first loaded.
+    EnlistNeighbours* enlist = nullptr;
     // What the Pilot Dossiers screen reaches in the other parts; set by
     // main() before the screen is first loaded.
     PilotNeighbours* pilots = nullptr;

@@ -1,0 +1,29 @@
+#pragma once
+// What the enlistment reaches in parts of the program that are built apart:
+// the aircraft check of the staging, the aircraft data sheet, the squadron
+// history screen and the Pilot Dossiers screen. A part that is not in this
+// build says so to the player.
+
+#include <string>
+
+namespace qel {
+
+class EnlistNeighbours {
+public:
+    virtual ~EnlistNeighbours() = default;
+
+    // Simulator file staging: clears GCraftInvalid, then sets it when the
+    // CFS3 variant `variant` is not installed and intact. Shows nothing.
+    virtual void QELCraftCertify(std::string& variant) = 0;
+    // The aircraft data sheet of `craft` for `nation`; returns at once.
+    virtual void Show_Aircraft_Stats(std::string& nation, std::string& craft) = 0;
+    // Shows the squadron history screen, which starts from the date or, with
+    // GSquadHistoryByRecord, steps through the periods; its Done writes the
+    // choice back into the enlistment screen and shows it again.
+    // False when it could not be shown (the enlistment screen then stays).
+    virtual bool ShowSquadHistory() = 0;
+    // Unloads the Pilot Dossiers screen when it is loaded.
+    virtual void UnloadPilotStats() = 0;
+};
+
+} // namespace qel
