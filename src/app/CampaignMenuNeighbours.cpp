@@ -26,4 +26,22 @@ bool CampaignMenuNeighbours::OpenPilotDossiers() {
     return true;
 }
 
+RefreshResult CampaignMenuNeighbours::DataRefresh() {
+    if (!m_context.screens) return RefreshResult::Failed;
+    switch (m_context.screens->get<QELCampaignManager>().DataRefresh()) {
+    case RefreshOutcome::NoPilot:
+    case RefreshOutcome::Done: return RefreshResult::Done;
+    case RefreshOutcome::AircraftInvalid: return RefreshResult::AircraftUnavailable;
+    case RefreshOutcome::DataError:
+    case RefreshOutcome::SquadronDataEnded: break;
+    }
+    return RefreshResult::Failed;
+}
+
+bool CampaignMenuNeighbours::DutyRoster() {
+    if (!m_context.screens) return false;
+    const bool drawn = m_context.screens->get<QELCampaignManager>().DutyRoster();
+    return drawn && !m_context.state.GCraftInvalid;
+}
+
 } // namespace qel

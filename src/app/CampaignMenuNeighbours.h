@@ -1,7 +1,8 @@
 #pragma once
 // The main menu's neighbours with the campaign office and the Pilot Dossiers
-// screen in the build: the start-up loads the office unseen, and "Pilot
-// Dossiers" opens the dossiers; every other part is as UnbuiltNeighbours has it.
+// screen in the build: the start-up loads the office unseen, the data
+// refresh and the duty roster are the office's, and "Pilot Dossiers" opens
+// the dossiers; every other part is as UnbuiltNeighbours has it.
 
 #include "app/unbuilt_neighbours.h"
 
@@ -13,6 +14,10 @@ public:
         : UnbuiltNeighbours(context, workshops), m_context(context) {}
 
     void LoadCampaignOffice() override;
+    RefreshResult DataRefresh() override;
+    // False also when the refresh before it left an aircraft invalid: the
+    // campaign must not open on a squadron it cannot fly.
+    bool DutyRoster() override;
     bool OpenPilotDossiers() override;
 
 private:
