@@ -4,6 +4,7 @@
 
 #include "app/CampaignMenuNeighbours.h"
 #include "app/unbuilt_campaign_neighbours.h"
+#include "app/unbuilt_enlist_neighbours.h"
 #include "platform/KeyEventFilter.h"
 #include "platform/QtClock.h"
 #include "platform/QtInstanceLock.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
     context.neighbours = &neighbours;
     qel::UnbuiltCampaignNeighbours campaign(context, neighbours, workshops);
     context.campaign = &campaign;
+    qel::UnbuiltEnlistNeighbours enlist(context);
+    context.enlist = &enlist;
     ui.attach(context);
     qel::installFontSubstitutes();
     qel::fixDisplaySize(state);

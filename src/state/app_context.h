@@ -18,6 +18,7 @@ class Screens;
 class InstanceLock;
 class MenuNeighbours;
 class CampaignNeighbours;
+class EnlistNeighbours;
 
 struct AppContext {
     SharedState& state;
@@ -38,6 +39,8 @@ struct AppContext {
     // What the campaign office reaches in the other parts; set by main()
     // before the office is first loaded.
     CampaignNeighbours* campaign = nullptr;
+    // What the enlistment screens reach in the other parts; set by main().
+    EnlistNeighbours* enlist = nullptr;
 };
 
 } // namespace qel

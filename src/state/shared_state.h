@@ -6,6 +6,7 @@
 #include "state/campaign_state.h"
 #include "state/data_state.h"
 #include "state/display_state.h"
+#include "state/enlist_state.h"
 #include "state/launch_state.h"
 #include "state/maps_state.h"
 #include "state/media_state.h"
@@ -41,6 +42,7 @@ struct SharedState : ShellState,
                      MenuState,
                      MapsState,
                      QuickFlightState,
-                     WeatherState {};
+                     WeatherState,
+                     EnlistState {};
 
 } // namespace qel

@@ -1,0 +1,44 @@
+#include "enlist/squad_history_choice.h"
+
+#include "campaign/calendar.h"
+#include "enlist/enlist_neighbours.h"
+#include "platform/ui.h"
+#include "shell/sounds.h"
+#include "state/app_context.h"
+#include "state/shared_state.h"
+
+namespace qel {
+
+std::string dateOfEnlistmentText(int day, int month, int year) {
+    return "Date of Enlistment: " + std::to_string(day) + " " + std::string(monthName(month)) + " " +
+           std::to_string(year);
+}
+
+bool Back_Click(AppContext& ctx, SquadHistoryExit& history) {
+    SharedState& s = ctx.state;
+    // The Ui service waits for the answer, letting the window system run.
+    if (s.GCraftInvalid && !ctx.ui.confirm("Craft is not available! You will be unable to enlist - still exit?"))
+        return false;
+    Sounds(ctx).click("button1.wav");
+    history.processEvents();
+
+    EnlistmentChoiceView* enlistment = ctx.enlist ? ctx.enlist->enlistmentScreen() : nullptr;
+    if (enlistment && !s.GDataFileError) {
+        enlistment->showSquadronChosen();
+        enlistment->Rank();
+        enlistment->setEnlistmentMonthYear(std::to_string(s.GMonth), std::to_string(s.GYear));
+        enlistment->SquadronData();
+        enlistment->DisplaySquadEmblem();
+        enlistment->Aces();
+        enlistment->setCurrentSquadron(s.GPlayerSquadron);
+        enlistment->setDateOfEnlistment(dateOfEnlistmentText(s.GDay, s.GMonth, s.GYear));
+        enlistment->setStartSeason(history.seasonText());
+        enlistment->hideSelectASquad();
+        history.stopDrag();
+    }
+    if (enlistment) enlistment->showEnlistment();
+    history.unloadHistory();
+    return true;
+}
+
+} // namespace qel
