@@ -38,7 +38,7 @@ endfunction()
 function(qel_add_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE test_support GTest::gtest_main ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE test_support test_main ${ARG_LIBS})
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)

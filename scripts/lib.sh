@@ -5,6 +5,7 @@ QEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QEL_BUILD="$QEL_ROOT/build"
 
 QEL_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
+              libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
               libgtest-dev libgmock-dev libbenchmark-dev fonts-urw-base35)
 
 # Installs the named Debian packages that are missing, as root or through sudo.

@@ -8,6 +8,7 @@
 #include "platform/KeyEventFilter.h"
 #include "platform/QtClock.h"
 #include "platform/QtInstanceLock.h"
+#include "platform/QtMediaBackend.h"
 #include "platform/QtProcessRunner.h"
 #include "platform/QtSettingsStore.h"
 #include "platform/QtSoundChannel.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    qel::preferFfmpegMediaBackend();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qelvane"));
 

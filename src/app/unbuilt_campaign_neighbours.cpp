@@ -22,6 +22,10 @@ void UnbuiltCampaignNeighbours::PilotCalls::UpdateUISELMPSettings() {
     m_owner.notAvailable("Staging the user selections is");
 }
 
+void UnbuiltCampaignNeighbours::PilotCalls::DataRefresh() { m_owner.m_menu.DataRefresh(); }
+
+void UnbuiltCampaignNeighbours::PilotCalls::WeatherResetNow() { m_owner.m_workshops.weather.WeatherResetNow(); }
+
 bool UnbuiltCampaignNeighbours::notAvailable(std::string_view what) {
     m_context.ui.message(UnbuiltNeighbours::notAvailableText(what));
     return false;

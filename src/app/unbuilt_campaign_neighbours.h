@@ -37,6 +37,11 @@ private:
         explicit PilotCalls(UnbuiltCampaignNeighbours& owner) : m_owner(owner) {}
         void TimeAdvance() override { m_owner.notAvailable("The campaign time advance is"); }
         void UpdateUISELMPSettings() override;
+        // Reached only from the Pilot Dossiers screen's change of pilot.
+        void SetPeriod() override { m_owner.SetPeriod(); }
+        void DataRefresh() override;
+        void WeatherResetNow() override;
+        void SetCampaignOfficeBusy(bool) override {}
 
     private:
         UnbuiltCampaignNeighbours& m_owner;

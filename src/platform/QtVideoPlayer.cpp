@@ -4,18 +4,36 @@
 
 #include <QAudioOutput>
 #include <QFile>
+#include <QMediaPlayer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
 namespace qel {
 
-QtVideoPlayer::QtVideoPlayer(QWidget* parent)
-    : QWidget(parent), m_player(new QMediaPlayer(this)), m_video(new QVideoWidget(this)) {
+QtVideoPlayer::QtVideoPlayer(QWidget* parent, MediaPlayerMaker maker) : QWidget(parent), m_maker(std::move(maker)) {
     setStyleSheet(QStringLiteral("background-color: black;"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_video);
+}
+
+bool QtVideoPlayer::makePlayer() {
+    if (m_player) return true;
+    QMediaPlayer* player = nullptr;
+    try {
+        player = m_maker ? m_maker(this) : new QMediaPlayer(this);
+    } catch (const std::exception&) {
+        player = nullptr;
+    }
+    if (!player) return false;
+    if (!player->isAvailable()) {
+        delete player;
+        return false;
+    }
+    m_player = player;
+    m_video = new QVideoWidget(this);
+    layout()->addWidget(m_video);
+    m_video->show();
     m_player->setVideoOutput(m_video);
     QAudioDevice device = quietDefaultAudioOutput();
     if (!device.isNull()) {
@@ -25,13 +43,17 @@ QtVideoPlayer::QtVideoPlayer(QWidget* parent)
     connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString&) {
         if (error != QMediaPlayer::NoError) m_failed = true;
     });
+    return true;
 }
 
-void QtVideoPlayer::setUrl(const std::filesystem::path& file) {
+bool QtVideoPlayer::setUrl(const std::filesystem::path& file) {
     m_failed = false;
+    m_hasFile = false;
+    if (!makePlayer()) return false;
     m_hasFile = true;
     m_player->setSource(QUrl::fromLocalFile(QFile::decodeName(file.c_str())));
     m_player->play();
+    return true;
 }
 
 int QtVideoPlayer::openState() const {
@@ -87,11 +109,15 @@ std::string QtVideoPlayer::status() const {
     }
 }
 
-void QtVideoPlayer::stop() { m_player->stop(); }
+void QtVideoPlayer::stop() {
+    if (m_player) m_player->stop();
+}
 
 void QtVideoPlayer::close() {
-    m_player->stop();
-    m_player->setSource(QUrl());
+    if (m_player) {
+        m_player->stop();
+        m_player->setSource(QUrl());
+    }
     m_hasFile = false;
     m_failed = false;
 }

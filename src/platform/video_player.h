@@ -36,7 +36,9 @@ class VideoPlayer {
 public:
     virtual ~VideoPlayer() = default;
     // Opens the file and starts it at once, as setting the control's URL does.
-    virtual void setUrl(const std::filesystem::path& file) = 0;
+    // False when no player could be made on this machine: callers take the
+    // film for a missing one.
+    virtual bool setUrl(const std::filesystem::path& file) = 0;
     virtual int openState() const = 0;
     virtual int playState() const = 0;
     // A short text of what the player does ("Opening media...", "Playing", "Stopped").

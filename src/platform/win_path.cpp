@@ -111,6 +111,16 @@ fs::path WinPath::native(std::string_view fullText) {
 std::vector<std::string> WinPath::listFiles(const fs::path& dir) { return listEntries(dir, false); }
 std::vector<std::string> WinPath::listFolders(const fs::path& dir) { return listEntries(dir, true); }
 
+std::string WinPath::uniform(std::string_view fullText) {
+    size_t first = fullText.find_first_of("\\/");
+    std::string text(fullText);
+    if (first == std::string::npos) return text;
+    const char own = text[first];
+    const char other = own == '/' ? '\\' : '/';
+    std::replace(text.begin(), text.end(), other, own);
+    return text;
+}
+
 bool WinPath::matchesPattern(std::string_view name, std::string_view pattern) {
     // "*.*" matches names without a dot too, as on Windows.
     if (pattern == "*.*") return true;

@@ -27,6 +27,11 @@ public:
     // the registry with "\"-parts appended). Both separators count.
     static fs::path native(std::string_view fullText);
 
+    // A whole path text as the program writes it into its log and settings:
+    // one separator throughout, the one its start uses. A folder from the
+    // registry with "\"-parts appended is "/"-separated at its start on Linux.
+    static std::string uniform(std::string_view fullText);
+
     // True when `relative` stays inside its base (see resolve).
     static bool isContained(std::string_view relative);
 

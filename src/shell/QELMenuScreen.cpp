@@ -5,6 +5,7 @@
 #include "QELBlankBackground.h"
 #include "QELMissionDebrief.h"
 #include "QELSplashScreens.h"
+#include "QtPageUi.h"
 #include "Screenstretch.h"
 #include "platform/QtVideoPlayer.h"
 #include "platform/clock.h"
@@ -257,18 +258,7 @@ void QELMenuScreen::unloadSplash() {
     if (m_context.screens) m_context.screens->unload<QELSplashScreens>();
 }
 
-void QELMenuScreen::showInformationPage(const InformationPage& page) {
-    if (!m_context.screens) return;
-    // A fresh page, never one left over from an earlier use.
-    m_context.screens->unload<QELMissionDebrief>();
-    m_context.state.GPageClosed = false;
-    m_context.state.GPageAccepted = false;
-    auto& debrief = m_context.screens->get<QELMissionDebrief>();
-    debrief.DisplayData(page);
-    debrief.show();
-    debrief.raise();
-    debrief.activateWindow();
-}
+void QELMenuScreen::showInformationPage(const InformationPage& page) { qel::showInformationPage(m_context, page); }
 
 void QELMenuScreen::unloadInformationPage() {
     if (m_context.screens) m_context.screens->unload<QELMissionDebrief>();

@@ -86,21 +86,24 @@ void QtPageUi::closeNotice() {
     m_context->screens->unload<QELDialogue>();
 }
 
-PageAnswer QtPageUi::informationPage(const InformationPage& page) {
-    if (!m_context || !m_context->screens) return {true, false};
-    AppContext& c = *m_context;
-    SharedState& s = c.state;
-    s.GPageClosed = false;
-    s.GPageAccepted = false;
+void showInformationPage(AppContext& c, const InformationPage& page) {
+    if (!c.screens) return;
+    c.state.GPageClosed = false;
+    c.state.GPageAccepted = false;
     // A fresh page each time, never one left over from an earlier use.
     c.screens->unload<QELMissionDebrief>();
     QELMissionDebrief& debrief = c.screens->get<QELMissionDebrief>();
-
     debrief.DisplayData(page);
     debrief.show();
     debrief.raise();
     debrief.activateWindow();
+}
 
+PageAnswer QtPageUi::informationPage(const InformationPage& page) {
+    if (!m_context || !m_context->screens) return {true, false};
+    AppContext& c = *m_context;
+    SharedState& s = c.state;
+    showInformationPage(c, page);
     awaitPageClosed(s, c.clock, [&] { return c.screens->isLoaded<QELMissionDebrief>(); });
     PageAnswer answer;
     answer.closed = s.GPageClosed || !c.screens->isLoaded<QELMissionDebrief>();

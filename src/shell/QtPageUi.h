@@ -8,6 +8,10 @@ namespace qel {
 
 struct AppContext;
 
+// Loads a fresh information page, fills it, clears its answer flags and
+// makes it visible, without waiting for it to be closed.
+void showInformationPage(AppContext& context, const InformationPage& page);
+
 class QtPageUi : public Ui {
 public:
     // The pages need the whole context, which itself holds this service:

@@ -2,6 +2,7 @@
 
 #include "platform/settings_store.h"
 #include "platform/runtime_log.h"
+#include "platform/win_path.h"
 #include "shell/settings_reader.h"
 #include "shell/settings_table.h"
 #include "state/app_context.h"
@@ -167,12 +168,12 @@ bool writeLaunchPatch(AppContext& context, PatchLaunch launch, bool mpExeMissing
     return setPatch(context, PATCH_END_MISSION_ENDS_GAME, keys.endMissionEndsGame, STORE) &&
            setPatch(context, PATCH_DIRECT_TO_MISSION, keys.directToMission, STORE) &&
            setPatch(context, PATCH_SAVE_OUTCOMES_DATA, keys.saveOutcomesData, STORE) &&
-           setPatch(context, PATCH_FILE_TO_PATCH, fileToPatch, STORE) &&
+           setPatch(context, PATCH_FILE_TO_PATCH, WinPath::uniform(fileToPatch), STORE) &&
            setPatch(context, PATCH_TOTAL_DAMAGE_ENDS_MISSION, keys.totalDamageEndsMission, STORE);
 }
 
 bool restorePatchAfterMultiPlayer(AppContext& context) {
-    return setPatch(context, PATCH_FILE_TO_PATCH, context.state.GFileToPatch, PatchTarget::StoreOnly) &&
+    return setPatch(context, PATCH_FILE_TO_PATCH, WinPath::uniform(context.state.GFileToPatch), PatchTarget::StoreOnly) &&
            setPatch(context, PATCH_TOTAL_DAMAGE_ENDS_MISSION, 1, PatchTarget::StoreOnly);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/settings_store.h"
 #include "platform/ui.h"
+#include "platform/win_path.h"
 #include "shell/option_controls.h"
 #include "shell/patch_settings.h"
 #include "platform/runtime_log.h"
@@ -40,9 +41,9 @@ std::string writtenValue(const SharedState& state, std::string_view key) {
     if (key == "CFS3Path") {
         std::string root = state.GInstallDir;
         if (!root.empty() && root.back() == '\\') root.pop_back();
-        return root;
+        return WinPath::uniform(root);
     }
-    if (key == "ApplicationDataPath") return state.GUserDataDir;
+    if (key == "ApplicationDataPath") return WinPath::uniform(state.GUserDataDir);
     if (key == "FlightModelNormal") return {};
 
     const SettingKey* row = findSettingKey(key);

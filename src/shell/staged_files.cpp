@@ -27,7 +27,7 @@ void MakeCFS3MPexe(AppContext& context, std::string& summary) {
     std::error_code ec;
     if (hasInstallRoot(s) && std::filesystem::is_regular_file(WinPath::native(mp), ec)) {
         s.GMPExeError = false;
-        summary += "MP executable file exists! " + mp + LINE_END;
+        summary += "MP executable file exists! " + WinPath::uniform(mp) + LINE_END;
         return;
     }
     bool copied = false;
@@ -39,13 +39,14 @@ void MakeCFS3MPexe(AppContext& context, std::string& summary) {
     }
     if (copied) {
         s.GMPExeError = false;
-        summary += "MP executable file Created! " + mp + LINE_END;
+        summary += "MP executable file Created! " + WinPath::uniform(mp) + LINE_END;
         return;
     }
     context.ui.messageBox("Error creating MP executable file for online play - online mismatches may occur! - make "
                           "sure you have a correct file called 'CFS3.exe' in your Qelvane root folder!",
                           BoxButtons::Ok);
-    summary += "Error creating MP executable file for online play: From: " + exe + " To: " + mp + LINE_END;
+    summary += "Error creating MP executable file for online play: From: " + WinPath::uniform(exe) +
+               " To: " + WinPath::uniform(mp) + LINE_END;
     s.GMPExeError = true;
 }
 

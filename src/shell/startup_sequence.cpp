@@ -13,6 +13,7 @@
 #include "shell/settings_reader.h"
 #include "shell/sounds.h"
 #include "shell/video_watch.h"
+#include "shell/videos_table.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 
@@ -183,13 +184,14 @@ void MenuStartup::playOpeningMovie() {
     // A key still held from the splash must not skip the film.
     waitForSkipKeysReleased(c);
 
-    const std::filesystem::path movie = WinPath::native(c.state.GCampaignDataDir + "Videos\\qel-movie.wmv");
+    const std::filesystem::path movie = WinPath::native(c.state.GCampaignDataDir + std::string(OPENING_MOVIE));
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(movie, ec)) {
+    // A player that cannot be made on this machine leaves the film as unseen
+    // as a missing file does.
+    if (!std::filesystem::is_regular_file(movie, ec) || !m_view.player().setUrl(movie)) {
         c.log.write("!!Opening Movie Does Not Exist!!");
     } else {
         m_view.setPlayerVisible(true);
-        m_view.player().setUrl(movie);
         clock.processEvents();
         clock.sleepMs(1500);
         c.state.GVideoRetries = 0;

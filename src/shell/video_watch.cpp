@@ -80,7 +80,7 @@ VideoWatchEnd watchVideo(AppContext& context, VideoPlayer& player, const VideoWa
                     context.log.write("!!Error Opening Main Opening Movie! State after: 100ms x 100: " +
                                       std::to_string(open));
                 } else {
-                    context.log.write("!!Error Opening Video! " + s.GVideoPath);
+                    context.log.write("!!Error Opening Video! " + WinPath::uniform(s.GVideoPath));
                 }
                 return VideoWatchEnd::OpenFailed;
             }

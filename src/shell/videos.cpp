@@ -35,13 +35,13 @@ void Videos::startOrReport(std::string_view entry) {
     std::string full = s.GCampaignDataDir + std::string(entry);
     std::error_code ec;
     auto file = WinPath::native(full);
-    if (std::filesystem::is_regular_file(file, ec)) {
-        m_player.setUrl(file);
+    // A film no player can be made for on this machine counts as missing.
+    if (std::filesystem::is_regular_file(file, ec) && m_player.setUrl(file)) {
         s.GVideoMissing = false;
         s.GVideoPath = full;
     } else {
         s.GVideoMissing = true;
-        m_context.log.write("!!Video File Not Found! " + full);
+        m_context.log.write("!!Video File Not Found! " + WinPath::uniform(full));
     }
 }
 

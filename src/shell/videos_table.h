@@ -19,6 +19,9 @@ std::span<const VideoRow> actionVideos(bool german);
 // After the pilot's death, either side: 3.
 std::span<const VideoRow> burialVideos();
 
+// The opening movie of the start-up.
+inline constexpr std::string_view OPENING_MOVIE = "Videos\\qel-movie.wmv";
+
 inline constexpr std::string_view MEDAL_VIDEO = "CamVids\\QEL_ger promoted.wmv";  // either side
 inline constexpr std::string_view WOUNDED_VIDEO = "CamVids\\QEL_wounded.wmv";
 

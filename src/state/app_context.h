@@ -19,6 +19,7 @@ class InstanceLock;
 class MenuNeighbours;
 class CampaignNeighbours;
 class EnlistNeighbours;
+class PilotNeighbours;
 
 struct AppContext {
     SharedState& state;
@@ -41,6 +42,9 @@ struct AppContext {
     CampaignNeighbours* campaign = nullptr;
     // What the enlistment screens reach in the other parts; set by main().
     EnlistNeighbours* enlist = nullptr;
+    // What the Pilot Dossiers screen reaches in the other parts; set by
+    // main() before the screen is first loaded.
+    PilotNeighbours* pilots = nullptr;
 };
 
 } // namespace qel

@@ -18,7 +18,8 @@ struct CampaignState {
     // The date moved on to another day or month since the last time advance
     // began; the office reads it to decide whether today's news is due.
     bool GDayChanged = false;
-    // A mission accepted in the briefing room waits to be flown.
+    // A generated mission waits in the briefing room; one accepted there waits to be flown.
+    bool GMissionPending = false;
     bool GMissionReadyToFly = false;
 };
 

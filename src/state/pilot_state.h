@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace qel {
 
@@ -69,6 +70,27 @@ struct Cfs3PilotStatistics {
     double numRocketsHit = 0;
 };
 
+// The two lists the Pilot Dossiers screen's log box shows.
+enum class LogBoxList { Log, Claims };
+
+// The Pilot Dossiers screen's browsing and log pages: members of the screen
+// that keep their values for the whole run, through unloads; every opener
+// refills them before the screen is shown.
+struct DossierBrowse {
+    std::array<int, 101> BrowseTable{};  // 1..100: the dossiers found by the last scan, ascending
+    int DossierCount = 0;                // entries of BrowseTable in use, 0..100
+    int ShownPilotNumber = 0;            // the dossier held in DossierLines and shown
+    int ReadPilotNumber = 0;             // the dossier ReadDossier reads next
+    int SelectedPilotNumber = 0;         // the dossier Select Pilot makes active and Retire removes
+    bool NoDossierFound = false;         // the last scan found none
+    bool DossierFound = false;           // the last ReadDossier found its file
+
+    // The log box: one page is seven entries.
+    int LogEntryCount = 0;                  // entries of the file shown
+    int LogPageNumber = 1;                  // from 1
+    std::vector<std::string> LogEntryTexts; // display texts of the entries, oldest first
+};
+
 struct PilotState {
     int GCampaignPilotID = 0;       // the pilot's number, also his CFS3 pilot id; 0 for none
     std::string GPlayerNation;      // "Britain", "Germany", "France", "USA"
@@ -102,6 +124,9 @@ struct PilotState {
     DossierRecord dossierRecord;
     // The dossier the Pilot Dossiers screen shows (the active one after a load).
     DossierLineBuffer DossierLines;
+    DossierBrowse dossierBrowse;
+    int GDossierBrowseIndex = 0;           // position of the shown dossier in BrowseTable, from 1
+    bool GSelectPilotNoticeShown = false;  // "select a pilot" was said since the screen was last left
 
     Cfs3PilotStatistics cfs3PilotStatistics;
 };

@@ -91,16 +91,17 @@ void WorkshopsService::Initialize_Manager(const std::function<void()>& exitsClic
         try {
             CFS3Path = Read_Install_Path(m_context.registry);
             s.GInstallDir = CFS3Path + "\\";
-            StartupSummary += "CFS3 Path read... " + s.GInstallDir + CRLF;
+            StartupSummary += "CFS3 Path read... " + WinPath::uniform(s.GInstallDir) + CRLF;
             s.GFileToPatch = s.GInstallDir + "CFS3.exe";
             s.GMPExePath = s.GInstallDir + "CFS3MP.exe";
-            storeOrFail<SystemPathsError>(m_context, StartupSummary, PATCH_FILE_TO_PATCH, s.GFileToPatch);
-            StartupSummary += "File to patch set... " + s.GFileToPatch + CRLF;
+            storeOrFail<SystemPathsError>(m_context, StartupSummary, PATCH_FILE_TO_PATCH,
+                                          WinPath::uniform(s.GFileToPatch));
+            StartupSummary += "File to patch set... " + WinPath::uniform(s.GFileToPatch) + CRLF;
             MakeCFS3MPexe(m_context, StartupSummary);
             AssetsPath = CFS3Path + "\\assets";
-            StartupSummary += "Assets Path set... " + AssetsPath + CRLF;
+            StartupSummary += "Assets Path set... " + WinPath::uniform(AssetsPath) + CRLF;
             s.GCampaignDataDir = s.GInstallDir + "Campaigns\\CampaignData\\";
-            StartupSummary += "Campaign Path set... " + s.GCampaignDataDir + CRLF;
+            StartupSummary += "Campaign Path set... " + WinPath::uniform(s.GCampaignDataDir) + CRLF;
 
             // A missing "AppData" value would put CFS3's per-user folder at the
             // root of the drive; it is a fault of the system's paths instead.
@@ -112,14 +113,14 @@ void WorkshopsService::Initialize_Manager(const std::function<void()>& exitsClic
                 throw SystemPathsError("no AppData folder");
             }
             ApplicationDataPath = appData + "\\Microsoft\\Ostrevel Qelvane";
-            StartupSummary += "Application Data Path set... " + ApplicationDataPath + CRLF;
+            StartupSummary += "Application Data Path set... " + WinPath::uniform(ApplicationDataPath) + CRLF;
             s.GUserDataDir = ApplicationDataPath;
 
             auto source = scenerySourceFolder(s.GInstallDir);
             if (!source) throw SystemPathsError("no Ostrevel Qelvane folder in the install root");
             ScenerySourcePath = *source;
             s.GScenerySourceDir = *source;
-            StartupSummary += "WW1Source Path set... " + s.GScenerySourceDir + CRLF;
+            StartupSummary += "WW1Source Path set... " + WinPath::uniform(s.GScenerySourceDir) + CRLF;
             StartupSummary += std::string("Window adjusted... ") + CRLF;
 
             m_context.random.Randomize();
@@ -247,16 +248,16 @@ void WorkshopsService::openLog(const std::vector<std::string>& settingsWarnings)
     SharedState& s = m_context.state;
     RuntimeLog& log = m_context.log;
     if (!log.open(WinPath::native(s.GCampaignDataDir + "QELLog.txt"))) {
-        StartupSummary += std::string(CRLF) + "The runtime log cannot be created: " + s.GCampaignDataDir + "QELLog.txt";
+        StartupSummary += std::string(CRLF) + "The runtime log cannot be created: " + WinPath::uniform(s.GCampaignDataDir + "QELLog.txt");
         throw SystemPathsError("log");
     }
     log.write("--QEL Runtime Log Started " + formatDateTime(m_context.clock.now()));
     log.write(StartupSummary);
     log.write("Main Summary...... Critical Paths:");
-    log.write("--File To Patch: " + s.GFileToPatch);
-    log.write("--Assets Path: " + AssetsPath);
-    log.write("--Campaign Path: " + s.GCampaignDataDir);
-    log.write("--App Data Path: " + ApplicationDataPath);
+    log.write("--File To Patch: " + WinPath::uniform(s.GFileToPatch));
+    log.write("--Assets Path: " + WinPath::uniform(AssetsPath));
+    log.write("--Campaign Path: " + WinPath::uniform(s.GCampaignDataDir));
+    log.write("--App Data Path: " + WinPath::uniform(ApplicationDataPath));
     // Settings that did not convert were read before the log existed.
     for (const std::string& line : settingsWarnings) log.write(line);
 }

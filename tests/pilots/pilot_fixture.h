@@ -28,8 +28,14 @@ public:
         ++uiselUpdates;
         if (onUpdateUisel) onUpdateUisel();
     }
+    // The other neighbours only record that, and in which order, they were called.
+    void SetPeriod() override { calls.emplace_back("SetPeriod"); }
+    void DataRefresh() override { calls.emplace_back("DataRefresh"); }
+    void WeatherResetNow() override { calls.emplace_back("WeatherResetNow"); }
+    void SetCampaignOfficeBusy(bool busy) override { calls.emplace_back(busy ? "OfficeBusy" : "OfficeNormal"); }
     int timeAdvances = 0;
     int uiselUpdates = 0;
+    std::vector<std::string> calls;
     std::function<void()> onTimeAdvance;
     std::function<void()> onUpdateUisel;
 };
@@ -64,9 +70,10 @@ inline std::vector<std::string> sampleDossier() {
     return lines;
 }
 
-class PilotFolderTest : public ::testing::Test {
+// The folders of a test install; screen tests combine it with the Qt fixture.
+class PilotFolder {
 protected:
-    void SetUp() override {
+    PilotFolder() {
         SharedState& s = t.state;
         s.GCampaignDataDir = dir.path().string() + "\\Install\\Campaigns\\CampaignData\\";
         s.GInstallDir = dir.path().string() + "\\Install\\";
@@ -88,5 +95,7 @@ protected:
     TestContext t;
     RecordingPilotNeighbours neighbours;
 };
+
+class PilotFolderTest : public ::testing::Test, protected PilotFolder {};
 
 } // namespace qel::test

@@ -9,11 +9,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMediaPlayer>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
+#include <vector>
 
 namespace qel {
 namespace {
@@ -108,6 +111,42 @@ TEST(QtVideoPlayer, ReportsNothingUntilAFileIsSet) {
     EXPECT_EQ(player.status(), "");
 }
 
+TEST(QtVideoPlayer, MakesNoMediaPlayerUntilAFilmStarts) {
+    application();
+    QtVideoPlayer player;
+    player.stop();
+    player.close();
+    EXPECT_FALSE(player.hasMediaPlayer());
+    EXPECT_TRUE(player.findChildren<QMediaPlayer*>().isEmpty());
+}
+
+TEST(QtVideoPlayer, APlayerThatCannotBeMadeRefusesEveryFilmQuietly) {
+    application();
+    test::TempDir dir;
+    auto film = dir.write("Videos/qel-movie.wmv", "film");
+    int attempts = 0;
+    for (const QtVideoPlayer::MediaPlayerMaker& maker : std::vector<QtVideoPlayer::MediaPlayerMaker>{
+             [&](QObject*) -> QMediaPlayer* {
+                 ++attempts;
+                 return nullptr;
+             },
+             [&](QObject*) -> QMediaPlayer* {
+                 ++attempts;
+                 throw std::runtime_error("no media back end");
+             }}) {
+        QtVideoPlayer player(nullptr, maker);
+        EXPECT_FALSE(player.setUrl(film));
+        EXPECT_FALSE(player.setUrl(film));  // asked again, it tries again
+        EXPECT_EQ(player.openState(), VideoOpenState::UNDEFINED);
+        EXPECT_EQ(player.playState(), VideoPlayState::UNDEFINED);
+        EXPECT_EQ(player.status(), "");
+        player.stop();
+        player.close();
+        EXPECT_FALSE(player.hasMediaPlayer());
+    }
+    EXPECT_EQ(attempts, 4);
+}
+
 TEST(QtVideoPlayer, AFilmThatCannotBeDecodedIsGivenUpByTheWaitAndLogged) {
     application();
     test::TempDir dir;
@@ -121,7 +160,7 @@ TEST(QtVideoPlayer, AFilmThatCannotBeDecodedIsGivenUpByTheWaitAndLogged) {
     for (const auto& file : {junk, dir.path() / "CamVids" / "missing.wmv"}) {
         SCOPED_TRACE(file.string());
         QtVideoPlayer player;
-        player.setUrl(file);
+        ASSERT_TRUE(player.setUrl(file));
         QElapsedTimer timer;
         timer.start();
         EXPECT_EQ(watchVideo(context, player, RESULT_VIDEO_WATCH), VideoWatchEnd::OpenFailed);

@@ -46,6 +46,19 @@ TEST(WinPath, NativeResolvesAWholePathTextWithMixedSeparators) {
     EXPECT_EQ(WinPath::native(text), dir.path() / "Ostrevel Qelvane" / "Campaigns" / "CampaignData" / "QELINI.txt");
 }
 
+TEST(WinPath, AWrittenPathKeepsTheSeparatorItStartsWith) {
+    struct Case {
+        const char* text;
+        const char* written;
+    };
+    for (const Case& c : {Case{"/home/ann/Games/Qelvane\\Campaigns\\CampaignData\\", "/home/ann/Games/Qelvane/Campaigns/CampaignData/"},
+                          Case{"C:\\Games\\Qelvane/assets", "C:\\Games\\Qelvane\\assets"},
+                          Case{"\\\\server\\share/QEL", "\\\\server\\share\\QEL"},
+                          Case{"CFS3.exe", "CFS3.exe"}, Case{"", ""}}) {
+        EXPECT_EQ(WinPath::uniform(c.text), c.written) << c.text;
+    }
+}
+
 TEST(WinPath, ListingsAreSortedWithoutRegardToCase) {
     TempDir dir;
     for (auto name : {"b.txt", "A.txt", "c.TXT", "B2.txt"}) dir.write(name, "");

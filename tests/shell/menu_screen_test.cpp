@@ -49,6 +49,8 @@ TEST_F(MenuScreen, LoadsToTheMenuWithItsPictureLabelsAndMusicTimer) {
     EXPECT_TRUE(menu.Picture2->isHidden());
     EXPECT_TRUE(menu.Picture1->isHidden());
     EXPECT_TRUE(menu.WindowsMediaPlayer1->isHidden());
+    // Without a film to play the media back end is never asked for a player.
+    EXPECT_FALSE(menu.WindowsMediaPlayer1->hasMediaPlayer());
     EXPECT_TRUE(menu.MusicTimer->isActive());
     EXPECT_EQ(menu.MusicTimer->interval(), 10000);
     EXPECT_EQ(menu.label(MenuLabel::Exits)->text(), QStringLiteral("Leave"));

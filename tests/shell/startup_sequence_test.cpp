@@ -180,6 +180,7 @@ struct MovieCase {
     bool pressSpace;
     std::string logLine;  // empty: none
     int stops;
+    bool playerCanBeMade = true;
 };
 
 struct OpeningMovie : StartupFixture, ::testing::WithParamInterface<MovieCase> {};
@@ -192,6 +193,7 @@ TEST_P(OpeningMovie, EndsWithTheMenuAndItsMusic) {
     if (c.fileExists) dir.write("Videos/qel-movie.wmv", "film");
     view.videoPlayer.openStates = c.openStates;
     view.videoPlayer.playStates = c.playStates;
+    view.videoPlayer.creatable = c.playerCanBeMade;
     if (c.pressSpace) {
         // Pressed once the film has started.
         t.clock.onProcessEvents = [&] {
@@ -204,18 +206,22 @@ TEST_P(OpeningMovie, EndsWithTheMenuAndItsMusic) {
         EXPECT_TRUE(lines.empty()) << lines.front();
     else
         EXPECT_EQ(lines, (std::vector<std::string>{c.logLine}));
-    EXPECT_EQ(view.videoPlayer.urls.size(), c.fileExists ? 1u : 0u);
+    EXPECT_EQ(view.videoPlayer.urls.size(), c.fileExists && c.playerCanBeMade ? 1u : 0u);
     EXPECT_EQ(view.videoPlayer.stops, c.stops);
     EXPECT_GE(view.videoPlayer.closes, 1);
     EXPECT_EQ(t.sound.playedNames().back(), "MenuMusic.wav");
     EXPECT_EQ(journal.back(), "MainPicture shown");
     EXPECT_EQ(view.pointer, MenuPointer::NoDrop);
+    EXPECT_FALSE(startup.hasExited());
+    EXPECT_FALSE(t.state.GStartupFailed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, OpeningMovie,
     ::testing::Values(
         MovieCase{"Missing", false, {}, {}, false, "!!Opening Movie Does Not Exist!!", 0},
+        // No media back end can make a player: the film is as good as missing.
+        MovieCase{"NoPlayerCanBeMade", true, {13}, {3}, false, "!!Opening Movie Does Not Exist!!", 0, false},
         MovieCase{"PlaysToTheEnd", true, {13}, {3, 3, 3, 8}, false, "", 0},
         MovieCase{"SkippedWithSpace", true, {13}, {3}, true, "", 1},
         MovieCase{"NeverOpens", true, {0}, {}, false,

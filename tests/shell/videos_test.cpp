@@ -99,9 +99,27 @@ TEST_F(VideosFixture, AMissingFilmIsLoggedEveryTimeAndNeverShowsABox) {
     EXPECT_TRUE(t.player.urls.empty());
     EXPECT_TRUE(t.ui.calls.empty());
     EXPECT_EQ(pointer, (std::vector<bool>{true, false, true, false}));
-    EXPECT_EQ(logText(), "!!Video File Not Found! " + t.state.GCampaignDataDir + "CamVids\\QEL_brit SE5 start.wmv\r\n" +
-                             "!!Video File Not Found! " + t.state.GCampaignDataDir +
-                             "CamVids\\QEL_ger start eindecker.wmv\r\n");
+    // Each path is written with the one separator its folder starts with.
+    const std::string data = dir.path().string() + "/Data/CamVids/";
+    EXPECT_EQ(logText(), "!!Video File Not Found! " + data + "QEL_brit SE5 start.wmv\r\n" +
+                             "!!Video File Not Found! " + data + "QEL_ger start eindecker.wmv\r\n");
+}
+
+TEST_F(VideosFixture, AFilmNoPlayerCanBeMadeForIsAMissingFilm) {
+    t.player.creatable = false;
+    addFilm("CamVids\\QEL_brit SE5 start.wmv");
+    addFilm("CamVids\\QEL_wounded.wmv");
+    t.random.script({pickRow(3, 16)});
+    videos().Play_Video();
+    EXPECT_TRUE(t.state.GVideoMissing);
+    t.state.GOutcomeInjured = true;
+    videos().Play_Results_Video();
+    EXPECT_TRUE(t.state.GVideoMissing);
+    EXPECT_EQ(t.sound.playedNames(), std::vector<std::string>{"DefeatMusic.wav"});
+    EXPECT_TRUE(t.ui.calls.empty());
+    const std::string data = dir.path().string() + "/Data/CamVids/";
+    EXPECT_EQ(logText(), "!!Video File Not Found! " + data + "QEL_brit SE5 start.wmv\r\n" +
+                             "!!Video File Not Found! " + data + "QEL_wounded.wmv\r\n");
 }
 
 TEST_F(VideosFixture, TheResultFilmAndMusicFollowTheOutcome) {
@@ -164,7 +182,7 @@ TEST_F(VideosFixture, WithoutTheFilmFolderTheResultMusicStillPlays) {
     videos().Play_Results_Video();
     EXPECT_TRUE(t.state.GVideoMissing);
     EXPECT_EQ(t.sound.playedNames(), std::vector<std::string>{"DefeatMusic.wav"});
-    EXPECT_EQ(logText(), "!!Video File Not Found! " + t.state.GCampaignDataDir + "CamVids\\QEL_wounded.wmv\r\n");
+    EXPECT_EQ(logText(), "!!Video File Not Found! " + dir.path().string() + "/Data/CamVids/QEL_wounded.wmv\r\n");
 }
 
 TEST_F(VideosFixture, TheResultMusicIsSilentWhileTheMenuMusicIsOffButTheFilmStillPlays) {

@@ -63,9 +63,11 @@ private:
 // Each poll of a state takes the next scripted value; the last one stays.
 class FakeVideoPlayer : public VideoPlayer {
 public:
-    void setUrl(const std::filesystem::path& file) override {
+    bool setUrl(const std::filesystem::path& file) override {
+        if (!creatable) return false;
         urls.push_back(file);
         m_openPolls = m_playPolls = 0;
+        return true;
     }
     int openState() const override { return next(openStates, m_openPolls, VideoOpenState::UNDEFINED); }
     int playState() const override {
@@ -85,6 +87,7 @@ public:
     std::vector<std::filesystem::path> urls;
     int stops = 0;
     int closes = 0;
+    bool creatable = true;  // false: no player can be made, as without a media back end
 
 private:
     static int next(const std::vector<int>& script, int& polls, int fallback) {

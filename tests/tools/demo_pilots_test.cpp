@@ -65,6 +65,10 @@ TEST_F(DemoPilots, TheMasterUserSelectionsTakeAnotherPilot) {
     struct NoNeighbours : PilotNeighbours {
         void TimeAdvance() override {}
         void UpdateUISELMPSettings() override {}
+        void SetPeriod() override {}
+        void DataRefresh() override {}
+        void WeatherResetNow() override {}
+        void SetCampaignOfficeBusy(bool) override {}
     } neighbours;
     WriteUiselToCurrentPilot(t.context, neighbours, 2);
     EXPECT_FALSE(t.state.GCFS3FileError);

@@ -41,6 +41,8 @@ const std::vector<Medal>& medals() {
          Badge::CrossPattee, QColor(240, 240, 236), QColor(200, 170, 60)},
         {"Orden Pour le Merite", {QColor(20, 20, 20), QColor(200, 200, 206), QColor(20, 20, 20)}, false,
          Badge::Maltese, QColor(40, 70, 170), QColor(220, 180, 70)},
+        {"Military Cross", {QColor(240, 240, 240), QColor(110, 60, 150), QColor(240, 240, 240)}, false,
+         Badge::CrossFlory, QColor(205, 205, 210), QColor(190, 190, 196)},
         {"Victoria Cross", {QColor(140, 20, 40)}, false, Badge::CrossPattee, QColor(120, 90, 56),
          QColor(110, 80, 50)},
         {"Legion of Honour", {QColor(200, 24, 30)}, false, Badge::Star10, QColor(245, 245, 240),

@@ -391,15 +391,25 @@ std::vector<std::string> pagePictureNames() {
     return names;
 }
 
-int writePagePictures(const fs::path& campaignData, std::string& error) {
-    int written = 0;
+QImage drawPagePicture(const std::string& name) {
     for (const PagePicture& picture : pagePictures()) {
+        if (name != picture.name) continue;
         QImage image(PICTURE_W, PICTURE_H, QImage::Format_RGB32);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         picture.draw(p, picture.side);
         p.end();
-        if (!savePicture(image, campaignData / "Nations" / (std::string(picture.name) + ".bmp"), error)) return -1;
+        return image;
+    }
+    return {};
+}
+
+int writePagePictures(const fs::path& campaignData, std::string& error) {
+    int written = 0;
+    for (const PagePicture& picture : pagePictures()) {
+        if (!savePicture(drawPagePicture(picture.name), campaignData / "Nations" / (std::string(picture.name) + ".bmp"),
+                         error))
+            return -1;
         ++written;
     }
     int medals = writeMedalPictures(campaignData, error);

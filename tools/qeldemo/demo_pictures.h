@@ -22,6 +22,10 @@ int writePagePictures(const std::filesystem::path& campaignData, std::string& er
 // Only the medals ("Medals\<medal>.bmp").
 int writeMedalPictures(const std::filesystem::path& campaignData, std::string& error);
 
+// The page picture `name` (one of pagePictureNames()) as drawn; a null image
+// for an unknown name. The demo's films are made from these too.
+QImage drawPagePicture(const std::string& name);
+
 // Saves `image` as a BMP file, creating its folder; false with `error` set.
 bool savePicture(const QImage& image, const std::filesystem::path& file, std::string& error);
 

@@ -5,11 +5,14 @@
 // OUTPUT/AppData/Microsoft/Ostrevel Qelvane   CFS3's per-user folder (demo/userdata)
 // OUTPUT/registry.ini               the registry values that point the program there
 // OUTPUT/settings.ini               the settings the installer leaves (only when absent)
+// OUTPUT/.../CampaignData/Videos, CamVids   the films, drawn and encoded here
 // The files listed in DEMO_SOURCES/enciphered.txt are enciphered after the copy.
 // Files a user made in an earlier demo run (pilots, settings) are left alone.
 
+#include "demo_films.h"
 #include "demo_maps.h"
 #include "demo_office.h"
+#include "demo_pilot_pictures.h"
 #include "demo_pictures.h"
 #include "demo_settings.h"
 #include "demo_sounds.h"
@@ -34,8 +37,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: qeldemo DEMO_SOURCES OUTPUT\n");
         return 2;
     }
-    // The maps and sprites draw text, which needs fonts, which need an
-    // application; the builder never shows a window.
+    // The maps, sprites and film titles draw text, which needs fonts, which
+    // need an application; the builder never shows a window.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const fs::path sources = fs::absolute(argv[1]);
@@ -78,6 +81,8 @@ int main(int argc, char** argv) {
                  return qel::demo::writeDemoSounds(data / "ShellMusic", error);
              }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoSprites(data, error); }},
+             Step{[](const fs::path& data, std::string& error) { return qel::demo::writePilotPictures(data, error); }},
+             Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoFilms(data, error); }},
          }) {
         std::string error;
         int written = step.run(campaignData, error);

@@ -1,0 +1,62 @@
+#include "pilots/pilot_pictures.h"
+
+#include "platform/ui.h"
+#include "platform/win_path.h"
+#include "state/app_context.h"
+#include "state/shared_state.h"
+
+#include <system_error>
+
+namespace qel {
+
+std::optional<std::filesystem::path> campaignDataFile(const SharedState& s, std::string_view relative) {
+    auto file = WinPath::resolve(WinPath::native(s.GCampaignDataDir), relative);
+    std::error_code ec;
+    if (!file || !std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
+    return file;
+}
+
+std::string roundelName(std::string_view nation) { return "Nations\\" + std::string(nation) + ".bmp"; }
+
+std::string pilotPhotoName(std::string_view nation, int pilotNumber) {
+    return "PilotPhotos\\" + std::string(nation) + "\\Pilot" + std::to_string(pilotNumber - 1) + ".bmp";
+}
+
+std::string medalPictureName(std::string_view medal) { return "Medals\\" + std::string(medal) + ".bmp"; }
+
+std::string_view defaultMedal(std::string_view nation) {
+    struct Award {
+        std::string_view nation, medal;
+    };
+    static constexpr Award AWARDS[] = {
+        {"Germany", "Iron Cross"},
+        {"Britain", "Distinguished Flying Cross"},
+        {"France", "Croix de Guerre"},
+        {"USA", "Congressional Medal of Honor"},
+    };
+    for (const Award& a : AWARDS)
+        if (a.nation == nation) return a.medal;
+    return {};
+}
+
+std::array<std::string, 3> emblemCandidates(const EmblemNames& names) {
+    return {"ScratchPad\\" + names.unitEmblemFile, "ScratchPad\\" + names.squadron + ".bmp",
+            "ScratchPad\\" + names.nation + "blank.bmp"};
+}
+
+EmblemNames dossierEmblemNames(const std::string& unitName, const std::string& squadron, const std::string& nation) {
+    return {unitName + ".bmp", squadron, nation};
+}
+
+bool DisplaySquadEmblem(AppContext& ctx, const EmblemNames& names, const PictureLoader& load) {
+    for (const std::string& candidate : emblemCandidates(names)) {
+        auto file = campaignDataFile(ctx.state, candidate);
+        if (!file) continue;
+        if (load(*file)) return true;
+        break;
+    }
+    ctx.ui.messageBox(EMBLEM_WARNING, BoxButtons::Ok);
+    return false;
+}
+
+} // namespace qel
