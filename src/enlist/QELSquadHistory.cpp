@@ -1,7 +1,7 @@
 #include "enlist/QELSquadHistory.h"
 
-#include "enlist/squad_emblem.h"
 #include "maps/MapView.h"
+#include "pilots/pilot_pictures.h"
 #include "platform/ui.h"
 #include "platform/win1252.h"
 #include "shell/PageWidgets.h"
@@ -261,13 +261,14 @@ void QELSquadHistory::SearchList1_Click() { m_history.SearchList1_Click(toWin125
 void QELSquadHistory::CheckPan() { MapRoom->CheckPan(); }
 
 void QELSquadHistory::DisplaySquadEmblem() {
-    auto file = squadEmblemFile(m_context.state);
-    QPixmap picture;
-    if (file && picture.load(QString::fromStdString(file->string()))) {
-        SquadronEmblem->setPixmap(picture);
-        return;
-    }
-    m_context.ui.messageBox(EMBLEM_MISSING_TEXT);
+    const SharedState& s = m_context.state;
+    qel::DisplaySquadEmblem(m_context, {s.GSquadronEmblem, s.GPlayerSquadron, s.GPlayerNation},
+                            [this](const std::filesystem::path& file) {
+                                QPixmap picture;
+                                if (!picture.load(QString::fromStdString(file.string()))) return false;
+                                SquadronEmblem->setPixmap(picture);
+                                return true;
+                            });
 }
 
 void QELSquadHistory::setAcesText(std::string_view text) { AcesList->setPlainText(pageText(text)); }

@@ -1,6 +1,6 @@
 #include "enlist/QELSquadHistory.h"
 
-#include "enlist/squad_emblem.h"
+#include "pilots/pilot_pictures.h"
 #include "maps/MapView.h"
 #include "shell/PageWidgets.h"
 #include "support/qt_screen_test.h"
@@ -134,20 +134,20 @@ TEST_F(SquadHistoryScreen, TheAircraftBoxAndDoneReachTheirNeighbours) {
     EXPECT_EQ(enlistment.calls[8], "StartSeason Winter");
 }
 
-TEST_F(SquadHistoryScreen, TheEmblemFallsBackToTheSquadronsAndThenTheNationsAndElseWarns) {
+TEST_F(SquadHistoryScreen, TheEmblemFallsBackToTheNationsAndElseWarnsAndKeepsThePicture) {
     QELSquadHistory& s = load();
     std::filesystem::remove(dir.path() / "Campaigns/CampaignData/ScratchPad/56 Squadron RFC.bmp");
-    EXPECT_FALSE(squadEmblemFile(t.state).has_value());
     s.DisplaySquadEmblem();
-    EXPECT_EQ(boxes(), (std::vector<std::string>{std::string(EMBLEM_MISSING_TEXT)}));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{std::string(EMBLEM_WARNING)}));
     EXPECT_TRUE(s.SquadronEmblem->hasPixmap());  // the previous picture stays
 
+    t.ui.calls.clear();
     QImage blank(30, 40, QImage::Format_RGB32);
     blank.fill(Qt::gray);
     savePicture(blank, "Campaigns/CampaignData/ScratchPad/Britainblank.bmp");
-    EXPECT_EQ(squadEmblemFile(t.state)->filename(), "Britainblank.bmp");
-    savePicture(blank, "Campaigns/CampaignData/ScratchPad/56sqn.BMP");
-    EXPECT_EQ(squadEmblemFile(t.state)->filename(), "56sqn.BMP");
+    s.DisplaySquadEmblem();
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(s.SquadronEmblem->grab().toImage().pixelColor(15, 20), QColor(Qt::gray));
 }
 
 } // namespace

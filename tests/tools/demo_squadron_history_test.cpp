@@ -2,9 +2,10 @@
 #include "data/counted_list_file.h"
 #include "data/key_base.h"
 #include "demo_enlist.h"
+#include "demo_pilot_pictures.h"
 #include "demo_tree.h"
 #include "encipher_step.h"
-#include "enlist/squad_emblem.h"
+#include "pilots/pilot_pictures.h"
 
 #include "enlist/squad_history_fixture.h"
 
@@ -14,7 +15,7 @@ namespace qel {
 namespace {
 
 // Every squadron of the demo through the squadron history, record by record,
-// on an install built in the builder's order: copy, emblems and CFS3's
+// on an install built in the builder's order: copy, pictures and CFS3's
 // aircraft folders, then the cipher.
 TEST(DemoSquadronHistory, EveryRecordOfEverySquadronShowsWithItsEmblemAndOnlyTheGothaIsMissing) {
     int argc = 1;
@@ -27,7 +28,7 @@ TEST(DemoSquadronHistory, EveryRecordOfEverySquadronShowsWithItsEmblemAndOnlyThe
     std::string error;
     ASSERT_GT(demo::copyTree(QEL_DEMO_SOURCES "/install", install, error), 0) << error;
     const auto campaignData = install / "Campaigns" / "CampaignData";
-    ASSERT_GT(demo::writeSquadronEmblems(campaignData, error), 0) << error;
+    ASSERT_GT(demo::writePilotPictures(campaignData, error), 0) << error;
     ASSERT_GT(demo::writeAircraftFolders(campaignData, error), 0) << error;
     auto keyBase = resolveKeyBase(nullptr);
     ASSERT_TRUE(keyBase.ok());
@@ -59,7 +60,8 @@ TEST(DemoSquadronHistory, EveryRecordOfEverySquadronShowsWithItsEmblemAndOnlyThe
                     history.Aces();
                     EXPECT_EQ(s.GSquadHistoryRecord, r);
                     if (s.GCraftInvalid) missing.insert(s.GSquadronAircraftModel);
-                    EXPECT_TRUE(squadEmblemFile(s).has_value());
+                    // The demo draws the squadron's emblem (candidate 2) for every squadron.
+                    EXPECT_TRUE(campaignDataFile(s, emblemCandidates({s.GSquadronEmblem, squadron, nation})[1]));
                     EXPECT_EQ(view.texts["AcesList"].rfind("Aces in Squadron: \r\n", 0), 0u);
                 }
                 EXPECT_FALSE(s.GDataFileError);

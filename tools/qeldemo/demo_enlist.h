@@ -1,17 +1,11 @@
 #pragma once
-// What the enlistment screens show of the demo beyond its data files: an
-// emblem for every squadron of the squadron lists and a blank one for each
-// nation ("ScratchPad\"), and CFS3's aircraft folders of the squadrons'
-// machines, which the installation check looks for.
+// CFS3's aircraft folders of the demo's machines, which the installation
+// check of the enlistment screens looks for.
 
 #include <filesystem>
 #include <string>
 
 namespace qel::demo {
-
-// "ScratchPad\<squadron>.bmp" for every squadron listed in the nations'
-// squadron lists, and "ScratchPad\<nation>blank.bmp"; the number written, or -1.
-int writeSquadronEmblems(const std::filesystem::path& campaignData, std::string& error);
 
 // "aircraft\<variant>\<variant>.xdp" below the install root (two levels above
 // `campaignData`) for the player's and the squadron's variant of every model

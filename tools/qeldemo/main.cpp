@@ -84,7 +84,6 @@ int main(int argc, char** argv) {
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoSprites(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writePilotPictures(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoFilms(data, error); }},
-             Step{[](const fs::path& data, std::string& error) { return qel::demo::writeSquadronEmblems(data, error); }},
              // Before the aircraft files are enciphered: it reads their models.
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeAircraftFolders(data, error); }},
          }) {
