@@ -1,6 +1,7 @@
 #include "QELCampaignManager.h"
 
 #include "campaign/campaign_neighbours.h"
+#include "campaign/player_skin.h"
 #include "platform/runtime_log.h"
 #include "platform/win1252.h"
 #include "platform/win_path.h"
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace qel {
@@ -169,6 +171,10 @@ void QELCampaignManager::createLayout() {
     PlayerSkinList->setGeometry(twips(3870, 3585, 7800, 390));
     PlayerSkinList->setToolTip(QStringLiteral("Select an Alternative Skin"));
     PlayerSkinList->addItem(QStringLiteral("PlayerSkinList"));
+    // Its text line shows a state ("Default....More to Select") or the saved
+    // choice, not only an item; the player still only picks.
+    PlayerSkinList->setEditable(true);
+    PlayerSkinList->lineEdit()->setReadOnly(true);
 
     auto leaf = [this](const char* name, const char* text, QRect place) {
         auto* box = new QLineEdit(QString::fromLatin1(text), this);
@@ -296,12 +302,26 @@ void QELCampaignManager::connectSignals() {
     connect(AircraftName, &LabelButton::clicked, this, [this] { m_office.AircraftStats_Click(); });
     connect(Picture1, &LabelButton::clicked, this, [this] { m_office.Picture1_Click(); });
     connect(tmrSec2, &QTimer::timeout, this, [this] { m_office.clock().tmrSec2_Timer(); });
+    connect(PlayerSkinList, &QComboBox::activated, this, [this] { PlayerSkinList_Click(); });
 }
 
 void QELCampaignManager::Form_Load() {
     m_office.Form_Load();
     loadDesignPictures();
     tmrSec2->start();
+}
+
+void QELCampaignManager::FillPlayerSkinList() {
+    const SkinListContents list = qel::FillPlayerSkinList(m_context);
+    const QSignalBlocker quiet(PlayerSkinList);
+    PlayerSkinList->clear();
+    for (const std::string& item : list.items) PlayerSkinList->addItem(fromWin1252(item));
+    PlayerSkinList->setEditText(fromWin1252(list.text));
+}
+
+void QELCampaignManager::PlayerSkinList_Click() {
+    const std::string text = choosePlayerSkin(m_context, toWin1252(PlayerSkinList->currentText()));
+    PlayerSkinList->setEditText(fromWin1252(text));
 }
 
 void QELCampaignManager::Form_Unload() {

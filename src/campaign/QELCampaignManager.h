@@ -37,6 +37,9 @@ public:
     void Season_And_Date() { m_office.clock().Season_And_Date(); }
     void tmrSec2_Timer() { m_office.clock().tmrSec2_Timer(); }
     void Exits_Click() { m_office.Exits_Click(); }
+    // The optional-skin list, refilled by the data refresh, and the pick in it.
+    void FillPlayerSkinList();
+    void PlayerSkinList_Click();
 
     LabelButton* label(OfficeLabel which) const { return m_labels.at(which); }
     const ClockHands& hands() const;

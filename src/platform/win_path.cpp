@@ -80,6 +80,11 @@ bool WinPath::isContained(std::string_view relative) {
     return true;
 }
 
+bool WinPath::isBareName(std::string_view name) {
+    return !name.empty() && name.find_first_of("\\/:") == std::string_view::npos &&
+           name.find("..") == std::string_view::npos;
+}
+
 std::optional<fs::path> WinPath::resolve(const fs::path& base, std::string_view relative) {
     if (!isContained(relative)) return std::nullopt;
     fs::path result = base;

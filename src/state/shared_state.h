@@ -19,6 +19,7 @@
 #include "state/shell_state.h"
 #include "state/startup_state.h"
 #include "state/workshops_state.h"
+#include "state/squad_events_state.h"
 #include "state/squadron_state.h"
 #include "state/war_data_state.h"
 #include "state/weather_state.h"
@@ -37,6 +38,7 @@ struct SharedState : ShellState,
                      ScreenModeState,
                      WorkshopsState,
                      SquadronState,
+                     SquadEventRecord,
                      WarDataState,
                      MissionSetupState,
                      MenuState,

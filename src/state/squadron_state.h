@@ -36,6 +36,7 @@ struct SquadronState {
     std::string GHomeField;                     // name of the home airfield
     std::string GAssignedAircraft;              // the variant the player's skin choice belongs to
     std::string GPlayerSkinChoice;              // "Spare" is the squadron's default skin
+    int GSkinYear = 0;                          // the year in squadron skin file names
     bool GSquadronDataEnded = false;            // no period reaches the date, or the file failed
 
     // Nations and sides.

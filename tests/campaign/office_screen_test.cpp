@@ -136,3 +136,31 @@ TEST_F(OfficeScreen, TheClockTickFillsTheCalendarLeafAndTheDayPicture) {
 
 } // namespace
 } // namespace qel
+
+namespace qel {
+namespace {
+
+TEST_F(OfficeScreen, TheSkinListShowsTheFittingSkinsAndAPickAnsweredYesBecomesTheChoice) {
+    dir.write("Skins/SE5_b.dds", "skin");
+    dir.write("Skins/Camel_x.dds", "skin");
+    t.state.GSquadronAircraftModel = "SE5";
+    t.state.GPlayerAircraft = t.state.GAssignedAircraft = "SE5_QC1";
+    t.state.GPlayerSkinChoice = "Spare";
+    QELCampaignManager& office = load();
+    office.FillPlayerSkinList();
+    ASSERT_EQ(office.PlayerSkinList->count(), 2);
+    EXPECT_EQ(office.PlayerSkinList->itemText(0), QStringLiteral("SE5_b.dds"));
+    EXPECT_EQ(office.PlayerSkinList->itemText(1), QStringLiteral("Squad Default"));
+    EXPECT_EQ(office.PlayerSkinList->currentText(), QStringLiteral("Default....More to Select"));
+
+    office.PlayerSkinList->setCurrentIndex(0);
+    emit office.PlayerSkinList->activated(0);
+    EXPECT_EQ(t.state.GPlayerSkinChoice, "SE5_b.dds");
+    t.ui.confirmAnswers.push_back(false);
+    emit office.PlayerSkinList->activated(0);
+    EXPECT_EQ(office.PlayerSkinList->currentText(), QStringLiteral("Default....More to Select"));
+    EXPECT_EQ(t.state.GPlayerSkinChoice, "SE5_b.dds");
+}
+
+} // namespace
+} // namespace qel

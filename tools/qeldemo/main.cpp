@@ -1,6 +1,7 @@
 // Builds the demo install from the plain sources in demo/:
 //   qeldemo DEMO_SOURCES OUTPUT
-// OUTPUT/Games/Ostrevel Qelvane     the CFS3 install with the add-on (demo/install)
+// OUTPUT/Games/Ostrevel Qelvane     the CFS3 install with the add-on (demo/install),
+//                                    with generated skins and the squadron variants' textures
 // OUTPUT/Games/ZU1Rezirav           the add-on's source sets beside it (demo/source)
 // OUTPUT/AppData/Microsoft/Ostrevel Qelvane   CFS3's per-user folder (demo/userdata)
 // OUTPUT/registry.ini               the registry values that point the program there
@@ -16,6 +17,7 @@
 #include "demo_pilot_pictures.h"
 #include "demo_pictures.h"
 #include "demo_settings.h"
+#include "demo_skins.h"
 #include "demo_sounds.h"
 #include "demo_sprites.h"
 #include "demo_tree.h"
@@ -104,6 +106,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     total += maps;
+
+    // The squadron skins and the squadron variants' textures they go over.
+    std::string skinsError;
+    const int skins = qel::demo::writeDemoSkins(sources, installRoot, skinsError);
+    if (skins < 0) {
+        std::fprintf(stderr, "qeldemo: %s\n", skinsError.c_str());
+        return 1;
+    }
+    total += skins;
 
     auto keyBase = qel::resolveKeyBase(nullptr);
     if (!keyBase) {

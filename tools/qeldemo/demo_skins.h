@@ -1,0 +1,34 @@
+#pragma once
+// Writes the demo's squadron skins and the CFS3 textures they go over: for
+// every period of every demo squadron, the unit-and-year, squadron and
+// default skins in "Skins\", optional skins that carry the player aircraft's
+// key (one of them with a suffix that keeps it off), and the squadron
+// variant's textures folder with its stock texture. One variant keeps its
+// texture only under the "qel_" name. Every file is a tiny placeholder DDS.
+
+#include "data/squadron_period.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qel::demo {
+
+// The squadron variant whose texture the demo keeps only as "qel_" + stem.
+inline constexpr const char* QEL_NAMED_VARIANT = "FokkerDr1_Sqd";
+
+struct DemoSquadronPeriod {
+    std::string squadron;  // the squadron's name: its file in "ScratchPad\"
+    SquadronPeriodRecord record;
+};
+
+// Every period of every plain squadron file below `sources` (the demo folder).
+bool readDemoSquadronPeriods(const std::filesystem::path& sources, std::vector<DemoSquadronPeriod>& periods,
+                             std::string& error);
+
+// Reads the plain squadron period files below `sources` (the demo folder)
+// and writes into `installRoot`; returns the number of files written, or -1
+// with `error` set.
+int writeDemoSkins(const std::filesystem::path& sources, const std::filesystem::path& installRoot, std::string& error);
+
+} // namespace qel::demo
