@@ -10,9 +10,9 @@
 #include "platform/QtInstanceLock.h"
 #include "platform/QtMediaBackend.h"
 #include "platform/QtProcessRunner.h"
-#include "platform/QtSettingsStore.h"
 #include "platform/QtSoundChannel.h"
 #include "platform/config_paths.h"
+#include "platform/ini_settings_store.h"
 #include "platform/key_state.h"
 #include "platform/random.h"
 #include "platform/registry.h"
@@ -28,13 +28,15 @@
 
 #include <QApplication>
 
+#include <filesystem>
+
 int main(int argc, char** argv) {
     qel::preferFfmpegMediaBackend();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qelvane"));
 
     qel::SharedState state;
-    qel::QtSettingsStore settings(qel::settingsFilePath());
+    qel::IniSettingsStore settings(qel::settingsFilePath().toStdU16String());
     qel::IniRegistry registry(qel::registryFilePath().toStdString());
     qel::QtClock clock;
     qel::SystemRandom random;
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     qel::QtProcessRunner process;
     qel::QtSoundChannel sound;
     qel::RuntimeLog log;
+    log.setFallbackFile(std::filesystem::path(qel::settingsFilePath().toStdU16String()).parent_path() / "QELLog.txt");
     qel::AppContext context{state, settings, registry, clock, random, ui, keys, process, sound, log};
     qel::Screens screens(context);
     context.screens = &screens;

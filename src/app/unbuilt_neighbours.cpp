@@ -1,6 +1,8 @@
 #include "unbuilt_neighbours.h"
 
+#include "platform/settings_store.h"
 #include "platform/ui.h"
+#include "shell/settings_section.h"
 #include "shell/staged_files.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
@@ -31,13 +33,17 @@ void UnbuiltNeighbours::Install_QEL() {
     // the player's settings is lost and the next start does not install again.
     // A store that refuses a write fails the installation: the start-up then
     // says so and leaves, instead of finding the add-on half installed.
+    // The reading rebuilds the Patch section and the save fills it again: held
+    // together, the file never holds the section half rebuilt.
     SharedState& s = m_context.state;
     s.GInstallFailed = false;
+    m_context.settings.beginBatch();
     const bool read = m_workshops.Get_Settings().patchWritten;
     s.GMissionSetInitialized = false;
     s.GQEL3Loaded = true;
     s.GQEL3Installed = false;
-    if (!read || !m_workshops.options.Save_Settings()) {
+    const bool saved = read && m_workshops.options.Save_Settings();
+    if (!endSettingsBatch(m_context, !saved)) {
         s.GInstallFailed = true;
         return;
     }

@@ -50,7 +50,10 @@ std::string win1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string utf8ToWin1252(std::string_view utf8) {
+namespace {
+
+template <class ToByte>
+std::string decodeUtf8(std::string_view utf8, ToByte toByte) {
     std::string out;
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
@@ -68,11 +71,22 @@ std::string utf8ToWin1252(std::string_view utf8) {
             ++i;
             continue;
         }
-        int mapped = unicodeToWin1252(cp);
+        int mapped = toByte(cp);
         out.push_back(mapped < 0 ? '?' : static_cast<char>(mapped));
         i += length;
     }
     return out;
 }
+
+} // namespace
+
+int unicodeToWin1252OrLatin1(char32_t codePoint) {
+    int byte = unicodeToWin1252(codePoint);
+    return byte < 0 && codePoint <= 0xFF ? static_cast<int>(codePoint) : byte;
+}
+
+std::string utf8ToWin1252(std::string_view utf8) { return decodeUtf8(utf8, unicodeToWin1252); }
+
+std::string utf8ToWin1252OrLatin1(std::string_view utf8) { return decodeUtf8(utf8, unicodeToWin1252OrLatin1); }
 
 } // namespace qel

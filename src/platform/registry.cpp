@@ -62,7 +62,7 @@ bool IniRegistry::save(const std::filesystem::path& iniFile) const {
         for (const auto& [k, nv] : entry.values) out += nv.first + "=" + nv.second + "\n";
         out += "\n";
     }
-    return writeFileAtomic(iniFile, out);
+    return writeFileAtomic(iniFile, out).ok();
 }
 
 } // namespace qel

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qel {
 
@@ -15,9 +17,22 @@ public:
     bool open(const std::filesystem::path& file);
     void close();
     bool isOpen() const { return m_out.is_open(); }
+    // Whether the log was opened in this run (it may be closed again since).
+    bool wasOpened() const { return m_opened; }
 
-    // Writes `line` and CRLF. Ignored while the log is not open.
+    // Writes `line` and CRLF. Before the log is first opened the line is held
+    // instead, so that what the start-up meets before it can open the log
+    // (a damaged settings file, a fatal error) is not lost; after "Leave"
+    // has closed it the line is ignored.
     void write(std::string_view line);
+    // Writes the held lines, once the opener has written its own first lines.
+    void writeHeld();
+    const std::vector<std::string>& held() const { return m_held; }
+
+    // Where a start-up that fails before it can open the log keeps it when
+    // the campaign data folder is unknown: beside the settings file.
+    void setFallbackFile(std::filesystem::path file) { m_fallback = std::move(file); }
+    const std::filesystem::path& fallbackFile() const { return m_fallback; }
 
     void info(std::string_view text) { prefixed("--", text); }     // a state change or information
     void success(std::string_view text) { prefixed("**", text); }  // an action that succeeded
@@ -27,6 +42,9 @@ public:
 private:
     void prefixed(std::string_view prefix, std::string_view text);
     std::ofstream m_out;
+    std::vector<std::string> m_held;
+    std::filesystem::path m_fallback;
+    bool m_opened = false;
 };
 
 } // namespace qel

@@ -28,6 +28,10 @@ public:
     // endBatch says whether they all reached the store. Batches nest.
     virtual void beginBatch() {}
     [[nodiscard]] virtual bool endBatch() { return true; }
+
+    // What went wrong when the store was read (a damaged file, kept aside),
+    // for the log and the player; empty when it was read whole.
+    virtual std::string loadProblem() const { return {}; }
 };
 
 // A store held in memory: used by tests and as the fallback when no file can be used.
@@ -46,12 +50,16 @@ public:
     void refuseKey(std::string_view key) { m_refusedKey = std::string(key); }
     // Number of keys in a section (absent section: 0).
     size_t keyCount(std::string_view app, std::string_view section) const;
+    // Makes the store report a damaged file, as a file store does.
+    void setLoadProblem(std::string problem) { m_problem = std::move(problem); }
+    std::string loadProblem() const override { return m_problem; }
 
 private:
     // folded "app\section" -> folded key -> value
     std::map<std::string, std::map<std::string, std::string>> m_sections;
     bool m_readOnly = false;
     std::string m_refusedKey;
+    std::string m_problem;
 };
 
 } // namespace qel

@@ -2,6 +2,8 @@
 // Text files as Windows writes them: Windows-1252 bytes, CRLF line ends.
 // Bytes are kept as they are (std::string); conversion happens only at a widget.
 
+#include "state/result.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,21 +12,45 @@
 
 namespace qel {
 
-// The whole file as bytes; nothing when it cannot be opened.
+// The whole file as bytes, read at its known size. A folder, a device, a
+// pipe, a missing or an unreadable file is an error that says which; `file`
+// in the error is the path as given.
+Result<std::string> readFileContents(const std::filesystem::path& file);
+
+// The same for callers that report a failure in their own words.
 std::optional<std::string> readFileBytes(const std::filesystem::path& file);
 
 // Splits on CRLF, LF or a lone CR. A final line end does not add an empty line.
 std::vector<std::string> splitLines(std::string_view bytes);
 
-// The file's lines; nothing when it cannot be opened.
+// The file's lines; nothing when it cannot be read.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file);
 
-// Writes `bytes` to a temporary file beside `file` and renames it over the
-// old one, so a crash leaves either the old or the new file, never half.
-bool writeFileAtomic(const std::filesystem::path& file, std::string_view bytes);
+// Whether a write reached the file, and why not when it did not.
+class WriteResult {
+public:
+    static WriteResult done() { return WriteResult(); }
+    static WriteResult failed(std::string reason);
+
+    bool ok() const { return m_reason.empty(); }
+    explicit operator bool() const { return ok(); }
+    // What went wrong, for the player or the log ("Permission denied"); empty when it worked.
+    const std::string& reason() const { return m_reason; }
+
+private:
+    std::string m_reason;
+};
+
+// Writes `bytes` to a fresh temporary file beside `file` and renames it over
+// the old one, so a crash leaves either the old or the new file, never half.
+// The temporary file is created exclusively under a name nobody can guess, so
+// a link planted beside the target is never followed, and it is removed on
+// every failure. The target keeps its permissions; a target that is a link is
+// written through, so the link stays; a folder, a device or a pipe is refused.
+[[nodiscard]] WriteResult writeFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 
 // Writes each line followed by CRLF, atomically.
-bool writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+[[nodiscard]] WriteResult writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 // Joins lines with CRLF after each one.
 std::string joinCrlf(const std::vector<std::string>& lines);

@@ -93,7 +93,7 @@ bool writeWavFile(const std::filesystem::path& file, int sampleRate, const std::
     bytes += "data";
     put32(bytes, dataBytes);
     for (std::int16_t sample : samples) put16(bytes, static_cast<std::uint16_t>(sample));
-    return writeFileAtomic(file, bytes);
+    return writeFileAtomic(file, bytes).ok();
 }
 
 } // namespace qel

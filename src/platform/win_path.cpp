@@ -113,6 +113,41 @@ fs::path WinPath::native(std::string_view fullText) {
 #endif
 }
 
+std::string WinPath::normalise(std::string_view fullText) {
+    const size_t firstSeparator = fullText.find_first_of("\\/");
+    const char separator = firstSeparator == std::string_view::npos ? '\\' : fullText[firstSeparator];
+    auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+
+    // The root: a drive ("C:"), then the separators that begin the path
+    // (one, or two for a network share).
+    const bool drive = fullText.size() >= 2 && fullText[1] == ':' && std::isalpha(static_cast<unsigned char>(fullText[0]));
+    std::string_view rest = fullText.substr(drive ? 2 : 0);
+    std::string root(fullText.substr(0, drive ? 2 : 0));
+    size_t leading = 0;
+    while (leading < rest.size() && leading < 2 && isSeparator(rest[leading])) ++leading;
+    const bool rooted = leading > 0;
+    root.append(leading, separator);
+
+    std::vector<std::string> parts;
+    for (auto& part : splitComponents(rest)) {
+        if (part == ".") continue;
+        if (part == "..") {
+            if (!parts.empty() && parts.back() != "..")
+                parts.pop_back();
+            else if (!rooted)
+                parts.push_back(part);
+            continue;
+        }
+        parts.push_back(std::move(part));
+    }
+    std::string out = root;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) out += separator;
+        out += parts[i];
+    }
+    return out;
+}
+
 std::vector<std::string> WinPath::listFiles(const fs::path& dir) { return listEntries(dir, false); }
 std::vector<std::string> WinPath::listFolders(const fs::path& dir) { return listEntries(dir, true); }
 

@@ -27,6 +27,13 @@ public:
     // the registry with "\"-parts appended). Both separators count.
     static fs::path native(std::string_view fullText);
 
+    // A whole path text with "." and ".." worked out and doubled separators
+    // merged, by its letters alone (nothing is looked up): "C:\A\..\B\.\" gives
+    // "C:\B". A ".." at the root stays at the root. The text's own separator
+    // is kept. Any rule about a folder's name tests the path in this form, so
+    // that "...\Ostrevel Qelvane\..\elsewhere" is seen as the "elsewhere" it is.
+    static std::string normalise(std::string_view fullText);
+
     // A whole path text as the program writes it into its log and settings:
     // one separator throughout, the one its start uses. A folder from the
     // registry with "\"-parts appended is "/"-separated at its start on Linux.

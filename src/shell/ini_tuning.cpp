@@ -1,37 +1,53 @@
 #include "ini_tuning.h"
 
+#include "platform/text_file.h"
 #include "state/startup_state.h"
 #include "state/vb.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace qel {
 
 namespace {
 
+// The decimal lines hold the same 16-bit range as the others: a circuit size
+// far beyond it is a damaged file, not a size.
+constexpr double DECIMAL_MIN = -32768.0;
+constexpr double DECIMAL_MAX = 32767.0;
+// A damaged line is quoted in the error message only this far: the message
+// ends up in a message box.
+constexpr size_t QUOTE_LIMIT = 40;
+
+std::string quoteLine(std::string_view line) {
+    if (line.size() <= QUOTE_LIMIT) return "\"" + std::string(line) + "\"";
+    return "\"" + std::string(line.substr(0, QUOTE_LIMIT)) + "...\" (" + std::to_string(line.size()) + " characters)";
+}
+
 struct IniLines {
-    std::istream& in;
+    std::vector<std::string> lines;  // split on any line end the data files use
     std::string_view source;
     int number = 0;
 
     std::string next() {
-        std::string line;
         ++number;
-        if (!std::getline(in, line)) throw ReadError{std::string(source), number, "the file ends before line 13"};
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        return line;
+        if (static_cast<size_t>(number) > lines.size())
+            throw ReadError{std::string(source), number, "the file ends before line 13"};
+        return lines[static_cast<size_t>(number) - 1];
     }
     int nextInt() {
         std::string line = next();
         auto value = vb::CInt(line);
-        if (!value) throw ReadError{std::string(source), number, "\"" + line + "\" is not a whole number from -32768 to 32767"};
+        if (!value) throw ReadError{std::string(source), number, quoteLine(line) + " is not a whole number from -32768 to 32767"};
         return *value;
     }
     double nextDouble() {
         std::string line = next();
         auto value = vb::CDbl(line);
-        if (!value) throw ReadError{std::string(source), number, "\"" + line + "\" is not a number"};
+        if (!value || *value < DECIMAL_MIN || *value > DECIMAL_MAX)
+            throw ReadError{std::string(source), number, quoteLine(line) + " is not a number from -32768 to 32767"};
         return *value;
     }
 };
@@ -39,7 +55,8 @@ struct IniLines {
 } // namespace
 
 Result<IniTuning> readIniTuning(std::istream& in, std::string_view source) {
-    IniLines lines{in, source};
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    IniLines lines{splitLines(bytes), source};
     IniTuning t;
     try {
         for (int& adjust : t.speedAdjust) adjust = lines.nextInt();

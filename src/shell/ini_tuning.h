@@ -23,8 +23,9 @@ struct IniTuning {
 };
 
 // Integer lines are 16-bit, rounded half to even; lines 10 and 11 are
-// decimals. A missing line, a line that is not a number or one out of range
-// is an error naming its line. Text after line 13 is ignored.
+// decimals in the same range. Lines end in CRLF, LF or a lone CR. A missing
+// line, a line that is not a number or one out of range is an error naming
+// its line. Text after line 13 is ignored.
 Result<IniTuning> readIniTuning(std::istream& in, std::string_view source);
 
 // Copies the values into the shared variables of the start-up file.

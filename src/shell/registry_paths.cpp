@@ -1,6 +1,7 @@
 #include "registry_paths.h"
 
 #include "platform/registry.h"
+#include "platform/win_path.h"
 
 namespace qel {
 
@@ -11,7 +12,8 @@ constexpr size_t REGISTRY_BUFFER = 256;  // bytes, the terminating NUL included
 std::string readValue(const Registry& registry, RegistryHive hive, std::string_view key, std::string_view value) {
     auto text = registry.readString(hive, key, value);
     if (!text || text->size() >= REGISTRY_BUFFER) return {};
-    return text->substr(0, text->find('\0'));
+    // Every value is a folder, and the folder rules test what it really names.
+    return WinPath::normalise(text->substr(0, text->find('\0')));
 }
 
 } // namespace

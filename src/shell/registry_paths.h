@@ -10,7 +10,8 @@ namespace qel {
 class Registry;
 
 // Each returns the empty text when the key or value is missing or the value
-// does not fit the 256-byte buffer the values were always read into.
+// does not fit the 256-byte buffer the values were always read into. Each
+// value is a folder and comes back normalised (WinPath::normalise).
 std::string Read_AppData_Folder(const Registry& registry);
 std::string Read_Install_Path(const Registry& registry);
 std::string Read_CFS3_Exe_Path(const Registry& registry);

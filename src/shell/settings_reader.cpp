@@ -14,8 +14,10 @@ std::string SettingsReader::readText(std::string_view section, std::string_view 
 bool SettingsReader::readBool(std::string_view section, std::string_view key, std::string_view defaultText) {
     std::string stored = readText(section, key, defaultText);
     if (auto value = vb::CBool(stored)) return *value;
-    warn(section, key, stored, "True/False value", defaultText);
-    return vb::CBool(defaultText).value_or(false);
+    const bool fallback = vb::CBool(defaultText).value_or(false);
+    // Said the way the store writes it: "True", not the "1" the readers pass.
+    warn(section, key, stored, "True/False value", vb::boolText(fallback));
+    return fallback;
 }
 
 int SettingsReader::readInt16(std::string_view section, std::string_view key, std::string_view defaultText) {
@@ -30,6 +32,14 @@ double SettingsReader::readDouble(std::string_view section, std::string_view key
     if (auto value = vb::CDbl(stored)) return *value;
     warn(section, key, stored, "number", defaultText);
     return vb::CDbl(defaultText).value_or(0.0);
+}
+
+std::string SettingsReader::readNumberText(std::string_view section, std::string_view key,
+                                           std::string_view defaultText) {
+    std::string stored = readText(section, key, defaultText);
+    if (vb::CDbl(stored)) return stored;
+    warn(section, key, stored, "number", defaultText);
+    return std::string(defaultText);
 }
 
 void SettingsReader::warn(std::string_view section, std::string_view key, std::string_view stored,

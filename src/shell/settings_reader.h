@@ -22,6 +22,9 @@ public:
     bool readBool(std::string_view section, std::string_view key, std::string_view defaultText);
     int readInt16(std::string_view section, std::string_view key, std::string_view defaultText);
     double readDouble(std::string_view section, std::string_view key, std::string_view defaultText);
+    // A text box that must hold a number keeps its text; one that holds none
+    // takes the default, so the bad text is not saved back either.
+    std::string readNumberText(std::string_view section, std::string_view key, std::string_view defaultText);
 
     // The "??" lines written so far, also for a caller that reads before the log is open.
     const std::vector<std::string>& warnings() const { return m_warnings; }

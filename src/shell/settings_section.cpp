@@ -36,6 +36,10 @@ bool applyStoredWeatherMode(AppContext& context, OptionControls& controls) {
     return written;
 }
 
+void showSaveError(AppContext& context) {
+    context.ui.messageBox("Error saving registry settings!", BoxButtons::Ok, BoxIcon::Critical);
+}
+
 std::string writtenValue(const SharedState& state, std::string_view key) {
     // The three keys a save writes and no reading takes back.
     if (key == "CFS3Path") {
@@ -50,7 +54,8 @@ std::string writtenValue(const SharedState& state, std::string_view key) {
     if (!row) return {};
     switch (row->form) {
     case SettingForm::Option: return std::string(vb::boolText(state.isSelected(row->option)));
-    case SettingForm::Text: return state.*row->text;
+    case SettingForm::Text:
+    case SettingForm::Number: return state.*row->text;
     case SettingForm::Int16: return std::to_string(state.*row->integer);
     case SettingForm::Bool: return std::string(vb::boolText(state.*row->flag));
     case SettingForm::Retired: return {};
@@ -82,6 +87,9 @@ SettingsReading Get_Settings(AppContext& context, OptionControls& controls) {
                       written;
             break;
         case SettingForm::Text: state.*row.text = reader.readText(SETTINGS_SECTION, row.key, row.defaultText); break;
+        case SettingForm::Number:
+            state.*row.text = reader.readNumberText(SETTINGS_SECTION, row.key, row.defaultText);
+            break;
         case SettingForm::Int16: state.*row.integer = reader.readInt16(SETTINGS_SECTION, row.key, row.defaultText); break;
         case SettingForm::Bool: state.*row.flag = reader.readBool(SETTINGS_SECTION, row.key, row.defaultText); break;
         case SettingForm::Retired: break;  // no longer used by anything: their values are discarded
@@ -94,9 +102,13 @@ SettingsReading Get_Settings(AppContext& context, OptionControls& controls) {
 bool Save_Settings(AppContext& context) {
     context.settings.beginBatch();
     const bool written = writeSettingsKeys(context, SETTINGS_WRITE_ORDER) && writePatchSection(context);
-    const bool stored = context.settings.endBatch();
-    if (written && stored) return true;
-    context.ui.messageBox("Error saving registry settings!", BoxButtons::Ok, BoxIcon::Critical);
+    if (!written) showSaveError(context);
+    return endSettingsBatch(context, !written);
+}
+
+bool endSettingsBatch(AppContext& context, bool saveFailed) {
+    if (context.settings.endBatch()) return !saveFailed;
+    if (!saveFailed) showSaveError(context);
     return false;
 }
 

@@ -33,6 +33,13 @@ SettingsReading Get_Settings(AppContext& context, OptionControls& controls);
 // after it keep their old values. False then.
 bool Save_Settings(AppContext& context);
 
+// Ends a batch of settings writes that a caller held around a save (the
+// start-up holds its own writes and the save that ends it, so the file is
+// written once). A batch that cannot be stored shows "Error saving registry
+// settings!" as a failed save does, unless `saveFailed` says the save inside
+// it has shown it already. False when anything was not stored.
+bool endSettingsBatch(AppContext& context, bool saveFailed = false);
+
 // Writes the named keys of the Settings section from the shared state, in
 // the given order and in the form a save gives them. Stops at the first write
 // the store refuses and names its key in `refusedKey`; false then.

@@ -12,6 +12,9 @@ constexpr SettingKey option(int row, std::string_view key, std::string_view def,
 constexpr SettingKey text(int row, std::string_view key, std::string_view def, std::string SharedState::*var) {
     return {row, key, def, SettingForm::Text, OptionControl{}, var, nullptr, nullptr};
 }
+constexpr SettingKey number(int row, std::string_view key, std::string_view def, std::string SharedState::*var) {
+    return {row, key, def, SettingForm::Number, OptionControl{}, var, nullptr, nullptr};
+}
 constexpr SettingKey int16(int row, std::string_view key, std::string_view def, int SharedState::*var) {
     return {row, key, def, SettingForm::Int16, OptionControl{}, nullptr, var, nullptr};
 }
@@ -36,8 +39,8 @@ constexpr PatchKey pdouble(int row, std::string_view key, std::string_view def, 
 
 // Reading order. The key "MPSwapOff" sets the button spelled MPSwapOFF.
 const std::array<SettingKey, SETTINGS_KEY_COUNT> SETTINGS_KEYS{{
-    text  (  1, "FOVHoriz",                  "23",            &SharedState::FOVHoriz),
-    text  (  2, "FOVVert",                   "16",            &SharedState::FOVVert),
+    number(  1, "FOVHoriz",                  "23",            &SharedState::FOVHoriz),
+    number(  2, "FOVVert",                   "16",            &SharedState::FOVVert),
     flag  (  3, "AutumnHeavy",               "0",             &SharedState::AutumnHeavy),
     flag  (  4, "AutumnVeryHeavy",           "0",             &SharedState::AutumnVeryHeavy),
     flag  (  5, "Autumn",                    "1",             &SharedState::Autumn),

@@ -19,6 +19,7 @@ inline constexpr std::string_view PATCH_SECTION = "Patch";
 enum class SettingForm {
     Option,   // an option button: "True" selects it, "False" clears it
     Text,     // read and written unchanged
+    Number,   // a text box for a number: its text unchanged, or the default when it holds no number
     Int16,    // decimal text, -32768..32767
     Bool,     // "True"/"False" (any case) or a number, 0 meaning false
     Retired,  // read and discarded; saved as empty text
@@ -30,7 +31,7 @@ struct SettingKey {
     std::string_view defaultText;     // what an absent key reads as
     SettingForm form;
     OptionControl option;             // Option: the button the key sets
-    std::string SharedState::*text;   // Text: the variable it fills
+    std::string SharedState::*text;   // Text, Number: the variable it fills
     int SharedState::*integer;        // Int16: the variable it fills
     bool SharedState::*flag;          // Bool: the variable it fills
 };

@@ -4,6 +4,7 @@
 #include "platform/instance_lock.h"
 #include "platform/process.h"
 #include "platform/random.h"
+#include "platform/settings_store.h"
 #include "platform/ui.h"
 #include "platform/video_player.h"
 #include "platform/win_path.h"
@@ -20,6 +21,7 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace qel {
 
@@ -57,6 +59,7 @@ void MenuStartup::Form_Initialize() {
 void MenuStartup::Form_Load() {
     try {
         runLoad();
+        if (!m_exited && !m_context.state.GStartupFailed) reportDamagedSettings();
     } catch (const std::exception&) {
         fatalLoadError();
     }
@@ -64,10 +67,35 @@ void MenuStartup::Form_Load() {
 
 void MenuStartup::fatalLoadError() {
     m_context.state.GStartupFailed = true;
-    m_context.ui.messageBox("QELMan: Fatal Error Loading Menu! QEL will now exit! - Try un-installing and "
-                            "re-installing QEL!",
-                            BoxButtons::Ok, BoxIcon::Critical);
+    const char* text = "QELMan: Fatal Error Loading Menu! QEL will now exit! - Try un-installing and re-installing QEL!";
+    m_context.log.error(text);
+    m_context.ui.messageBox(text, BoxButtons::Ok, BoxIcon::Critical);
     Exits_Click();
+}
+
+void MenuStartup::reportDamagedSettings() {
+    // The start-up has logged it; the player hears of it on the first page
+    // shown once the menu is up, so the start-up itself is not held up.
+    const std::string problem = m_context.settings.loadProblem();
+    if (!problem.empty()) m_context.ui.message(problem);
+}
+
+void MenuStartup::keepStartupFailureLog() {
+    AppContext& c = m_context;
+    if (c.log.wasOpened()) return;
+    // The start-up failed before it opened the log: keep what it met where
+    // the log belongs, or beside the settings when that folder is not known.
+    std::vector<std::filesystem::path> places;
+    std::error_code ec;
+    if (!c.state.GCampaignDataDir.empty() && std::filesystem::is_directory(WinPath::native(c.state.GCampaignDataDir), ec))
+        places.push_back(WinPath::native(c.state.GCampaignDataDir + "QELLog.txt"));
+    if (!c.log.fallbackFile().empty()) places.push_back(c.log.fallbackFile());
+    for (const auto& place : places) {
+        if (!c.log.open(place)) continue;
+        c.log.write("--QEL Runtime Log Started " + formatDateTime(c.clock.now()));
+        c.log.writeHeld();
+        return;
+    }
 }
 
 void MenuStartup::runLoad() {
@@ -115,6 +143,7 @@ void MenuStartup::runLoad() {
         clock.processEvents();
         m_neighbours.Install_QEL();
         if (s.GInstallFailed) {
+            c.log.error(INSTALL_FAILED_TEXT);
             c.ui.messageBox(INSTALL_FAILED_TEXT, BoxButtons::Ok);
             Exits_Click();
             return;
@@ -240,12 +269,17 @@ void MenuStartup::Exits_Click() {
     });
     attempt([&] { m_view.putPlayerAway(); });
     attempt([&] {
-        if (!s.GStartupFailed)
+        if (!s.GStartupFailed) {
             c.log.write("--QEL: Exit normally");
-        else
-            c.ui.messageBox("QELMan: A fatal non recoverable error has occured starting up QEL - it is recommended "
-                            "that you un-install and re-install QEL!",
-                            BoxButtons::Ok, BoxIcon::Critical);
+            return;
+        }
+        const char* notice = "QELMan: A fatal non recoverable error has occured starting up QEL - it is recommended "
+                             "that you un-install and re-install QEL!";
+        c.log.error(notice);
+        c.ui.messageBox(notice, BoxButtons::Ok, BoxIcon::Critical);
+    });
+    attempt([&] {
+        if (s.GStartupFailed || s.GInstallFailed) keepStartupFailureLog();
     });
     attempt([&] { c.log.close(); });
     // Every wait still on the stack for a dialog answer ends, taking its No branch.

@@ -37,6 +37,8 @@ private:
     void playOpeningMovie();
     void showMenuWithMusic();
     void fatalLoadError();
+    void reportDamagedSettings();
+    void keepStartupFailureLog();
 
     AppContext& m_context;
     MenuView& m_view;

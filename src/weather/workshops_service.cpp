@@ -4,10 +4,13 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/registry.h"
+#include "platform/settings_store.h"
+#include "platform/text_file.h"
 #include "platform/ui.h"
 #include "platform/win_path.h"
 #include "shell/ini_tuning.h"
 #include "shell/patch_settings.h"
+#include "shell/settings_section.h"
 #include "shell/realism_rating.h"
 #include "shell/registry_paths.h"
 #include "platform/runtime_log.h"
@@ -16,7 +19,7 @@
 #include "state/shared_state.h"
 #include "state/vb.h"
 
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <type_traits>
 
@@ -70,15 +73,18 @@ void WorkshopsService::Form_Unload() {
 void WorkshopsService::Initialize_Manager(const std::function<void()>& exitsClick) {
     SharedState& s = m_context.state;
     Ui& ui = m_context.ui;
-    std::vector<std::string> warnings;
     StartupSummary.clear();
+    // The set-up's many writes (the Patch section rebuilt, the option and
+    // start-up file values, the save) reach the settings file together.
+    m_context.settings.beginBatch();
     try {
         // The settings.
         try {
             s.GInitialising = true;
             SettingsReading reading = Get_Settings();
-            warnings = std::move(reading.warnings);
             StartupSummary += std::string("Startup begins: Settings Read... ") + CRLF;
+            if (const std::string problem = m_context.settings.loadProblem(); !problem.empty())
+                m_context.log.warning("Settings: " + problem);
             if (!reading.patchWritten) {
                 StartupSummary += "Settings: the settings store could not keep the Patch values read" + std::string(CRLF);
                 throw InitialisingError("Patch values");
@@ -149,46 +155,49 @@ void WorkshopsService::Initialize_Manager(const std::function<void()>& exitsClic
         try {
             applySecondLayer();
             StartupSummary += "Second Layer Variables all set... ";
-            openLog(warnings);
+            openLog();
         } catch (const SystemPathsError&) {
             throw;
         } catch (const std::exception& e) {
             throw SystemPathsError(e.what());
         }
     } catch (const InitialisingError&) {
-        s.GStartupFailed = true;
-        ui.messageBox("QELMan: Fatal Error Initialising QEL! QEL will now exit! " + StartupSummary, BoxButtons::Ok,
-                      BoxIcon::Critical);
+        failStartup("QELMan: Fatal Error Initialising QEL! QEL will now exit! " + StartupSummary, BoxIcon::Critical);
         if (exitsClick) exitsClick();
         return;
     } catch (const StartupFileError& e) {
-        s.GStartupFailed = true;
-        ui.messageBox(std::string("QELMan: Fatal Error Reading INI File! QEL will now exit!") + CRLF + e.what() +
-                          CRLF + StartupSummary,
-                      BoxButtons::Ok, BoxIcon::Critical);
+        failStartup(std::string("QELMan: Fatal Error Reading INI File! QEL will now exit!") + CRLF + e.what() + CRLF +
+                        StartupSummary,
+                    BoxIcon::Critical);
         if (exitsClick) exitsClick();
         return;
     } catch (const std::exception&) {
-        failSystemPaths();
+        failStartup("QELMan: Fatal Error setting up system paths...QEL will now exit... CFS3Path: " + CFS3Path + CRLF +
+                        "Global CFS3 Path: " + s.GInstallDir + CRLF + " Assets Path: " + AssetsPath + CRLF +
+                        " Campaign Path: " + s.GCampaignDataDir + CRLF + "ApplicationData Path: " + ApplicationDataPath,
+                    BoxIcon::None);
+        ui.messageBox(StartupSummary, BoxButtons::Ok);
         if (exitsClick) exitsClick();
         return;
     }
 
     Rate_Settings(s);
     s.GInitialising = false;
-    options.Save_Settings();
+    // The save joins the set-up's held writes: the file is written once, at the end.
+    const bool saved = options.Save_Settings();
+    endSettingsBatch(m_context, !saved);
     m_context.log.write("Startup Complete!!!");
 }
 
-void WorkshopsService::failSystemPaths() {
+void WorkshopsService::failStartup(const std::string& message, BoxIcon icon) {
     SharedState& s = m_context.state;
     s.GStartupFailed = true;
-    m_context.ui.messageBox("QELMan: Fatal Error setting up system paths...QEL will now exit... CFS3Path: " + CFS3Path +
-                                CRLF + "Global CFS3 Path: " + s.GInstallDir + CRLF + " Assets Path: " + AssetsPath +
-                                CRLF + " Campaign Path: " + s.GCampaignDataDir + CRLF +
-                                "ApplicationData Path: " + ApplicationDataPath,
-                            BoxButtons::Ok);
-    m_context.ui.messageBox(StartupSummary, BoxButtons::Ok);
+    // What the set-up changed before it failed is stored, as each write once was.
+    if (!m_context.settings.endBatch()) m_context.log.error("Settings: the settings file could not be written");
+    // Kept for the log, which a start-up that fails this early may not have opened yet.
+    m_context.log.error(message);
+    if (message.find(StartupSummary) == std::string::npos) m_context.log.write(StartupSummary);
+    m_context.ui.messageBox(message, BoxButtons::Ok, icon);
 }
 
 void WorkshopsService::applySelections(StartupPass pass) {
@@ -226,8 +235,9 @@ void WorkshopsService::applyFirstLayer() {
 void WorkshopsService::readStartupFile() {
     SharedState& s = m_context.state;
     const std::string name = s.GCampaignDataDir + "QELINI.txt";
-    std::ifstream in(WinPath::native(name), std::ios::binary);
-    if (!in) throw StartupFileError("QELINI.txt cannot be opened: " + name);
+    auto bytes = readFileContents(WinPath::native(name));
+    if (!bytes) throw StartupFileError("QELINI.txt cannot be read: " + name + ": " + bytes.error().message);
+    std::istringstream in(*bytes);
     auto tuning = readIniTuning(in, "QELINI.txt");
     if (!tuning) {
         const ReadError& e = tuning.error();
@@ -244,7 +254,7 @@ void WorkshopsService::applySecondLayer() {
     m_context.state.GMissionEnemySkill = 100;
 }
 
-void WorkshopsService::openLog(const std::vector<std::string>& settingsWarnings) {
+void WorkshopsService::openLog() {
     SharedState& s = m_context.state;
     RuntimeLog& log = m_context.log;
     if (!log.open(WinPath::native(s.GCampaignDataDir + "QELLog.txt"))) {
@@ -258,8 +268,8 @@ void WorkshopsService::openLog(const std::vector<std::string>& settingsWarnings)
     log.write("--Assets Path: " + WinPath::uniform(AssetsPath));
     log.write("--Campaign Path: " + WinPath::uniform(s.GCampaignDataDir));
     log.write("--App Data Path: " + WinPath::uniform(ApplicationDataPath));
-    // Settings that did not convert were read before the log existed.
-    for (const std::string& line : settingsWarnings) log.write(line);
+    // What the start-up met before the log existed: settings that did not convert, a damaged settings file.
+    log.writeHeld();
 }
 
 } // namespace qel

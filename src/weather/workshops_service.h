@@ -3,6 +3,7 @@
 // folders it keeps and the one-time set-up of the run, Initialize_Manager.
 // It is built with the program and lives for the whole run.
 
+#include "platform/ui.h"
 #include "weather/seasonal_front_model.h"
 #include "weather/weather_writers.h"
 #include "weather/workshops_options.h"
@@ -48,8 +49,9 @@ private:
     void applySelections(StartupPass pass);
     void applyFirstLayer();
     void applySecondLayer();
-    void openLog(const std::vector<std::string>& settingsWarnings);
-    void failSystemPaths();
+    void openLog();
+    // The fatal end of the set-up: the message, kept in the log and shown.
+    void failStartup(const std::string& message, BoxIcon icon);
 
     AppContext& m_context;
     bool m_settingsRead = false;

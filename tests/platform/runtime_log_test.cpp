@@ -27,6 +27,23 @@ TEST(RuntimeLog, WritesBeforeOpenAndAfterCloseAreIgnored) {
               "!!Opening Movie Does Not Exist!!\r\n");
 }
 
+TEST(RuntimeLog, LinesBeforeTheFirstOpenAreHeldForTheOpener) {
+    test::TempDir dir;
+    RuntimeLog log;
+    log.warning("Settings: Settings\\Aspect43 holds \"x\"");
+    log.warning("Settings: Settings\\Aspect43 holds \"x\"");  // read twice, held once
+    log.error("early failure");
+    ASSERT_TRUE(log.open(dir.path() / "QELLog.txt"));
+    log.write("--QEL Runtime Log Started 09/04/1917 06:00:00");
+    log.writeHeld();
+    log.writeHeld();  // nothing left to write
+    log.close();
+    log.error("too late");
+    EXPECT_EQ(dir.read("QELLog.txt"), "--QEL Runtime Log Started 09/04/1917 06:00:00\r\n"
+                                      "??Settings: Settings\\Aspect43 holds \"x\"\r\n"
+                                      "!!early failure\r\n");
+}
+
 TEST(RuntimeLog, OpeningReplacesAnOldReadOnlyLog) {
     test::TempDir dir;
     auto file = dir.write("QELLog.txt", "old run\r\n");

@@ -96,6 +96,9 @@ TEST(IniRegistry, SavedValuesReadBack) {
     EXPECT_EQ(again.readString(RegistryHive::CurrentUser, "Software\\Vorn Software\\Qelvane", "QELPath"), "/games/x");
     EXPECT_FALSE(IniRegistry(dir.path() / "absent.ini")
                      .readString(RegistryHive::CurrentUser, "Software\\Vorn Software\\Qelvane", "QELPath"));
+    // A folder named as the file (QELVANE_REGISTRY=/some/dir) is an empty registry, not a crash.
+    EXPECT_FALSE(IniRegistry(dir.path()).readString(RegistryHive::CurrentUser, "Software\\Vorn Software\\Qelvane",
+                                                     "QELPath"));
 }
 
 } // namespace

@@ -5,6 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace qel {
 namespace {
 
@@ -42,6 +50,183 @@ TEST(TextFile, MissingFileIsReportedNotEmpty) {
     TempDir dir;
     EXPECT_FALSE(readTextLines(dir.path() / "absent.txt"));
     EXPECT_FALSE(writeTextLines(dir.path() / "no-such-folder" / "x.txt", {"a"}));
+}
+
+// Every kind of name a reader may be given by a setting or a data file; none
+// may throw, block or read something that is not a file.
+TEST(TextFile, ReadRefusesWhatIsNotAReadableFile) {
+    TempDir dir;
+    dir.write("plain.txt", "one\r\ntwo\r\n");
+    dir.write("empty.txt", "");
+    std::filesystem::create_directory(dir.path() / "folder");
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir.path() / "plain.txt", dir.path() / "link.txt");
+
+    struct Case {
+        std::filesystem::path file;
+        std::optional<std::string> bytes;  // nothing: refused
+        std::string_view reason;           // part of the error text
+    } cases[] = {
+        {dir.path() / "plain.txt", "one\r\ntwo\r\n", ""},
+        {dir.path() / "empty.txt", "", ""},
+        {dir.path() / "link.txt", "one\r\ntwo\r\n", ""},
+        {dir.path() / "absent.txt", std::nullopt, "No such file"},
+        {dir.path() / "folder", std::nullopt, "folder"},
+        {dir.path() / "pipe", std::nullopt, "pipe"},
+        {"/dev/null", std::nullopt, "device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        auto read = readFileContents(c.file);
+        ASSERT_EQ(read.ok(), c.bytes.has_value()) << (read ? "" : read.error().message);
+        if (read) {
+            EXPECT_EQ(*read, *c.bytes);
+        } else {
+            EXPECT_NE(read.error().message.find(c.reason), std::string::npos) << read.error().message;
+            EXPECT_EQ(read.error().file, c.file.string());
+        }
+        EXPECT_EQ(readFileBytes(c.file).has_value(), c.bytes.has_value());
+        EXPECT_EQ(readTextLines(c.file).has_value(), c.bytes.has_value());
+    }
+}
+
+TEST(TextFile, ReadsAFileLargerThanOneBuffer) {
+    TempDir dir;
+    std::string big(3'000'001, 'x');
+    for (size_t i = 0; i < big.size(); i += 997) big[i] = static_cast<char>(i % 251);
+    auto read = readFileContents(dir.write("big.bin", big));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, big);
+}
+
+TEST(TextFile, AnUnreadableFileIsAnErrorWithItsReason) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    TempDir dir;
+    auto file = dir.write("locked.txt", "secret");
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    auto read = readFileContents(file);
+    ASSERT_FALSE(read);
+    EXPECT_NE(read.error().message.find("Permission denied"), std::string::npos);
+}
+
+// What the folder holds after each write: the target's bytes and mode, and
+// nothing else beside it.
+TEST(TextFile, AtomicWriteKeepsWhatItMustAndLeavesNoTemporary) {
+    namespace fs = std::filesystem;
+    using fs::perms;
+    struct Case {
+        std::string_view name;
+        std::function<fs::path(const TempDir&)> make;  // the target, prepared
+        bool written;
+        std::string_view reason;
+    } cases[] = {
+        {"new file", [](const TempDir& d) { return d.path() / "new.txt"; }, true, ""},
+        {"read-only file keeps its mode",
+         [](const TempDir& d) {
+             auto f = d.write("ro.txt", "old");
+             fs::permissions(f, perms::owner_read | perms::group_read | perms::others_read);
+             return f;
+         },
+         true, ""},
+        {"executable file keeps its mode",
+         [](const TempDir& d) {
+             auto f = d.write("run.sh", "old");
+             fs::permissions(f, perms::owner_all | perms::group_read | perms::group_exec);
+             return f;
+         },
+         true, ""},
+        {"folder",
+         [](const TempDir& d) {
+             fs::create_directory(d.path() / "dir");
+             fs::permissions(d.path() / "dir", perms::owner_read | perms::owner_exec | perms::group_read |
+                                                   perms::group_exec | perms::others_read | perms::others_exec);
+             return d.path() / "dir";
+         },
+         false, "folder"},
+        {"pipe",
+         [](const TempDir& d) {
+             ::mkfifo((d.path() / "pipe").c_str(), 0640);
+             return d.path() / "pipe";
+         },
+         false, "pipe"},
+        {"missing folder", [](const TempDir& d) { return d.path() / "absent" / "x.txt"; }, false,
+         "No such file"},
+        {"dangling link",
+         [](const TempDir& d) {
+             fs::create_symlink(d.path() / "nowhere.txt", d.path() / "dangling.txt");
+             return d.path() / "dangling.txt";
+         },
+         false, "link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path target = c.make(dir);
+        std::error_code ec;
+        const auto before = fs::symlink_status(target, ec);
+        std::vector<fs::path> entriesBefore;
+        for (const auto& e : fs::directory_iterator(dir.path())) entriesBefore.push_back(e.path());
+
+        WriteResult result = writeFileAtomic(target, "new\r\n");
+        EXPECT_EQ(result.ok(), c.written) << result.reason();
+        EXPECT_NE(result.reason().find(c.reason), std::string::npos) << result.reason();
+
+        std::vector<fs::path> entriesAfter;
+        for (const auto& e : fs::directory_iterator(dir.path())) entriesAfter.push_back(e.path());
+        if (c.written && entriesBefore.empty()) entriesBefore.push_back(target);
+        std::sort(entriesBefore.begin(), entriesBefore.end());
+        std::sort(entriesAfter.begin(), entriesAfter.end());
+        EXPECT_EQ(entriesAfter, entriesBefore);
+
+        const auto after = fs::symlink_status(target, ec);
+        if (c.written) {
+            EXPECT_EQ(dir.read(target.filename().string()), "new\r\n");
+            if (fs::exists(before)) {
+                EXPECT_EQ(after.permissions(), before.permissions());
+            }
+        } else {
+            EXPECT_EQ(after.type(), before.type());
+            EXPECT_EQ(after.permissions(), before.permissions());
+        }
+    }
+}
+
+TEST(TextFile, AtomicWriteThroughALinkKeepsTheLink) {
+    TempDir dir;
+    auto real = dir.write("real/settings.ini", "old");
+    const auto link = dir.path() / "settings.ini";
+    std::filesystem::create_symlink(real, link);
+    ASSERT_TRUE(writeFileAtomic(link, "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(dir.read("real/settings.ini"), "new");
+}
+
+TEST(TextFile, AtomicWriteNeverFollowsALinkPlantedBesideTheTarget) {
+    TempDir dir;
+    auto victim = dir.write("victim.txt", "keep me");
+    auto target = dir.write("dossier.txt", "old");
+    // Where a fixed temporary name would have been.
+    std::filesystem::create_symlink(victim, dir.path() / "dossier.txt.qeltmp");
+    ASSERT_TRUE(writeFileAtomic(target, "new"));
+    EXPECT_EQ(dir.read("victim.txt"), "keep me");
+    EXPECT_EQ(dir.read("dossier.txt"), "new");
+}
+
+TEST(TextFile, ATemporaryFileLeftByAKilledWriterIsRemovedByTheNextWrite) {
+    TempDir dir;
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string dead = "log.txt.qeltmp-" + std::to_string(child) + "-0123456789abcdef";
+    const std::string alive = "log.txt.qeltmp-" + std::to_string(::getpid()) + "-0123456789abcdef";
+    dir.write(dead, "half");
+    dir.write(alive, "being written");
+    dir.write("other.txt.qeltmp-" + std::to_string(child) + "-0123456789abcdef", "not ours");
+    ASSERT_TRUE(writeFileAtomic(dir.path() / "log.txt", "whole"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / dead));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / alive));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
 }
 
 } // namespace

@@ -46,6 +46,28 @@ TEST(WinPath, NativeResolvesAWholePathTextWithMixedSeparators) {
     EXPECT_EQ(WinPath::native(text), dir.path() / "Ostrevel Qelvane" / "Campaigns" / "CampaignData" / "QELINI.txt");
 }
 
+TEST(WinPath, NormalisesAPathTextByItsLettersAlone) {
+    struct Case {
+        std::string_view text;
+        std::string_view normal;
+    } cases[] = {
+        {"C:\\Games\\Ostrevel Qelvane\\..\\..\\..\\elsewhere", "C:\\elsewhere"},
+        {"/tmp/demo/Games/Ostrevel Qelvane/../../../elsewhere", "/tmp/elsewhere"},
+        {"C:\\A\\.\\B\\\\C\\", "C:\\A\\B\\C"},
+        {"/home/me/Games/Ostrevel Qelvane", "/home/me/Games/Ostrevel Qelvane"},
+        {"/../x", "/x"},
+        {"C:\\..", "C:\\"},
+        {"a/../../b", "../b"},
+        {"\\\\server\\share\\.\\x", "\\\\server\\share\\x"},
+        {"/", "/"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(WinPath::normalise(c.text), c.normal);
+    }
+}
+
 TEST(WinPath, AWrittenPathKeepsTheSeparatorItStartsWith) {
     struct Case {
         const char* text;

@@ -1,6 +1,6 @@
 #include "shell/settings_section.h"
 
-#include "platform/QtSettingsStore.h"
+#include "platform/ini_settings_store.h"
 #include "shell/settings_table.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
@@ -40,7 +40,8 @@ std::vector<std::string> settingsView(const SharedState& state) {
         std::string value;
         switch (row.form) {
         case SettingForm::Option: value = state.isSelected(row.option) ? "selected" : "-"; break;
-        case SettingForm::Text: value = state.*row.text; break;
+        case SettingForm::Text:
+        case SettingForm::Number: value = state.*row.text; break;
         case SettingForm::Int16: value = std::to_string(state.*row.integer); break;
         case SettingForm::Bool: value = state.*row.flag ? "True" : "False"; break;
         case SettingForm::Retired: continue;
@@ -196,13 +197,21 @@ TEST_F(SettingsFixture, AValueThatDoesNotConvertTakesItsDefaultAndTheReadingGoes
     store("GMissionNumber", "40000");
     store("WDay", "x");
     store("DontBackupOfflineOnSwap", "True");  // the last key is still read
+    store("FOVHoriz", "abc");                  // a field-of-view box without a number
     t.settings.set(SETTINGS_APP, PATCH_SECTION, "warpValue", "30");
     auto warnings = options.Get_Settings().warnings;
-    ASSERT_EQ(warnings.size(), 3u);  // in reading order
+    ASSERT_EQ(warnings.size(), 4u);  // in reading order
     EXPECT_EQ(warnings[0].rfind("??", 0), 0u);
-    EXPECT_NE(warnings[0].find("WDay"), std::string::npos);
-    EXPECT_NE(warnings[1].find("GMissionNumber"), std::string::npos);
-    EXPECT_NE(warnings[2].find("SoundsOn"), std::string::npos);
+    EXPECT_NE(warnings[0].find("FOVHoriz holds \"abc\", not a number; using the default \"23\""), std::string::npos);
+    EXPECT_NE(warnings[1].find("WDay"), std::string::npos);
+    EXPECT_NE(warnings[2].find("GMissionNumber"), std::string::npos);
+    EXPECT_NE(warnings[3].find("SoundsOn holds \"abc\", not a True/False value; using the default \"True\""),
+              std::string::npos)
+        << warnings[3];
+    // The box shows its default, so a save does not keep the bad text.
+    EXPECT_EQ(s.FOVHoriz, "23");
+    options.Save_Settings();
+    EXPECT_EQ(stored("FOVHoriz"), "23");
     EXPECT_TRUE(options.isSelected(C::SoundsOff));  // SoundsOn took its default, SoundsOff came later
     EXPECT_EQ(s.GMissionNumber, 1);
     EXPECT_EQ(s.WDay, 0);
@@ -285,9 +294,9 @@ TEST_F(SettingsFixture, ClearDeletesOnlyTheSettingsSectionAndOnlyOnYes) {
 
 TEST(SettingsStoreFile, TheWorkshopsSettingsRoundTripThroughTheIniFile) {
     test::TempDir dir;
-    const QString file = QString::fromStdString((dir.path() / "settings.ini").string());
+    const auto file = dir.path() / "settings.ini";
     test::TestContext t;
-    QtSettingsStore first(file);
+    IniSettingsStore first(file);
     AppContext writer{t.state, first, t.registry, t.clock, t.random, t.ui, t.keys, t.process, t.silentSound, t.log};
     WorkshopsOptions options(writer);
     options.Get_Settings();
@@ -298,7 +307,7 @@ TEST(SettingsStoreFile, TheWorkshopsSettingsRoundTripThroughTheIniFile) {
     t.state.AutumnPrecipRate = "High";
     ASSERT_TRUE(options.Save_Settings());
 
-    QtSettingsStore second(file);
+    IniSettingsStore second(file);
     SharedState fresh;
     AppContext reader{fresh, second, t.registry, t.clock, t.random, t.ui, t.keys, t.process, t.silentSound, t.log};
     WorkshopsOptions(reader).Get_Settings();

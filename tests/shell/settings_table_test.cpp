@@ -25,6 +25,7 @@ bool convertsToForm(std::string_view text, SettingForm form) {
     case SettingForm::Retired: return vb::CBool(text).has_value();
     case SettingForm::Int16: return vb::CInt(text).has_value();
     case SettingForm::Text: return true;
+    case SettingForm::Number: return vb::CDbl(text).has_value();
     }
     return false;
 }
@@ -38,7 +39,7 @@ TEST(SettingsTable, EveryRowIsNumberedUniqueAndHasAUsableDefault) {
         EXPECT_FALSE(row.key.empty());
         EXPECT_TRUE(seen.insert(folded(row.key)).second) << "duplicate key";
         EXPECT_TRUE(convertsToForm(row.defaultText, row.form));
-        EXPECT_EQ(row.text != nullptr, row.form == SettingForm::Text);
+        EXPECT_EQ(row.text != nullptr, row.form == SettingForm::Text || row.form == SettingForm::Number);
         EXPECT_EQ(row.integer != nullptr, row.form == SettingForm::Int16);
         EXPECT_EQ(row.flag != nullptr, row.form == SettingForm::Bool);
     }

@@ -45,7 +45,21 @@ TEST(IniTuning, CircuitSizesAreHundredthsOfADegree) {
     EXPECT_DOUBLE_EQ(s.GHomeCircuitSize, 0.125);
 }
 
+TEST(IniTuning, ReadsEveryLineEndTheDataFilesUse) {
+    for (std::string_view end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(end)));
+        std::string text;
+        for (std::string_view value : {"1", "2", "3", "4", "3", "5", "8", "0", "0", "5", "8", "300", "600"})
+            text.append(value).append(end);
+        auto t = readIni(text);
+        ASSERT_TRUE(t) << t.error().message;
+        EXPECT_EQ(t->speedAdjust[0], 1);
+        EXPECT_EQ(t->gunRangeA2S, 600);
+    }
+}
+
 TEST(IniTuning, ADamagedFileNamesTheLineAtFault) {
+    const std::string longLine(300'000, '7');
     struct Case {
         std::string text;
         int line;
@@ -55,12 +69,17 @@ TEST(IniTuning, ADamagedFileNamesTheLineAtFault) {
              {"0\n0\n0\nfour\n3\n5\n8\n0\n0\n5\n8\n300\n600\n", 4},  // letters
              {"40000\n0\n0\n0\n3\n5\n8\n0\n0\n5\n8\n300\n600\n", 1}, // out of range
              {"0\n0\n0\n0\n3\n5\n8\n0\n0\nx\n8\n300\n600\n", 10},
+             {"0\n0\n0\n0\n3\n5\n8\n0\n0\n1e308\n8\n300\n600\n", 10},  // no circuit is that large
+             {"0\n0\n0\n0\n3\n5\n8\n0\n0\n5\n-40000\n300\n600\n", 11},
+             {"0\n0\n" + longLine + "\n0\n3\n5\n8\n0\n0\n5\n8\n300\n600\n", 3},
              {"", 1}}) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 60));
         auto t = readIni(c.text);
         ASSERT_FALSE(t);
         EXPECT_EQ(t.error().line, c.line);
         EXPECT_EQ(t.error().file, "QELINI.txt");
+        // The message goes into a message box: a damaged line is quoted, not pasted whole.
+        EXPECT_LT(t.error().message.size(), 120u) << t.error().message.substr(0, 200);
     }
 }
 
@@ -71,6 +90,17 @@ TEST(RegistryPaths, SourceFolderSitsBesideTheInstallFolder) {
     EXPECT_FALSE(scenerySourceFolder("C:\\Games\\CFS3\\"));
     EXPECT_FALSE(scenerySourceFolder("C:\\Games\\ostrevel qelvane\\"));
     EXPECT_FALSE(scenerySourceFolder("Ostrevel Qelvane\\"));
+}
+
+TEST(RegistryPaths, AnInstallRootThatClimbsOutOfItsFolderFailsTheFolderRule) {
+    IniRegistry registry;
+    const std::string_view key = "Software\\Vorn Software\\Qelvane";
+    registry.setString(RegistryHive::CurrentUser, key, "QELPath", "/srv/Games/Ostrevel Qelvane/../../../elsewhere");
+    EXPECT_EQ(Read_Install_Path(registry), "/elsewhere");
+    EXPECT_FALSE(scenerySourceFolder(Read_Install_Path(registry) + "\\"));
+    registry.setString(RegistryHive::CurrentUser, key, "QELPath", "C:\\Games\\.\\Ostrevel Qelvane\\");
+    EXPECT_EQ(Read_Install_Path(registry), "C:\\Games\\Ostrevel Qelvane");
+    EXPECT_EQ(scenerySourceFolder(Read_Install_Path(registry) + "\\"), "C:\\Games\\ZU1Rezirav");
 }
 
 TEST(RegistryPaths, ValuesTooLongForTheBufferReadAsEmpty) {

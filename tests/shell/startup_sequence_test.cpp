@@ -298,10 +298,63 @@ TEST_F(StartupFixture, LeaveAfterAFailedStartShowsTheFatalNoticeInsteadOfTheExit
     t.log.write("Startup begins");
     t.state.GStartupFailed = true;
     startup.Exits_Click();
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"Startup begins"}));
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"Startup begins",
+                                                    "!!QELMan: A fatal non recoverable error has occured starting up "
+                                                    "QEL - it is recommended that you un-install and re-install QEL!"}));
     EXPECT_EQ(t.ui.texts("messageBox").size(), 1u);
     EXPECT_EQ(journal.back(), "endProgram");
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "unloadAllScreens"), 1);
+}
+
+// A start-up that fails before it opens the log still leaves one: where the
+// log belongs when its folder is known, beside the settings otherwise.
+TEST_F(StartupFixture, AStartThatFailsBeforeTheLogIsOpenStillLeavesOne) {
+    struct Case {
+        const char* name;
+        bool campaignFolderKnown;
+        const char* logFile;  // relative to the test folder
+    } cases[] = {
+        {"campaign folder known", true, "QELLog.txt"},
+        {"no campaign folder yet", false, "config/QELLog.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MediaTestContext fresh;
+        Journal j;
+        RecordingMenuView v{j};
+        RecordingNeighbours n{j};
+        FakeInstanceLock l;
+        MenuStartup s{fresh.media, v, n, l};
+        TempDir folder;
+        std::filesystem::create_directory(folder.path() / "config");
+        fresh.log.setFallbackFile(folder.path() / "config" / "QELLog.txt");
+        fresh.settings.setLoadProblem("The settings file could not be read whole");
+        n.onCall["Initialize_Manager"] = [&] {
+            if (c.campaignFolderKnown) fresh.state.GCampaignDataDir = folder.path().string() + "\\";
+            fresh.log.warning("Settings: The settings file could not be read whole");
+            fresh.log.error("QELMan: Fatal Error setting up system paths...");
+            fresh.state.GStartupFailed = true;
+            n.exitsClick();
+        };
+        s.Form_Initialize();
+        s.Form_Load();
+        fresh.log.close();
+        auto lines = splitCrlfLines(folder.read(c.logFile));
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines[0].rfind("--QEL Runtime Log Started ", 0), 0u);
+        EXPECT_EQ(lines[1], "??Settings: The settings file could not be read whole");
+        EXPECT_EQ(lines[2], "!!QELMan: Fatal Error setting up system paths...");
+        EXPECT_EQ(lines[3].rfind("!!QELMan: A fatal non recoverable error", 0), 0u);
+        // A failed start-up shows its fatal boxes, not the settings page.
+        EXPECT_TRUE(fresh.ui.texts("message").empty());
+    }
+}
+
+TEST_F(StartupFixture, ADamagedSettingsFileIsReportedOnceTheMenuIsUp) {
+    t.settings.setLoadProblem("The settings file could not be read whole; a copy was kept.");
+    load();
+    EXPECT_EQ(t.ui.texts("message"), (std::vector<std::string>{"The settings file could not be read whole; a copy was kept."}));
+    EXPECT_EQ(journal.back(), "MainPicture shown");  // after the menu and its music
 }
 
 } // namespace

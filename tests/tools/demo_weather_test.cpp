@@ -1,6 +1,6 @@
 #include "demo_settings.h"
 
-#include "platform/QtSettingsStore.h"
+#include "platform/ini_settings_store.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 #include "weather/seasonal_front_model.h"
@@ -8,8 +8,6 @@
 #include "weather/workshops_options.h"
 
 #include <gtest/gtest.h>
-
-#include <QString>
 
 namespace qel {
 namespace {
@@ -23,7 +21,7 @@ TEST(DemoWeather, TheInstallersSettingsGiveTheDefaultParametersAndAnEmptySeasonS
     TempDir dir;
     std::string error;
     ASSERT_EQ(demo::writeInstallerSettings(dir.path() / "settings.ini", error), 1) << error;
-    QtSettingsStore store(QString::fromStdString((dir.path() / "settings.ini").string()));
+    IniSettingsStore store(dir.path() / "settings.ini");
     TestContext t;
     AppContext context{t.state, store, t.registry, t.clock, t.random, t.ui, t.keys, t.process, t.silentSound, t.log};
     WorkshopsOptions(context).Get_Settings();

@@ -214,5 +214,32 @@ TEST(QelcryptTool, EnciphersDeciphersAndRefusesWithoutPartialOutput) {
     EXPECT_EQ(runQelcrypt("scramble a b c", errors), 2);
 }
 
+TEST(QelcryptTool, NamesWhyAFileCannotBeReadOrWritten) {
+    test::TempDir dir;
+    const fs::path p = dir.path();
+    dir.write("plain.txt", "1\r\n1\r\nEOR\r\n");
+    fs::create_directory(p / "folder");
+    const fs::path errors = p / "errors.txt";
+    struct Case {
+        const char* name;
+        std::string input;
+        std::string output;
+        std::string_view message;
+    } cases[] = {
+        {"a folder to read", (p / "folder").string(), (p / "out.txt").string(), "is a folder"},
+        {"a missing file", (p / "absent.txt").string(), (p / "out.txt").string(), "No such file"},
+        {"a folder to write", (p / "plain.txt").string(), (p / "folder").string(), "cannot write"},
+        {"a missing folder to write into", (p / "plain.txt").string(), (p / "no" / "out.txt").string(),
+         "No such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(runQelcrypt("encipher Seed '" + c.input + "' '" + c.output + "'", errors), 1);
+        EXPECT_NE(dir.read("errors.txt").find(c.message), std::string::npos) << dir.read("errors.txt");
+        EXPECT_FALSE(fs::exists(p / "out.txt"));
+    }
+    EXPECT_TRUE(fs::is_directory(p / "folder"));
+}
+
 } // namespace
 } // namespace qel

@@ -1,5 +1,6 @@
 #include "weather/workshops_service.h"
 
+#include "platform/ini_settings_store.h"
 #include "platform/registry.h"
 #include "shell/patch_settings.h"
 #include "support/temp_dir.h"
@@ -8,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string_view>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace qel {
 namespace {
@@ -125,11 +130,12 @@ TEST_F(InitializeFixture, FolderFaultsEndTheStartUpWithTheTwoSystemPathsMessages
                       f.t.registry.setString(RegistryHive::CurrentUser, QEL_KEY, "QELPath", f.root);
                   },
                   "Application Data Path missing"},
-             Case{"field of view that is not a number",
+             Case{"install root that climbs out of Ostrevel Qelvane",
                   [](Install& f) {
-                      f.t.settings.set("QELManager", "Settings", "FOVHoriz", "wide");
+                      f.dir.write("Games/Other/CFS3.exe", "MZ");
+                      f.t.registry.setString(RegistryHive::CurrentUser, QEL_KEY, "QELPath", f.root + "/../Other");
                   },
-                  "Field of view is not a number"},
+                  "CFS3 Path read... "},
          }) {
         SCOPED_TRACE(c.name);
         Install f;
@@ -145,6 +151,67 @@ TEST_F(InitializeFixture, FolderFaultsEndTheStartUpWithTheTwoSystemPathsMessages
         EXPECT_NE(b[1].find(c.summaryHas), std::string::npos) << b[1];
         EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "Games/Ostrevel Qelvane/Campaigns/CampaignData/QELLog.txt"));
     }
+}
+
+// One bad value must not block every start: it takes its default, says so in
+// the log, and the save replaces it.
+TEST_F(InitializeFixture, AFieldOfViewThatIsNotANumberTakesItsDefault) {
+    ASSERT_TRUE(t.settings.set("QELManager", "Settings", "FOVHoriz", "abc"));
+    run();
+    EXPECT_FALSE(t.state.GStartupFailed);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_DOUBLE_EQ(t.state.GFovHoriz, 23.0);
+    EXPECT_EQ(t.settings.get("QELManager", "Settings", "FOVHoriz", ""), "23");
+    EXPECT_NE(logText().find("\r\n??Settings: Settings\\FOVHoriz holds \"abc\", not a number; using the default \"23\"\r\n"),
+              std::string::npos)
+        << logText();
+}
+
+TEST_F(InitializeFixture, ADamagedSettingsFileIsLoggedOnceTheLogIsOpen) {
+    t.settings.setLoadProblem("The settings file could not be read whole; a copy was kept.");
+    run();
+    const std::string log = logText();
+    const size_t header = log.find("--App Data Path: ");
+    const size_t problem = log.find("??Settings: The settings file could not be read whole; a copy was kept.\r\n");
+    ASSERT_NE(problem, std::string::npos) << log;
+    EXPECT_LT(header, problem);
+    EXPECT_EQ(log.find("could not be read whole", problem + 40), std::string::npos);  // once
+}
+
+// Counts the times the settings file was replaced: each save renames a new file over it.
+int settingsFileReplacements(int watch) {
+    int count = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + n;) {
+            auto* event = reinterpret_cast<inotify_event*>(at);
+            if (event->len > 0 && std::string_view(event->name) == "settings.ini") ++count;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    return count;
+}
+
+TEST_F(InitializeFixture, TheStartUpWritesTheSettingsFileOnce) {
+    const auto file = dir.path() / "config" / "settings.ini";
+    std::filesystem::create_directories(file.parent_path());
+    int watch = ::inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, file.parent_path().c_str(), IN_MOVED_TO), 0);
+    // The first start makes the file, the second moves the rebuilt Patch
+    // section after the Settings section, and later ones change nothing.
+    for (int expected : {1, 1, 0}) {
+        SCOPED_TRACE(expected);
+        IniSettingsStore store(file);
+        AppContext context{t.state, store, t.registry, t.clock, t.random, t.ui, t.keys, t.process, t.silentSound, t.log};
+        WorkshopsService service(context);
+        service.Initialize_Manager([this] { ++exits; });
+        t.log.close();
+        ASSERT_FALSE(t.state.GStartupFailed);
+        EXPECT_EQ(settingsFileReplacements(watch), expected);
+        EXPECT_EQ(IniSettingsStore(file).get("QELManager", "Patch", "gunRangeValue", ""), "300");
+    }
+    ::close(watch);
 }
 
 TEST_F(InitializeFixture, AMissingInstallPathFailsTheMultiplayerCopyThenTheStartUp) {

@@ -35,9 +35,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qelcrypt: %s\n", keyBase.error().message.c_str());
         return 1;
     }
-    auto bytes = qel::readFileBytes(input);
+    auto bytes = qel::readFileContents(input);
     if (!bytes) {
-        std::fprintf(stderr, "qelcrypt: cannot read %s\n", input.c_str());
+        std::fprintf(stderr, "qelcrypt: cannot read %s: %s\n", input.c_str(), bytes.error().message.c_str());
         return 1;
     }
     auto result = encipher ? qel::crypt::encipherRecordFile(*bytes, *keyBase, seed, input)
@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "qelcrypt: %s: %s\n", error.file.c_str(), error.message.c_str());
         return 1;
     }
-    if (!qel::writeFileAtomic(output, *result)) {
-        std::fprintf(stderr, "qelcrypt: cannot write %s\n", output.c_str());
+    if (auto written = qel::writeFileAtomic(output, *result); !written) {
+        std::fprintf(stderr, "qelcrypt: cannot write %s: %s\n", output.c_str(), written.reason().c_str());
         return 1;
     }
     return 0;

@@ -1,8 +1,6 @@
 #include "demo_settings.h"
 
-#include "platform/QtSettingsStore.h"
-
-#include <QString>
+#include "platform/ini_settings_store.h"
 
 #include <system_error>
 
@@ -13,7 +11,7 @@ int writeInstallerSettings(const std::filesystem::path& settingsFile, std::strin
     if (std::filesystem::exists(settingsFile, ec)) return 0;
     std::filesystem::create_directories(settingsFile.parent_path(), ec);
     {
-        QtSettingsStore store(QString::fromStdString(settingsFile.string()));
+        IniSettingsStore store(settingsFile);
         if (!store.set("QELManager", "Settings", "GQEL3Installed", "True")) {
             error = "cannot write " + settingsFile.string();
             return -1;

@@ -30,16 +30,16 @@ int copyTree(const fs::path& from, const fs::path& to, std::string& error) {
             continue;
         }
         if (it->path().filename() == ".keep") continue;
-        auto bytes = readFileBytes(it->path());
+        auto bytes = readFileContents(it->path());
         if (!bytes) {
-            error = "cannot read " + it->path().string();
+            error = "cannot read " + it->path().string() + ": " + bytes.error().message;
             return -1;
         }
         std::string out = *bytes;
         if (isTextFile(it->path())) out = joinCrlf(splitLines(utf8ToWin1252(*bytes)));
         fs::create_directories(target.parent_path(), ec);
-        if (!writeFileAtomic(target, out)) {
-            error = "cannot write " + target.string();
+        if (auto written = writeFileAtomic(target, out); !written) {
+            error = "cannot write " + target.string() + ": " + written.reason();
             return -1;
         }
         ++written;

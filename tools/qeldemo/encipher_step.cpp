@@ -24,9 +24,9 @@ int encipherListed(const std::filesystem::path& manifest, const std::filesystem:
             error = manifest.string() + ": " + std::string(relative) + " leaves the install folder";
             return -1;
         }
-        auto plain = readFileBytes(*file);
+        auto plain = readFileContents(*file);
         if (!plain) {
-            error = "cannot read " + file->string() + " (listed in " + manifest.string() + ")";
+            error = "cannot read " + file->string() + " (listed in " + manifest.string() + "): " + plain.error().message;
             return -1;
         }
         auto enciphered = crypt::encipherRecordFile(*plain, keyBase, file->stem().string(), file->string());
@@ -35,8 +35,8 @@ int encipherListed(const std::filesystem::path& manifest, const std::filesystem:
             error = e.file + (e.line > 0 ? " line " + std::to_string(e.line) : std::string()) + ": " + e.message;
             return -1;
         }
-        if (!writeFileAtomic(*file, *enciphered)) {
-            error = "cannot write " + file->string();
+        if (auto written = writeFileAtomic(*file, *enciphered); !written) {
+            error = "cannot write " + file->string() + ": " + written.reason();
             return -1;
         }
         ++count;
