@@ -1,4 +1,4 @@
-#include "app/unbuilt_enlist_neighbours.h"
+#include "unbuilt_enlist_neighbours.h"
 
 #include "app/unbuilt_neighbours.h"
 #include "platform/ui.h"
@@ -13,16 +13,16 @@ namespace qel {
 void UnbuiltEnlistNeighbours::QELCraftCertify(std::string& variant) {
     SharedState& s = m_context.state;
     s.GCraftInvalid = false;
-    bool installed = false;
-    if (auto folder = WinPath::resolve(WinPath::native(s.GInstallDir), "aircraft\\" + variant)) {
-        std::error_code ec;
-        installed = std::filesystem::is_directory(*folder, ec) && !std::filesystem::is_empty(*folder, ec);
-    }
-    if (!installed) s.GCraftInvalid = true;
+    std::error_code ec;
+    auto aircraft = WinPath::resolve(WinPath::native(s.GInstallDir), "aircraft");
+    if (!aircraft || !std::filesystem::is_directory(*aircraft, ec)) return;
+    auto folder = WinPath::resolve(*aircraft, variant);
+    s.GCraftInvalid = variant.empty() || !folder || !std::filesystem::is_directory(*folder, ec);
 }
 
-void UnbuiltEnlistNeighbours::Show_Aircraft_Stats(std::string&, std::string&) {
-    m_context.ui.message(UnbuiltNeighbours::notAvailableText("The aircraft data sheet is"));
+bool UnbuiltEnlistNeighbours::notAvailable(std::string_view what) {
+    m_context.ui.message(UnbuiltNeighbours::notAvailableText(what));
+    return false;
 }
 
 } // namespace qel

@@ -1,10 +1,12 @@
 #pragma once
-// The enlistment screens' neighbours as this build has them: CFS3's aircraft
-// check is a stand-in that looks for the variant's folder, the aircraft data
-// sheet is not built yet and says so, and there is no enlistment screen yet
-// for the squadron history to hand its choice back to.
+// The enlistment's neighbours without its screens: the staging's aircraft
+// check is a stand-in, the aircraft data sheet is not built yet and says so,
+// and so do the squadron history and the enlistment screen, which
+// EnlistScreenNeighbours adds where the screens are in the build.
 
 #include "enlist/enlist_neighbours.h"
+
+#include <string_view>
 
 namespace qel {
 
@@ -14,14 +16,18 @@ class UnbuiltEnlistNeighbours : public EnlistNeighbours {
 public:
     explicit UnbuiltEnlistNeighbours(AppContext& context) : m_context(context) {}
 
-    // The variant counts as installed when CFS3's "aircraft\<variant>" folder
-    // holds a file: the check of its files against their certificate is the
-    // staging's, which is not built yet.
+    // Until the staging is built: an install with an "aircraft\" folder must
+    // hold the variant's folder; an install without one (the demo has no
+    // CFS3 aircraft) passes every variant.
     void QELCraftCertify(std::string& variant) override;
-    void Show_Aircraft_Stats(std::string& nation, std::string& craft) override;
+    void Show_Aircraft_Stats(std::string&, std::string&) override { notAvailable("The aircraft data sheet is"); }
+    bool ShowSquadHistory() override { return notAvailable("The squadron history screen is"); }
     EnlistmentChoiceView* enlistmentScreen() override { return nullptr; }
+    void UnloadPilotStats() override {}
 
-private:
+protected:
+    bool notAvailable(std::string_view what);
+
     AppContext& m_context;
 };
 

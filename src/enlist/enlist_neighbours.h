@@ -1,7 +1,9 @@
 #pragma once
-// What the enlistment screens reach in the other parts of the program: the
-// installation check of a CFS3 aircraft, the aircraft data sheet, and the
-// enlistment screen that the squadron history hands its choice back to.
+// What the enlistment reaches in parts of the program that are built apart:
+// the aircraft check of the staging, the aircraft data sheet, the squadron
+// history screen, the enlistment screen that the history hands its choice
+// back to, and the Pilot Dossiers screen. A part that is not in this build
+// says so to the player.
 
 #include <string>
 
@@ -14,12 +16,20 @@ public:
     virtual ~EnlistNeighbours() = default;
 
     // Simulator file staging: clears GCraftInvalid, then sets it when the
-    // variant's files are not installed in CFS3's aircraft folder or not intact.
+    // CFS3 variant `variant` is not installed and intact. Shows nothing.
     virtual void QELCraftCertify(std::string& variant) = 0;
-    // Reference browsers: shows the data sheet of `craft` for `nation`.
+    // The aircraft data sheet of `craft` for `nation`; returns at once.
     virtual void Show_Aircraft_Stats(std::string& nation, std::string& craft) = 0;
-    // The enlistment screen, loaded when it is not; null while this build has none.
+    // Shows the squadron history screen, which starts from the date or, with
+    // GSquadHistoryByRecord, steps through the periods; its Done writes the
+    // choice back into the enlistment screen and shows it again.
+    // False when it could not be shown (the enlistment screen then stays).
+    virtual bool ShowSquadHistory() = 0;
+    // The enlistment screen as the squadron history's Done writes into it,
+    // loaded when it is not; null while this build has none.
     virtual EnlistmentChoiceView* enlistmentScreen() = 0;
+    // Unloads the Pilot Dossiers screen when it is loaded.
+    virtual void UnloadPilotStats() = 0;
 };
 
 } // namespace qel

@@ -4,6 +4,7 @@
 #include "data/aces_file.h"
 #include "data/aircraft_lists.h"
 #include "data/counted_list_file.h"
+#include "enlist/enlist_dates.h"
 #include "enlist/enlist_neighbours.h"
 #include "enlist/squad_history_view.h"
 #include "platform/text_match.h"
@@ -99,14 +100,6 @@ bool periodHoldsMonth(const SquadronPeriodRecord& period, int month, int year) {
     const int at = year * 12 + month;
     return period.firstDay.year * 12 + period.firstDay.month <= at &&
            at <= period.lastDay.year * 12 + period.lastDay.month;
-}
-
-std::string_view seasonCaption(int month) {
-    if (month >= 4 && month <= 6) return " Spring";
-    if (month >= 7 && month <= 9) return " Summer";
-    if (month >= 10 && month <= 12) return " Autumn";
-    if (month >= 1 && month <= 3) return " Winter";
-    return {};
 }
 
 SquadHistory::SquadHistory(AppContext& context, SquadHistoryView& view) : m_context(context), m_view(view) {}
@@ -207,8 +200,7 @@ void SquadHistory::SquadronPeriodData() {
 void SquadHistory::showRecord(const SquadronPeriodRecord& r) {
     SharedState& s = m_context.state;
     m_view.setCurrentDate(dateLine("From: ", r.firstDay) + std::string(LINE_BREAK) + dateLine("To: ", r.lastDay));
-    const std::string_view season = seasonCaption(r.firstDay.month);
-    if (!season.empty()) m_view.setSeason(season);
+    if (auto season = enlistSeasonText(r.firstDay.month)) m_view.setSeason(*season);
     for (size_t i = 0; i < r.aceKeys.size(); ++i) s.GSquadAceKeys[i + 1] = r.aceKeys[i];
     s.GSquadronRegion = r.region;
     s.GPlayerAircraftName = r.aircraftName;

@@ -36,9 +36,6 @@ bool finishAircraftUsed(std::string& list);
 // together against the period's first and last month, days not at all.
 bool periodHoldsMonth(const SquadronPeriodRecord& period, int month, int year);
 
-// " Spring" for 4..6, " Summer" 7..9, " Autumn" 10..12, " Winter" 1..3; nothing otherwise.
-std::string_view seasonCaption(int month);
-
 class SquadHistory {
 public:
     SquadHistory(AppContext& context, SquadHistoryView& view);

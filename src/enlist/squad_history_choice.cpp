@@ -1,6 +1,6 @@
 #include "enlist/squad_history_choice.h"
 
-#include "campaign/calendar.h"
+#include "enlist/enlist_dates.h"
 #include "enlist/enlist_neighbours.h"
 #include "platform/ui.h"
 #include "shell/sounds.h"
@@ -8,11 +8,6 @@
 #include "state/shared_state.h"
 
 namespace qel {
-
-std::string dateOfEnlistmentText(int day, int month, int year) {
-    return "Date of Enlistment: " + std::to_string(day) + " " + std::string(monthName(month)) + " " +
-           std::to_string(year);
-}
 
 bool Back_Click(AppContext& ctx, SquadHistoryExit& history) {
     SharedState& s = ctx.state;
@@ -31,7 +26,7 @@ bool Back_Click(AppContext& ctx, SquadHistoryExit& history) {
         enlistment->DisplaySquadEmblem();
         enlistment->Aces();
         enlistment->setCurrentSquadron(s.GPlayerSquadron);
-        enlistment->setDateOfEnlistment(dateOfEnlistmentText(s.GDay, s.GMonth, s.GYear));
+        enlistment->setDateOfEnlistment(chosenDateOfEnlistmentText(s.GDay, s.GMonth, s.GYear));
         enlistment->setStartSeason(history.seasonText());
         enlistment->hideSelectASquad();
         history.stopDrag();

@@ -45,9 +45,6 @@ public:
     virtual void unloadHistory() = 0;
 };
 
-// "Date of Enlistment: " + day + " " + month's name + " " + year.
-std::string dateOfEnlistmentText(int day, int month, int year);
-
 // The Click of Back ("Done"). An aircraft that is not available asks first;
 // No keeps the screen (returns false). Otherwise the choice is written back
 // unless a data file failed, the enlistment is shown and the history

@@ -1,6 +1,7 @@
 #include "QELPilotStats.h"
 
 #include "pilots/dossier_display.h"
+#include "enlist/QELAddPilot.h"
 
 #include "platform/ui.h"
 #include "platform/win1252.h"
@@ -337,9 +338,9 @@ void QELPilotStats::unloadScreen() {
 void QELPilotStats::showInformationPage(const InformationPage& page) { qel::showInformationPage(m_context, page); }
 
 void QELPilotStats::openEnlistment() {
-    // The enlistment screen is not part of this build; the player is told
-    // instead of being left on a screen that does nothing.
-    m_context.ui.message("The enlistment of a new pilot is not available yet in this version of Qelvane.");
+    if (!m_context.screens || !m_context.enlist) return;
+    m_context.screens->get<QELAddPilot>().showScreen();
+    hide();  // stays loaded: the enlistment comes back to it
 }
 
 void QELPilotStats::returnToMainMenu() {

@@ -40,7 +40,8 @@ struct AppContext {
     // What the campaign office reaches in the other parts; set by main()
     // before the office is first loaded.
     CampaignNeighbours* campaign = nullptr;
-    // What the enlistment screens reach in the other parts; set by main().
+    // What the enlistment reaches in the other parts; set by main() before
+    // the enlistment screen is first loaded.
     EnlistNeighbours* enlist = nullptr;
     // What the Pilot Dossiers screen reaches in the other parts; set by
     // main() before the screen is first loaded.

@@ -117,7 +117,9 @@ public:
     void Show_Aircraft_Stats(std::string& nation, std::string& craft) override {
         calls.push_back("Show_Aircraft_Stats " + nation + " " + craft);
     }
+    bool ShowSquadHistory() override { return true; }
     EnlistmentChoiceView* enlistmentScreen() override { return built ? this : nullptr; }
+    void UnloadPilotStats() override {}
 
     void showSquadronChosen() override { calls.push_back("showSquadronChosen"); }
     void Rank() override { calls.push_back("Rank"); }
