@@ -1,7 +1,7 @@
 #pragma once
 // The main menu's neighbours with the campaign office in the build: the
-// start-up loads the office unseen; every other part is as UnbuiltNeighbours
-// has it.
+// start-up loads the office unseen, and the data refresh and the duty roster
+// are the office's; every other part is as UnbuiltNeighbours has it.
 
 #include "app/unbuilt_neighbours.h"
 
@@ -13,6 +13,10 @@ public:
         : UnbuiltNeighbours(context, workshops), m_context(context) {}
 
     void LoadCampaignOffice() override;
+    RefreshResult DataRefresh() override;
+    // False also when the refresh before it left an aircraft invalid: the
+    // campaign must not open on a squadron it cannot fly.
+    bool DutyRoster() override;
 
 private:
     AppContext& m_context;

@@ -1,5 +1,6 @@
 #include "unbuilt_campaign_neighbours.h"
 
+#include "app/craft_certify_stand_in.h"
 #include "pilots/dossier_save.h"
 #include "platform/ui.h"
 #include "state/app_context.h"
@@ -11,6 +12,10 @@
 namespace qel {
 
 bool UnbuiltCampaignNeighbours::SetPeriod() { return m_menu.SetPeriod(); }
+
+void UnbuiltCampaignNeighbours::QELCraftCertify(std::string& variant) {
+    certifyCraftFolder(m_context.state, variant);
+}
 
 bool UnbuiltCampaignNeighbours::SavePilotDossier() { return qel::SavePilotDossier(m_context, m_pilots); }
 

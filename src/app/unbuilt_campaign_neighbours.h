@@ -21,6 +21,8 @@ public:
         : m_context(context), m_menu(menu), m_workshops(workshops), m_pilots(*this) {}
 
     bool SetPeriod() override;
+    // Until the staging is built: the stand-in of craft_certify_stand_in.h.
+    void QELCraftCertify(std::string& variant) override;
     bool SavePilotDossier() override;
     void OpenPilotDossier(int) override { notAvailable("The Pilot Dossiers screen is"); }
     bool Save_Daily_Settings() override;

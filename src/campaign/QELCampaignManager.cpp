@@ -256,7 +256,7 @@ void QELCampaignManager::createLists() {
     CurrentTime->setGeometry(twips(11400, 5895, 3375, 495));
     CurrentTime->hide();
 
-    auto caption = [this](const char* name, const char* text, int left, int width) {
+    auto caption = [this](const char* name, const char* text, int left, int width) -> QLabel* {
         auto* l = new QLabel(QString::fromLatin1(text), this);
         l->setObjectName(QString::fromLatin1(name));
         l->setGeometry(twips(left, 4860, width, 360));
@@ -265,10 +265,11 @@ void QELCampaignManager::createLists() {
         p.setColor(QPalette::WindowText, PROMPT_GOLD);
         l->setPalette(p);
         l->setMouseTracking(true);
+        return l;
     };
     caption("AcesList", "Aces", 570, 3705);
     caption("Label10", "Ace Aircraft", 4275, 2505);
-    caption("ActiveAirmen", "Active Airmen", 6765, 4620);
+    ActiveAirmen = caption("ActiveAirmen", "Active Airmen", 6765, 4620);
     caption("Label9", "Player Flight Duty Roster", 11400, 3375);
 }
 
@@ -311,8 +312,20 @@ void QELCampaignManager::Form_Load() {
     tmrSec2->start();
 }
 
-void QELCampaignManager::FillPlayerSkinList() {
-    const SkinListContents list = qel::FillPlayerSkinList(m_context);
+RefreshOutcome QELCampaignManager::DataRefresh() {
+    OfficeRefreshSteps steps(m_context, *this, *m_context.campaign, m_office.clock(), m_refreshState);
+    return qel::DataRefresh(m_context, steps);
+}
+
+bool QELCampaignManager::DutyRoster() { return qel::DutyRoster(m_context, m_refreshState.headings, *this); }
+
+void QELCampaignManager::DisplayDutyRoster() {
+    qel::DisplayDutyRoster(m_context.state, m_refreshState.headings, *this);
+}
+
+void QELCampaignManager::FillPlayerSkinList() { showPlayerSkinList(qel::FillPlayerSkinList(m_context)); }
+
+void QELCampaignManager::showPlayerSkinList(const SkinListContents& list) {
     const QSignalBlocker quiet(PlayerSkinList);
     PlayerSkinList->clear();
     for (const std::string& item : list.items) PlayerSkinList->addItem(fromWin1252(item));
@@ -419,6 +432,59 @@ void QELCampaignManager::showMainMenu() {
 
 void QELCampaignManager::unloadInformationPage() {
     if (m_context.screens) m_context.screens->unload<QELMissionDebrief>();
+}
+
+namespace {
+// The boxes take the data files' CRLF line ends as single breaks.
+QString boxText(std::string_view text) {
+    QString t = fromWin1252(text);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+bool loadInto(PictureBox& box, const std::filesystem::path& picture) {
+    QPixmap pixmap;
+    if (!pixmap.load(QString::fromStdString(picture.string()))) return false;
+    box.setPixmap(pixmap);
+    return true;
+}
+} // namespace
+
+void QELCampaignManager::setPlayerID(std::string_view caption) { PlayerID->setText(fromWin1252(caption)); }
+
+void QELCampaignManager::setCurrentNationHeading(std::string_view caption) {
+    CurrentNationHeading->setText(fromWin1252(caption));
+}
+
+void QELCampaignManager::setSquadAceCraft(std::string_view text) { SquadAceCraft->setPlainText(boxText(text)); }
+
+void QELCampaignManager::setSquadronStatus(std::string_view caption) { SquadronStatus->setText(fromWin1252(caption)); }
+
+void QELCampaignManager::setAirfieldName(std::string_view caption) { AirfieldName->setText(fromWin1252(caption)); }
+
+void QELCampaignManager::setAircraftName(std::string_view caption) { AircraftName->setText(fromWin1252(caption)); }
+
+void QELCampaignManager::setRegionOfOps(std::string_view caption) { RegionOfOps->setText(fromWin1252(caption)); }
+
+void QELCampaignManager::setAcesText(std::string_view text) { SquadAces->setPlainText(boxText(text)); }
+
+void QELCampaignManager::setSquadPilotList(std::string_view text) { SquadPilotList->setPlainText(boxText(text)); }
+
+void QELCampaignManager::setActiveAirmen(std::string_view caption) { ActiveAirmen->setText(fromWin1252(caption)); }
+
+void QELCampaignManager::setDutyRosterText(std::string_view text) { DutyRosterList->setPlainText(boxText(text)); }
+
+void QELCampaignManager::setCurrentSquadronHeading(std::string_view caption) {
+    CurrentSquadronHeading->setText(fromWin1252(caption));
+}
+
+
+bool QELCampaignManager::showNationRoundel(const std::filesystem::path& picture) {
+    return loadInto(*NationRoundel, picture);
+}
+
+bool QELCampaignManager::showSquadronEmblem(const std::filesystem::path& picture) {
+    return loadInto(*SquadronEmblem, picture);
 }
 
 void QELCampaignManager::unloadOffice() {

@@ -4,6 +4,8 @@
 // (campaign_office.h, office_clock.h) driving it through OfficeView.
 
 #include "campaign/campaign_office.h"
+#include "campaign/data_refresh.h"
+#include "campaign/office_refresh.h"
 #include "campaign/office_view.h"
 
 #include <QWidget>
@@ -11,6 +13,7 @@
 #include <map>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
@@ -22,7 +25,7 @@ class ClockHandsOverlay;
 class LabelButton;
 class PictureBox;
 
-class QELCampaignManager : public QWidget, public OfficeView {
+class QELCampaignManager : public QWidget, public OfficeView, public RefreshView {
     Q_OBJECT
 public:
     explicit QELCampaignManager(AppContext& context);
@@ -37,6 +40,12 @@ public:
     void Season_And_Date() { m_office.clock().Season_And_Date(); }
     void tmrSec2_Timer() { m_office.clock().tmrSec2_Timer(); }
     void Exits_Click() { m_office.Exits_Click(); }
+    // Reloads the squadron's data for the date into the office.
+    RefreshOutcome DataRefresh();
+    // Draws a new duty roster and shows it; false when the draw failed.
+    bool DutyRoster();
+    // Shows the last duty roster again.
+    void DisplayDutyRoster();
     // The optional-skin list, refilled by the data refresh, and the pick in it.
     void FillPlayerSkinList();
     void PlayerSkinList_Click();
@@ -60,6 +69,23 @@ public:
     void unloadInformationPage() override;
     void unloadOffice() override;
 
+    // RefreshView
+    void setPlayerID(std::string_view caption) override;
+    void setCurrentNationHeading(std::string_view caption) override;
+    void setSquadAceCraft(std::string_view text) override;
+    void setSquadronStatus(std::string_view caption) override;
+    void setAirfieldName(std::string_view caption) override;
+    void setAircraftName(std::string_view caption) override;
+    void setRegionOfOps(std::string_view caption) override;
+    void setAcesText(std::string_view text) override;
+    void setSquadPilotList(std::string_view text) override;
+    void setActiveAirmen(std::string_view caption) override;
+    void setDutyRosterText(std::string_view text) override;
+    void setCurrentSquadronHeading(std::string_view caption) override;
+    bool showNationRoundel(const std::filesystem::path& picture) override;
+    bool showSquadronEmblem(const std::filesystem::path& picture) override;
+    void showPlayerSkinList(const SkinListContents& list) override;
+
     QWidget* Picture2 = nullptr;        // black curtain while the entry and the briefing work
     LabelButton* Picture1 = nullptr;    // black backdrop of the videos
     LabelButton* DeadMsg = nullptr;
@@ -74,6 +100,7 @@ public:
     QPlainTextEdit* SquadPilotList = nullptr;
     QPlainTextEdit* SquadAceCraft = nullptr;
     QPlainTextEdit* SquadAces = nullptr;
+    QLabel* ActiveAirmen = nullptr;
     LabelButton* SquadronStatus = nullptr;
     LabelButton* RegionOfOps = nullptr;
     LabelButton* AirfieldName = nullptr;
@@ -103,6 +130,7 @@ private:
 
     AppContext& m_context;
     CampaignOffice m_office;
+    OfficeRefreshState m_refreshState;
     std::map<OfficeLabel, LabelButton*> m_labels;
     std::filesystem::path m_dayNightShown;
 };

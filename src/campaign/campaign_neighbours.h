@@ -15,6 +15,9 @@ public:
     // Simulator file staging: installs the war period of the campaign date;
     // false (with GDataFileError set by a failing step) when it stopped.
     virtual bool SetPeriod() = 0;
+    // Simulator file staging: clears GCraftInvalid, then sets it when the
+    // CFS3 aircraft `variant` is not installed or its files are not intact.
+    virtual void QELCraftCertify(std::string& variant) = 0;
 
     // Pilot records: writes the active pilot's dossier back. False when it
     // was not written.

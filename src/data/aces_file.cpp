@@ -33,8 +33,8 @@ constexpr int MACHINE_RECORD_LINES = 7;  // through the detail and the "EOR"
 
 constexpr int ACE_SLOTS = 10;
 
-const std::string KIA_STATUS = " \"KIA\"";
-const std::string ACTIVE_STATUS = " \"Active\"";
+const std::string KIA_STATUS{ACE_KIA_STATUS};
+const std::string ACTIVE_STATUS{ACE_ACTIVE_STATUS};
 
 std::string acesFileName(std::string_view nation) { return std::string(nation) + "Aces.txt"; }
 

@@ -25,6 +25,10 @@ struct AppContext;
 class AcesListView;
 class SquadronPanelView;
 
+// The squadron aces' status words as the lists show them.
+inline constexpr std::string_view ACE_KIA_STATUS = " \"KIA\"";
+inline constexpr std::string_view ACE_ACTIVE_STATUS = " \"Active\"";
+
 // What the readers take from one ace record.
 struct AceRecord {
     std::string key;                    // line 1, matched exactly

@@ -1,6 +1,7 @@
 #pragma once
 // Shared variables of the campaign clock and calendar (no leap years).
 
+#include <array>
 #include <string>
 
 namespace qel {
@@ -21,6 +22,18 @@ struct CampaignState {
     // A generated mission waits in the briefing room; one accepted there waits to be flown.
     bool GMissionPending = false;
     bool GMissionReadyToFly = false;
+
+    // The duty roster of the next flight, kept until the next draw (entries
+    // beyond those a draw uses keep older names). Element 0 is unused.
+    int GNumAcesOnDuty = 0;                        // aces flying their own flight, 0 = none
+    std::array<std::string, 11> GDutyAceFirstNames;  // 1..10, in the order drawn
+    std::array<std::string, 11> GDutyAceLastNames;
+    std::string GDutyAceLastName;                  // last name of the last ace named
+    std::string GAceFlightText;                    // a CRLF line per ace, then the two wingmen
+    int GFlightSize = 0;                           // squadron pilots flying with the player, wingman included
+    std::array<std::string, 17> GFlightFirstNames;   // 1..16: 1 is the wingman when he flies
+    std::array<std::string, 17> GFlightLastNames;
+    std::string GDutyRosterText;                   // the player's flight, a CRLF line each, in flying order
 };
 
 } // namespace qel

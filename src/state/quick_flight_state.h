@@ -19,6 +19,8 @@ struct QuickFlightState {
     // The quick flights' snow-cover choice: "None", "Light Snow", "Medium Snow"
     // or "Full Snow"; it replaces the weather's cover of a quick flight.
     std::string GSnowCover = "None";
+    // The quick combat's time of day: 0 dawn, 1 morning, 2 afternoon, 3 dusk, 4 night.
+    int GQCTODType = 2;
 };
 
 } // namespace qel

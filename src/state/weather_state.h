@@ -16,6 +16,14 @@ struct WeatherState {
     std::string GForecastText;         // the Met Office announcement, or the bare sentence of the turn
     bool GForecastPending = false;     // the briefing shows GForecastText once and clears this
     int GWeatherAirFactor = 2;         // air activity of the day: 2 in fair weather, 1 in bad, 0 none
+
+    // What a weather writer leaves for the staging and the mission file.
+    // Exactly one of the four time-of-day flags is True.
+    bool GTimeOfDayDawn = false, GTimeOfDayDusk = false, GTimeOfDayNight = false, GTimeOfDayDay = true;
+    bool GHeavySky = false;      // the lighting is "Heavy" or "Overcast": the staging picks heavy sky textures
+    int GWindDirection = 0;      // the day's wind, whole degrees in 0..90 or 270..359; 0 with the wind off
+    std::string GWeatherText;    // the weather file the mission names ("QELDynamicMissionWeather.xml" or a stock file)
+    std::string GWeatherName;    // the weather's name for CFS3's user selections
 };
 
 } // namespace qel

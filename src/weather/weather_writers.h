@@ -3,6 +3,9 @@
 // A set-up ends in exactly one of them, chosen by the Workshops option
 // "Static (one weather type in theatre)".
 
+#include "weather/dynamic_weather_writer.h"
+#include "weather/static_weather_picker.h"
+
 namespace qel {
 
 struct AppContext;
@@ -21,20 +24,16 @@ public:
 // Write_Dynamic_Weather.
 void writeFlightWeather(const SharedState& s, WeatherWriters& writers);
 
-// Stands in for both writers until they are built: no weather file is
-// written (the flight keeps the weather CFS3 already has, which the runtime
-// log says), but what the rest of the program relies on after a writer is
-// done: the day of this set-up, for the day lock, and the settings saved, so
-// that the weather state outlives the run.
-class StandInWeatherWriters : public WeatherWriters {
+// The program's writers: the dynamic weather file and the static pick.
+class FlightWeatherWriters : public WeatherWriters {
 public:
-    explicit StandInWeatherWriters(AppContext& context) : m_context(context) {}
-    void Write_Dynamic_Weather() override;
-    void Pick_Static_Weather() override;
+    explicit FlightWeatherWriters(AppContext& context) : m_dynamic(context), m_static(context) {}
+    void Write_Dynamic_Weather() override { m_dynamic.Write_Dynamic_Weather(); }
+    void Pick_Static_Weather() override { m_static.Pick_Static_Weather(); }
 
 private:
-    void finish(const char* writer);
-    AppContext& m_context;
+    DynamicWeatherWriter m_dynamic;
+    StaticWeatherPicker m_static;
 };
 
 } // namespace qel

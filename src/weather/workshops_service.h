@@ -4,6 +4,7 @@
 // It is built with the program and lives for the whole run.
 
 #include "platform/ui.h"
+#include "weather/historical_weather.h"
 #include "weather/seasonal_front_model.h"
 #include "weather/weather_writers.h"
 #include "weather/workshops_options.h"
@@ -18,7 +19,8 @@ struct AppContext;
 class WorkshopsService {
 public:
     explicit WorkshopsService(AppContext& context)
-        : options(context), weatherWriters(context), weather(context, weatherWriters), m_context(context) {}
+        : options(context), weatherWriters(context), weather(context, weatherWriters),
+          historicalWeather(context, weatherWriters), m_context(context) {}
 
     // Reads the settings, finds the folders, sets the option variables, reads
     // "QELINI.txt", recreates "QELLog.txt", rates and saves the settings. On a
@@ -33,9 +35,11 @@ public:
     void Form_Unload();
 
     WorkshopsOptions options;
-    // The weather file of a flight; stand-ins until the writers are built.
-    StandInWeatherWriters weatherWriters;
+    // The weather of a flight: the seasonal model or the historical record
+    // decides it, one of the writers turns it into CFS3's weather.
+    FlightWeatherWriters weatherWriters;
     SeasonalFrontModel weather;
+    HistoricalWeather historicalWeather;
 
     std::string CFS3Path;             // the install root without its trailing "\"
     std::string ApplicationDataPath;  // CFS3's per-user folder of the add-on (GUserDataDir)

@@ -77,6 +77,7 @@ public:
     explicit RecordingCampaignNeighbours(Journal& journal) : m_journal(journal) {}
 
     bool SetPeriod() override { return run("SetPeriod"); }
+    void QELCraftCertify(std::string& variant) override { run("QELCraftCertify " + variant); }
     bool SavePilotDossier() override { return run("SavePilotDossier"); }
     void OpenPilotDossier(int pilotId) override { run("OpenPilotDossier " + std::to_string(pilotId)); }
     bool Save_Daily_Settings() override { return run("Save_Daily_Settings"); }

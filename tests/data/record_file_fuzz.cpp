@@ -1,10 +1,13 @@
-// Arbitrary bytes into the readers of enciphered and plain record files and
-// into the tool's decipherer: they may refuse, never crash, hang or read out
+// Arbitrary bytes into the readers of enciphered and plain record files, the
+// weather's files and the tool's decipherer: they may refuse, never crash, hang or read out
 // of bounds. Built with clang's libFuzzer (-DQEL_FUZZ=ON, see scripts/test).
 
 #include "data/key_base.h"
 #include "data/record_file.h"
 #include "record_file_crypt.h"
+#include "platform/text_file.h"
+#include "weather/historical_weather.h"
+#include "weather/weather_files.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +45,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     qel::scanRecordFile(bytes, nullptr, qel::EorCheck::TakenRecordOnly, lines, nullptr);
     qel::scanRecordFile(bytes, nullptr, qel::EorCheck::EveryRecordAfterVisit, lines, nullptr, 30);
     qel::scanWholeFile(bytes, fileLines);
+
+    // The weather's files: the historical record and the writers' parsers.
+    qel::HistoricalDay day;
+    qel::scanRecordFile(bytes, nullptr, qel::EorCheck::EveryRecord, lines,
+                        qel::historicalDayVisitor({15, 6, 1917}, day), qel::HISTORICAL_RECORD_LINES);
+    const std::vector<std::string> textLines = qel::splitLines(bytes);
+    try {
+        qel::backgroundLine(textLines);
+    } catch (const qel::WeatherFileError&) {
+    }
+    try {
+        qel::stockWeatherBody(textLines);
+    } catch (const qel::WeatherFileError&) {
+    }
+    try {
+        qel::weatherNameOf(textLines);
+    } catch (const qel::WeatherFileError&) {
+    }
+    try {
+        qel::pickListEntry(qel::parseCountedList(bytes), 0.99999f);
+    } catch (const qel::WeatherFileError&) {
+    }
 
     unsigned char separator = size > 0 ? data[0] : 128;
     try {

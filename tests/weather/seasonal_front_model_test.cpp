@@ -3,6 +3,7 @@
 #include "shell/settings_table.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
+#include "recording_writers.h"
 #include "weather/weather_writers.h"
 #include "weather/workshops_options.h"
 
@@ -15,12 +16,6 @@ namespace qel {
 namespace {
 
 using namespace test;
-
-struct RecordingWriters : WeatherWriters {
-    void Write_Dynamic_Weather() override { calls.push_back("dynamic"); }
-    void Pick_Static_Weather() override { calls.push_back("static"); }
-    std::vector<std::string> calls;
-};
 
 // The cover as the weather sets it: the type, with "F" or "T" for the two
 // texture sets of type 7 and "Q" for type 6 with the plain winter textures.
@@ -450,22 +445,6 @@ TEST_F(SeasonalFrontModelTest, TheStaticOptionChoosesTheWriter) {
     EXPECT_EQ(writers.calls, (std::vector<std::string>{"dynamic", "static", "dynamic"}));
 }
 
-TEST(StandInWeatherWriters, KeepTheDayOfTheSetUpAndSaveTheSettings) {
-    TestContext t;
-    TempDir dir;
-    ASSERT_TRUE(t.log.open(dir.path() / "QELLog.txt"));
-    StandInWeatherWriters writers(t.context);
-    SeasonalFrontModel model(t.context, writers);
-    t.state.GSeason = "Winter";
-    t.state.GDay = 17;
-    model.WeatherGen();
-    t.log.close();
-    EXPECT_EQ(t.state.CampaignDayLast, 17);
-    EXPECT_EQ(t.settings.get("QELManager", "Settings", "CampaignDayLast", ""), "17");
-    EXPECT_EQ(t.settings.get("QELManager", "Settings", "WDay", ""), "1");
-    EXPECT_NE(dir.read("QELLog.txt").find("??Weather: the dynamic weather writer is not built yet"), std::string::npos);
-}
-
 // Records the order of the keys written.
 struct RecordingStore : MemorySettingsStore {
     bool set(std::string_view app, std::string_view section, std::string_view key, std::string_view value) override {
@@ -488,7 +467,7 @@ TEST(SaveDailySettings, WritesTheWeatherStateKeysInOrderAndTheyReadBack) {
     s.AIWeatherOptionLast = 6; s.SeasonalCoverType = 7; s.Seastate = 4;
     s.Winter = true;  // a cover flag: never saved
 
-    StandInWeatherWriters writers(context);
+    RecordingWriters writers;
     SeasonalFrontModel model(context, writers);
     EXPECT_TRUE(model.Save_Daily_Settings());
     EXPECT_EQ(store.keys, (std::vector<std::string>{
@@ -520,7 +499,7 @@ TEST(SaveDailySettings, ARefusedWriteIsReportedAndLogged) {
     TempDir dir;
     ASSERT_TRUE(t.log.open(dir.path() / "QELLog.txt"));
     t.settings.refuseKey("ADay");
-    StandInWeatherWriters writers(t.context);
+    RecordingWriters writers;
     SeasonalFrontModel model(t.context, writers);
     EXPECT_FALSE(model.Save_Daily_Settings());
     t.log.close();
@@ -542,7 +521,7 @@ TEST(WeatherResetNow, ZeroesEverySeasonsStateAndNothingElse) {
     s.Seastate = 4;
     s.WinterFull = true;
     s.WeatherRandomNumber = 7;
-    StandInWeatherWriters writers(t.context);
+    RecordingWriters writers;
     SeasonalFrontModel(t.context, writers).WeatherResetNow();
 
     EXPECT_EQ(std::vector<int>({s.WDay, s.WFront, s.WThaw, s.WFrontDay, s.ADay, s.AFront, s.AThaw, s.AFrontDay,

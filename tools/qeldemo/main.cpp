@@ -16,6 +16,7 @@
 #include "demo_office.h"
 #include "demo_pilot_pictures.h"
 #include "demo_pictures.h"
+#include "demo_sea.h"
 #include "demo_settings.h"
 #include "demo_skins.h"
 #include "demo_sounds.h"
@@ -97,6 +98,15 @@ int main(int argc, char** argv) {
         }
         total += written;
     }
+
+    // The sea textures the weather writers copy for a flight.
+    std::string seaError;
+    const int sea = qel::demo::writeSeaTextures(sourceRoot, seaError);
+    if (sea < 0) {
+        std::fprintf(stderr, "qeldemo: %s\n", seaError.c_str());
+        return 1;
+    }
+    total += sea;
 
     // The period maps and the periods' targets folders, from the copied campaign data.
     std::string mapsError;
