@@ -1,17 +1,14 @@
 #include "campaign/squad_recruits.h"
 
 #include "platform/text_file.h"
-#include "platform/text_match.h"
 #include "platform/win_path.h"
 #include "state/vb.h"
 
-#include <array>
 
 namespace qel {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> NAVAL_SQUADRON_MARKS{"MFFA", "MFJ", "Seefrosta", "RNAS"};
 constexpr int RANK_RECORD_LINES = 3;
 
 ReadError fault(std::string_view source, int line, std::string message) {
@@ -46,15 +43,6 @@ Result<std::vector<std::string>> readFile(const std::string& pathText, Reader re
 }
 
 } // namespace
-
-std::string ChooseRankFile(std::string_view campaignDataDir, std::string_view squadron, std::string_view nation) {
-    std::string_view ending = "Ranks.txt";
-    for (std::string_view mark : NAVAL_SQUADRON_MARKS) {
-        if (containsNoCase(squadron, mark)) ending = "NavalRanks.txt";
-    }
-    if (containsNoCase(squadron, "RAF")) ending = "RAFRanks.txt";
-    return std::string(campaignDataDir) + "Pilots\\" + std::string(nation) + std::string(ending);
-}
 
 Result<std::vector<std::string>> readRankTitles(std::string_view bytes, std::string_view source) {
     const std::vector<std::string> lines = splitLines(bytes);

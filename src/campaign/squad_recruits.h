@@ -14,12 +14,6 @@
 
 namespace qel {
 
-// The rank file for a squadron of `nation`, below `campaignDataDir`: the
-// naval set for a squadron whose name holds "MFFA", "MFJ", "Seefrosta" or
-// "RNAS", the RAF set for one that holds "RAF" (which wins), else the
-// standard set. Every test is case-blind.
-std::string ChooseRankFile(std::string_view campaignDataDir, std::string_view squadron, std::string_view nation);
-
 // The titles, lowest rank first; a count of 0 or less gives none.
 Result<std::vector<std::string>> readRankTitles(std::string_view bytes, std::string_view source);
 // The names; a count of 0 or less gives none.

@@ -2,6 +2,7 @@
 
 #include "campaign/squad_recruits.h"
 #include "campaign/squad_update_tables.h"
+#include "data/rank_files.h"
 
 #include "platform/random.h"
 #include "platform/runtime_log.h"

@@ -4,19 +4,15 @@
 #include "data/record_file_read.h"
 #include "platform/runtime_log.h"
 #include "platform/text_file.h"
-#include "platform/text_match.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 #include "state/vb.h"
 
 #include <algorithm>
-#include <array>
 
 namespace qel {
 
 namespace {
-
-constexpr std::array<std::string_view, 4> NAVAL_MARKS{"MFFA", "MFJ", "Seefrosta", "RNAS"};
 
 // Every rank file is read as three-line records by the level look-up, the
 // roster and the promotions, whatever its lines-per-record line says.
@@ -32,29 +28,6 @@ RecordFileRequest rankFileRequest(const SharedState& s) {
 }
 
 } // namespace
-
-RankSet rankSetOf(std::string_view squadron) {
-    RankSet set = RankSet::Standard;
-    if (std::any_of(NAVAL_MARKS.begin(), NAVAL_MARKS.end(),
-                    [&](std::string_view mark) { return containsNoCase(squadron, mark); }))
-        set = RankSet::Naval;
-    if (containsNoCase(squadron, "RAF")) set = RankSet::RoyalAirForce;
-    return set;
-}
-
-std::string rankFileName(std::string_view nation, RankSet set) {
-    std::string name = "Pilots\\" + std::string(nation);
-    switch (set) {
-    case RankSet::Standard: return name + "Ranks.txt";
-    case RankSet::Naval: return name + "NavalRanks.txt";
-    case RankSet::RoyalAirForce: return name + "RAFRanks.txt";
-    }
-    return name + "Ranks.txt";
-}
-
-std::string ChooseRankFile(const std::string& campaignDataDir, std::string_view squadron, std::string_view nation) {
-    return campaignDataDir + rankFileName(nation, rankSetOf(squadron));
-}
 
 bool readRankList(AppContext& ctx, ListSink& RankList, std::string& EorCheckLine) {
     RankList.clear();

@@ -1,7 +1,8 @@
 #pragma once
-// The rank files: per nation a standard, a naval and a Royal Air Force set
-// of rank titles, most junior first, in "Pilots\" of the campaign data
-// folder. The squadron's name picks the set.
+// The enlistment's rank list and rank level, read from the squadron's rank
+// file (titles most junior first; data/rank_files.h picks the file).
+
+#include "data/rank_files.h"
 
 #include <string>
 #include <string_view>
@@ -10,19 +11,6 @@ namespace qel {
 
 struct AppContext;
 class ListSink;
-
-enum class RankSet { Standard, Naval, RoyalAirForce };
-
-// Case-blind: a naval air service in the name ("MFFA", "MFJ", "Seefrosta",
-// "RNAS") takes the naval set, and "RAF" anywhere in it wins over both.
-RankSet rankSetOf(std::string_view squadron);
-
-// "Pilots\" + nation + "Ranks.txt", "NavalRanks.txt" or "RAFRanks.txt",
-// below the campaign data folder.
-std::string rankFileName(std::string_view nation, RankSet set);
-
-// The full path of the squadron's rank file.
-std::string ChooseRankFile(const std::string& campaignDataDir, std::string_view squadron, std::string_view nation);
 
 // The rank list holds at most this many titles.
 inline constexpr int MAX_RANK_TITLES = 64;

@@ -298,18 +298,6 @@ TEST_F(SquadUpdate, AFailureAnywhereChangesNothing) {
     }
 }
 
-TEST(SquadRecruits, TheSquadronsNameChoosesTheRankSet) {
-    struct Case {
-        std::string_view squadron;
-        std::string_view file;
-    } cases[] = {
-        {"56Sqn", "D\\Pilots\\BritainRanks.txt"},     {"3 Naval RNAS", "D\\Pilots\\BritainNavalRanks.txt"},
-        {"Seefrosta1", "D\\Pilots\\BritainNavalRanks.txt"}, {"mfj2", "D\\Pilots\\BritainNavalRanks.txt"},
-        {"209 RAF", "D\\Pilots\\BritainRAFRanks.txt"}, {"RNAS to raf", "D\\Pilots\\BritainRAFRanks.txt"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ChooseRankFile("D\\", c.squadron, "Britain"), c.file) << c.squadron;
-}
-
 TEST(SquadRecruits, ReadersTakeTitlesAndNamesAndReportShortFiles) {
     auto titles = readRankTitles("3\r\n3\r\n2Lt\r\n-\r\nEOR\r\nLt\r\n-\r\nEOR\r\nCapt\r\n-\r\nEOR\r\n", "r");
     ASSERT_TRUE(titles);

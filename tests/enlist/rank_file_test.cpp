@@ -8,27 +8,6 @@ namespace {
 
 using C = AddPilotControl;
 
-TEST(RankFile, SquadronNamePicksTheSet) {
-    struct Case {
-        std::string_view squadron;
-        std::string_view file;
-    };
-    const Case cases[] = {
-        {"56Sqn", "Pilots\\BritainRanks.txt"},
-        {"1Sqn RNAS", "Pilots\\BritainNavalRanks.txt"},
-        {"3rnas", "Pilots\\BritainNavalRanks.txt"},
-        {"MFJ1", "Pilots\\BritainNavalRanks.txt"},
-        {"mffa2", "Pilots\\BritainNavalRanks.txt"},
-        {"SeefrostaI", "Pilots\\BritainNavalRanks.txt"},
-        {"RNAS8 RAF208", "Pilots\\BritainRAFRanks.txt"},
-        {"Giraffe", "Pilots\\BritainRAFRanks.txt"},  // "raf" inside a longer word counts too
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.squadron);
-        EXPECT_EQ(ChooseRankFile("C:\\Data\\", c.squadron, "Britain"), "C:\\Data\\" + std::string(c.file));
-    }
-}
-
 TEST(RankFile, LevelCountsLinesNotRecords) {
     EXPECT_EQ(rankLevelOfLine(1), 8);
     EXPECT_EQ(rankLevelOfLine(4), 5);
