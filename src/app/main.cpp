@@ -5,7 +5,7 @@
 #include "app/CampaignMenuNeighbours.h"
 #include "app/PilotDossierNeighbours.h"
 #include "app/unbuilt_campaign_neighbours.h"
-#include "app/unbuilt_enlist_neighbours.h"
+#include "app/EnlistScreenNeighbours.h"
 #include "platform/KeyEventFilter.h"
 #include "platform/QtClock.h"
 #include "platform/QtInstanceLock.h"
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     context.pilots = &pilots;
     qel::UnbuiltCampaignNeighbours campaign(context, neighbours, workshops, pilots);
     context.campaign = &campaign;
-    qel::UnbuiltEnlistNeighbours enlist(context);
+    qel::EnlistScreenNeighbours enlist(context);
     context.enlist = &enlist;
     ui.attach(context);
     qel::installFontSubstitutes();
