@@ -4,7 +4,7 @@
 
 #include "app/CampaignMenuNeighbours.h"
 #include "app/unbuilt_campaign_neighbours.h"
-#include "app/unbuilt_enlist_neighbours.h"
+#include "app/EnlistScreenNeighbours.h"
 #include "platform/KeyEventFilter.h"
 #include "platform/QtClock.h"
 #include "platform/QtInstanceLock.h"
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     context.neighbours = &neighbours;
     qel::UnbuiltCampaignNeighbours campaign(context, neighbours, workshops);
     context.campaign = &campaign;
-    qel::UnbuiltEnlistNeighbours enlist(context);
+    qel::EnlistScreenNeighbours enlist(context);
     context.enlist = &enlist;
     ui.attach(context);
     qel::installFontSubstitutes();

@@ -1,7 +1,8 @@
 #pragma once
-// The enlistment's neighbours as this build has them: the staging's aircraft
-// check is a stand-in, the aircraft data sheet, the squadron history and the
-// Pilot Dossiers screen are not built yet and say so.
+// The enlistment's neighbours without its screens: the staging's aircraft
+// check is a stand-in, the aircraft data sheet is not built yet and says so,
+// and so do the squadron history and the enlistment screen, which
+// EnlistScreenNeighbours adds where the screens are in the build.
 
 #include "enlist/enlist_neighbours.h"
 
@@ -21,9 +22,10 @@ public:
     void QELCraftCertify(std::string& variant) override;
     void Show_Aircraft_Stats(std::string&, std::string&) override { notAvailable("The aircraft data sheet is"); }
     bool ShowSquadHistory() override { return notAvailable("The squadron history screen is"); }
+    EnlistmentChoiceView* enlistmentScreen() override { return nullptr; }
     void UnloadPilotStats() override {}
 
-private:
+protected:
     bool notAvailable(std::string_view what);
 
     AppContext& m_context;

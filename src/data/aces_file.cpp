@@ -98,7 +98,7 @@ struct ScreenTexts {
 constexpr ScreenTexts SCREEN_TEXTS[] = {
     {AcesScreen::CampaignManager, true, true, false, " Fatal error reading file from CampaignManager (Aces) : "},
     {AcesScreen::AddPilot, false, true, true, " Fatal error reading file from Addpilot (Aces) : "},
-    {AcesScreen::SquadHistory, false, false, true, " Fatal error reading file from SquadHistory(Aces) : "},
+    {AcesScreen::SquadHistory, false, true, true, " Fatal error reading file from SquadHistory(Aces) : "},
 };
 
 const ScreenTexts& textsOf(AcesScreen screen) {
@@ -309,9 +309,10 @@ void Aces(AppContext& ctx, AcesListView& view, AcesScreen screen) {
         if (found[i]) continue;
         // One ace missing from the file must not cost the squadron the others.
         if (texts.tellsMissingKeyInBox) {
-            ctx.log.warning("Matching Squad Ace not Found! : " + key);
-            ctx.ui.messageBox("Matching Squad Ace not Found! : " + key + " " + file.lineAfterRecords, BoxButtons::Ok,
-                              BoxIcon::Critical);
+            // Data the player can do nothing about: a box only when he asked to see such errors.
+            const std::string notice = "Matching Squad Ace not Found! : " + key + " " + file.lineAfterRecords;
+            ctx.log.warning(notice);
+            if (s.GShowNonCriticalErrors) ctx.ui.messageBox(notice, BoxButtons::Ok, BoxIcon::Critical);
         } else {
             ctx.log.write("Non Critical Error: Matching Squad Ace not Found and will not fly! : " + key);
         }

@@ -71,7 +71,7 @@ AcesFile parseAcesFile(std::string_view bytes, std::string_view source, AcesRead
 enum class AcesScreen {
     CampaignManager,  // "SquadAces" of the campaign office; also keeps ranks and machine files
     AddPilot,         // "SquadAces" of the enlistment
-    SquadHistory,     // "AcesList" of the squadron history, without status
+    SquadHistory,     // "AcesList" of the squadron history
 };
 
 // Resolves the ten GSquadAceKeys against GPlayerNation's aces file into

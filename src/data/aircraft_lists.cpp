@@ -1,6 +1,7 @@
 #include "data/aircraft_lists.h"
 
 #include "data/aircraft_files.h"
+#include "platform/ui.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 
@@ -89,6 +90,9 @@ bool listFile(AppContext& ctx, RecordFileRequest& request, const AircraftListRul
     return scan.ok();
 }
 
+// The CFS3 model, which the squadron history lists.
+constexpr int MODEL_LINE = 1;
+
 } // namespace
 
 void fillAircraftList(AppContext& ctx, QuickFlightScreen screen, AircraftListMember member, const std::string& nation,
@@ -111,6 +115,41 @@ void fillAircraftList(AppContext& ctx, QuickFlightScreen screen, AircraftListMem
     }
     // The base members cleared the list, so the first item added is its first item.
     if (ok && rule.text == ListText::FirstItem) list.setText(firstItem);
+}
+
+void fillSquadHistoryAircraftList(AppContext& ctx, ListSink& list) {
+    SharedState& s = ctx.state;
+    list.clear();
+    std::string firstItem;
+    bool anyItem = false;
+    // A pack failing at its head reports the record after the last of the file read before it.
+    int previousCount = -1;
+    auto listFile = [&](RecordFileRequest& request) {
+        const RecordFileScan scan = scanRecordFileQuietly(ctx, request, [&](const std::vector<std::string>& lines, int) {
+            const std::string& model = lines[static_cast<size_t>(MODEL_LINE)];
+            if (!anyItem) firstItem = model;
+            anyItem = true;
+            list.addItem(model);
+            return RecordStep::Next;
+        });
+        if (scan.ok()) {
+            previousCount = scan.count;
+            return true;
+        }
+        s.GDataFileError = true;
+        logReadFailure(ctx, request.path(), scan);
+        const int reached = scan.recordNumber > 0 ? scan.recordNumber : previousCount + 1;
+        ctx.ui.messageBox("Aircraft File Error Record Number " + std::to_string(reached), BoxButtons::Ok,
+                          BoxIcon::Critical);
+        ctx.ui.messageBox(request.path() + " Total Records: " + scan.countText + ". Try Re-installing QEL!");
+        return false;
+    };
+    RecordFileRequest base = aircraftFileRequest(s.GCampaignDataDir, s.GPlayerNation, 0);
+    if (!listFile(base)) return;
+    if (!forEachAircraftPack(s.GCampaignDataDir, s.GPlayerNation,
+                             [&](RecordFileRequest& request, int) { return listFile(request); }))
+        return;
+    list.setText(firstItem);
 }
 
 } // namespace qel

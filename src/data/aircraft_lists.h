@@ -32,4 +32,12 @@ enum class AircraftListMember {
 void fillAircraftList(AppContext& ctx, QuickFlightScreen screen, AircraftListMember member, const std::string& nation,
                       ListSink& list);
 
+// The squadron history's member: every CFS3 model (line 1 of each record) of
+// GPlayerNation, base file and packs in one call, then the list's text set
+// to its first item. It needs the models, not the names, since it tests a
+// squadron's model against them. A damaged or missing file (a missing base
+// file included) shows two error boxes, sets GDataFileError and ends the
+// member, keeping the models already listed and leaving the text as it was.
+void fillSquadHistoryAircraftList(AppContext& ctx, ListSink& list);
+
 } // namespace qel

@@ -3,6 +3,7 @@
 // hover family are AddPilotForm's, which drives it through AddPilotView.
 // The squadron history reaches `form()` to write its choice back.
 
+#include "enlist/add_pilot_choice.h"
 #include "enlist/add_pilot_form.h"
 #include "enlist/add_pilot_view.h"
 
@@ -38,6 +39,8 @@ public:
     void Aces() { m_form.Aces(); }
     void Exits_Click() { m_form.Exits_Click(); }
     AddPilotForm& form() { return m_form; }
+    // What the squadron history's Done writes into.
+    EnlistmentChoiceView& choice() { return m_choice; }
 
     QWidget* control(AddPilotControl which) const { return m_controls.at(which); }
 
@@ -81,6 +84,7 @@ private:
     std::map<QObject*, AddPilotButton> m_buttons;
     std::vector<QObject*> m_plainAreas;  // the pictures and the biography: moves there reset the labels
     AddPilotForm m_form;
+    AddPilotChoice m_choice{m_form};
 };
 
 } // namespace qel

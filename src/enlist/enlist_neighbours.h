@@ -1,12 +1,15 @@
 #pragma once
 // What the enlistment reaches in parts of the program that are built apart:
 // the aircraft check of the staging, the aircraft data sheet, the squadron
-// history screen and the Pilot Dossiers screen. A part that is not in this
-// build says so to the player.
+// history screen, the enlistment screen that the history hands its choice
+// back to, and the Pilot Dossiers screen. A part that is not in this build
+// says so to the player.
 
 #include <string>
 
 namespace qel {
+
+class EnlistmentChoiceView;
 
 class EnlistNeighbours {
 public:
@@ -22,6 +25,9 @@ public:
     // choice back into the enlistment screen and shows it again.
     // False when it could not be shown (the enlistment screen then stays).
     virtual bool ShowSquadHistory() = 0;
+    // The enlistment screen as the squadron history's Done writes into it,
+    // loaded when it is not; null while this build has none.
+    virtual EnlistmentChoiceView* enlistmentScreen() = 0;
     // Unloads the Pilot Dossiers screen when it is loaded.
     virtual void UnloadPilotStats() = 0;
 };

@@ -190,14 +190,20 @@ TEST_F(AcesFile, AKeyNotInTheFileIsLoggedAndTheAcesAfterItStillFly) {
               std::string::npos);
 }
 
-TEST_F(AcesFile, TheEnlistmentAndHistoryListsTellAMissingKeyAndDifferInStatus) {
+TEST_F(AcesFile, TheEnlistmentAndHistoryListsTellAMissingKeyOnlyWhenAskedToAndShowTheStatus) {
     squadAces({"Hawker", "Ball"});
-    Aces(t.context, panel, AcesScreen::AddPilot);
-    EXPECT_EQ(boxes(), (std::vector<std::string>{"Matching Squad Ace not Found! : Hawker EOF"}));
-    EXPECT_EQ(panel.aces, "Aces in Squadron: \r\nCaptain Albert Ball \"Active\"\r\n");
-
-    Aces(t.context, panel, AcesScreen::SquadHistory);
-    EXPECT_EQ(panel.aces, "Aces in Squadron: \r\nCaptain Albert Ball\r\n");
+    for (AcesScreen screen : {AcesScreen::AddPilot, AcesScreen::SquadHistory}) {
+        for (bool showErrors : {false, true}) {
+            SCOPED_TRACE(showErrors);
+            t.ui.calls.clear();
+            t.state.GShowNonCriticalErrors = showErrors;
+            Aces(t.context, panel, screen);
+            EXPECT_EQ(boxes(), showErrors ? std::vector<std::string>{"Matching Squad Ace not Found! : Hawker EOF"}
+                                          : std::vector<std::string>{});
+            EXPECT_EQ(panel.aces, "Aces in Squadron: \r\nCaptain Albert Ball \"Active\"\r\n");
+        }
+    }
+    EXPECT_NE(logText().find("Matching Squad Ace not Found! : Hawker EOF\r\n"), std::string::npos);
     // Only the campaign office keeps ranks.
     EXPECT_EQ(t.state.GSquadAceRanks[2], "");
 }

@@ -182,5 +182,55 @@ TEST_F(AircraftLists, AFailingFileShowsTwoBoxesAndKeepsTheItemsBeforeIt) {
     EXPECT_EQ(logText().find("!!"), std::string::npos);
 }
 
+TEST_F(AircraftLists, TheSquadronHistoryListsEveryModelAndFlagsAFailure) {
+    const std::string pack4 = file("Britain", 4);
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        std::vector<std::string> items;
+        std::string text;
+        std::vector<std::string> boxes;  // box 1 critical, box 2 plain; none for a sound reading
+    };
+    const Case cases[] = {
+        {"base file and packs 1 and 3", [&] {
+             writeAircraft("Britain", 0, {listRecord("SE5a", "S.E.5a"), listRecord("Camel", "Sopwith Camel")});
+             writeAircraft("Britain", 1, {listRecord("Pup", "Sopwith Pup")});
+             writeAircraft("Britain", 3, {listRecord("DH4", "Airco DH.4")});
+         },
+         {"SE5a", "Camel", "Pup", "DH4"}, "SE5a", {}},
+        {"no records and no packs", [&] { writeAircraft("Britain", 0, {}); }, {}, "", {}},
+        // The box names the record after pack 3's last; packs after 4 are not read.
+        {"damaged header in pack 4", [&] {
+             writeAircraft("Britain", 0, {listRecord("SE5a", "S.E.5a")});
+             writeAircraft("Britain", 3, {listRecord("DH4", "Airco DH.4"), listRecord("DH9", "Airco DH.9")});
+             writeEnciphered("BritainAircraft_P4.txt", test::recordFileText({listRecord("Snipe", "Snipe")}),
+                             "BritainAircraft_P5");
+             writeAircraft("Britain", 5, {listRecord("Dolphin", "Sopwith Dolphin")});
+         },
+         {"SE5a", "DH4", "DH9"}, "", {"Aircraft File Error Record Number 3", pack4 + " Total Records: . Try Re-installing QEL!"}},
+        {"missing base file", [] {}, {}, "",
+         {"Aircraft File Error Record Number 0", file("Britain") + " Total Records: . Try Re-installing QEL!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.path() / "Campaigns");
+        c.write();
+        t.ui.calls.clear();
+        t.state.GDataFileError = false;
+        RecordingList list;
+        list.addItem("design item");
+        list.setText("old");
+        fillSquadHistoryAircraftList(t.context, list);
+        EXPECT_EQ(list.items, c.items);
+        EXPECT_EQ(list.text, c.text);
+        EXPECT_EQ(t.state.GDataFileError, !c.boxes.empty());
+        if (c.boxes.empty()) {
+            EXPECT_TRUE(shownBoxes().empty());
+        } else {
+            EXPECT_EQ(shownBoxes(), (std::vector<Box>{{c.boxes[0], BoxIcon::Critical}, {c.boxes[1], BoxIcon::None}}));
+        }
+    }
+}
+
 } // namespace
 } // namespace qel

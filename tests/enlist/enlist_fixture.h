@@ -82,9 +82,11 @@ public:
         calls.push_back(std::string("ShowSquadHistory ") + (m_state.GSquadHistoryByRecord ? "by record" : "by date"));
         return historyShows;
     }
+    EnlistmentChoiceView* enlistmentScreen() override { return choice; }
     void UnloadPilotStats() override { calls.push_back("UnloadPilotStats"); }
 
     std::set<std::string> missing;
+    EnlistmentChoiceView* choice = nullptr;  // what the squadron history's Done writes into
     std::vector<std::string> calls;
     bool historyShows = true;
 

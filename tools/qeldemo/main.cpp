@@ -10,6 +10,7 @@
 // The files listed in DEMO_SOURCES/enciphered.txt are enciphered after the copy.
 // Files a user made in an earlier demo run (pilots, settings) are left alone.
 
+#include "demo_enlist.h"
 #include "demo_films.h"
 #include "demo_maps.h"
 #include "demo_office.h"
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoSprites(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writePilotPictures(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoFilms(data, error); }},
+             // Before the aircraft files are enciphered: it reads their models.
+             Step{[](const fs::path& data, std::string& error) { return qel::demo::writeAircraftFolders(data, error); }},
          }) {
         std::string error;
         int written = step.run(campaignData, error);
