@@ -6,7 +6,7 @@
 //               the most junior rank first
 //   name list:  count C, then C names, one a line
 
-#include "state/result.h"
+#include "platform/result.h"
 
 #include <string>
 #include <string_view>

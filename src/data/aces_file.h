@@ -12,7 +12,7 @@
 // 5 (type) and 6 (unit or marking).
 
 #include "data/reader_support.h"
-#include "state/result.h"
+#include "platform/result.h"
 
 #include <optional>
 #include <string>

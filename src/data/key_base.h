@@ -8,7 +8,7 @@
 // The value must be 21 letters and digits. It is never logged, shown or
 // written; errors say where the bad value came from, never what it was.
 
-#include "state/result.h"
+#include "platform/result.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // The flight log and the claims register as the Pilot Dossiers screen shows
 // them: seven entries a page, each entry's fields joined back into a line.
 
+#include "platform/result.h"
 #include "state/pilot_state.h"
-#include "state/result.h"
 
 #include <string>
 #include <string_view>

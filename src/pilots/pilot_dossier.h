@@ -3,8 +3,8 @@
 // line, read whole and written whole. The field table (dossier_fields.h)
 // says what each line holds; this is the codec over it and the load.
 
+#include "platform/result.h"
 #include "state/pilot_state.h"
-#include "state/result.h"
 
 #include <array>
 #include <string>

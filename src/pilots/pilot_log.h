@@ -4,7 +4,7 @@
 // oldest first; a new file also holds a header line that is not counted and
 // that the first rewrite drops.
 
-#include "state/result.h"
+#include "platform/result.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 // Text files as Windows writes them: Windows-1252 bytes, CRLF line ends.
 // Bytes are kept as they are (std::string); conversion happens only at a widget.
 
-#include "state/result.h"
+#include "platform/result.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // "QELINI.txt": thirteen tuning values, one a line, read in order.
 
-#include "state/result.h"
+#include "platform/result.h"
 
 #include <istream>
 #include <string_view>

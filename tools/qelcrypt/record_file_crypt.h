@@ -5,7 +5,7 @@
 // the last line), so that deciphering what was enciphered gives the input
 // back byte for byte. Both directions refuse bad input rather than guess.
 
-#include "state/result.h"
+#include "platform/result.h"
 
 #include <string>
 #include <string_view>
