@@ -1,6 +1,7 @@
 #include "PanelArt.h"
 
 #include "PageWidgets.h"
+#include "platform/grain.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,20 +14,6 @@
 namespace qel::art {
 
 namespace {
-
-// A fixed sequence for the grain of the artwork, so that every page looks the
-// same each time; it must not draw on the program's random service.
-class Grain {
-public:
-    explicit Grain(uint32_t seed) : m_state(seed) {}
-    double next() {
-        m_state = m_state * 1664525u + 1013904223u;
-        return (m_state >> 8) / double(1u << 24);
-    }
-
-private:
-    uint32_t m_state;
-};
 
 const QColor PANEL_TOP{52, 44, 32};
 const QColor PANEL_BOTTOM{22, 18, 12};

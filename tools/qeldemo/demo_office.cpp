@@ -1,6 +1,7 @@
 #include "demo_office.h"
 
 #include "demo_pictures.h"
+#include "platform/grain.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -18,19 +19,6 @@ namespace qel::demo {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fixed sequence for the wood grain, so every build draws the same pictures.
-class Grain {
-public:
-    explicit Grain(uint32_t seed) : m_state(seed) {}
-    double next() {
-        m_state = m_state * 1664525u + 1013904223u;
-        return (m_state >> 8) / double(1u << 24);
-    }
-
-private:
-    uint32_t m_state;
-};
 
 const QColor BRASS{176, 140, 72};
 const QColor BRASS_DARK{96, 72, 34};
