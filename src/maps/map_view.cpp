@@ -1,5 +1,7 @@
 #include "maps/map_view.h"
 
+#include "shell/form_scaling.h"
+#include "state/display_state.h"
 #include "state/vb.h"
 
 #include <algorithm>
@@ -9,12 +11,8 @@ namespace qel {
 
 namespace {
 
-// The design screen the display factors are taken against.
-constexpr double DESIGN_WIDTH = 1024;
-constexpr double DESIGN_HEIGHT = 768;
-// A screen wider than this in pixels shrinks its factors by WIDE_SHRINK.
-constexpr int WIDE_SCREEN = 1030;
-constexpr float WIDE_SHRINK = 0.8f;
+// The map screens take the full-screen rule, without the 16:10 narrowing.
+constexpr ScreenScaleRule MAP_SCALE_RULE{"MapView", DESIGN_WIDTH, 1030, false, false};
 // The replay's surface square leaves this margin of the surface unused.
 constexpr int REPLAY_SURFACE_MARGIN = 40;
 
@@ -53,12 +51,12 @@ const MapViewVariant& mapViewVariant(MapScreen screen) {
 
 MapViewState loadViewState(const MapViewVariant& variant, int screenWidth, int screenHeight, int innerWidth) {
     MapViewState view;
-    view.MapScaleX = static_cast<float>(screenWidth / DESIGN_WIDTH);
-    view.MapScaleY = static_cast<float>(screenHeight / DESIGN_HEIGHT);
-    if (innerWidth > WIDE_SCREEN) {
-        view.MapScaleX *= WIDE_SHRINK;
-        view.MapScaleY *= WIDE_SHRINK;
-    }
+    DisplayState display;
+    display.GScreenWidth = screenWidth;
+    display.GScreenHeight = screenHeight;
+    const ScaleFactors factors = screenScaleFactors(display, innerWidth, MAP_SCALE_RULE);
+    view.MapScaleX = factors.x;
+    view.MapScaleY = factors.y;
     if (variant.replaySurface) {
         view.surfaceSide = SURFACE_DESIGN_WIDTH - REPLAY_SURFACE_MARGIN;
         view.ReplaySurfaceHeight = SURFACE_DESIGN_HEIGHT - REPLAY_SURFACE_MARGIN;
