@@ -195,17 +195,20 @@ IniSettingsStore::LineIt IniSettingsStore::insertKey(std::string_view app, std::
 bool IniSettingsStore::deleteSection(std::string_view app, std::string_view section) {
     if (!m_readable) return false;
     const std::string prefix = path(app, section);
+    const auto inSection = [&](const std::string& key) { return key.compare(0, prefix.size(), prefix) == 0; };
+    // Every line of the section goes, not only the indexed ones: a key the
+    // file holds twice would otherwise come back at the next start.
     bool any = false;
-    for (auto it = m_index.begin(); it != m_index.end();) {
-        if (it->first.compare(0, prefix.size(), prefix) != 0) {
+    for (auto it = m_lines.begin(); it != m_lines.end();) {
+        if (it->key.empty() || !inSection(it->key)) {
             ++it;
             continue;
         }
-        m_lines.erase(it->second.line);
-        it = m_index.erase(it);
+        it = m_lines.erase(it);
         any = true;
     }
     if (!any) return false;
+    std::erase_if(m_index, [&](const auto& entry) { return inSection(entry.first); });
     m_dirty = true;
     return commit();
 }

@@ -203,6 +203,20 @@ TEST(IniSettingsStore, ASaveChangesOnlyTheLinesOfTheKeysWritten) {
     EXPECT_EQ(dir.read("settings.ini"), saved);
 }
 
+TEST(IniSettingsStore, DeletingASectionRemovesAKeyTheFileHoldsTwice) {
+    TempDir dir;
+    auto file = dir.write("settings.ini",
+                          "[QELManager]\nPatch\\warp=1\nSettings\\GDay=3\npatch\\WARP=0\n");
+    {
+        IniSettingsStore store(file);
+        EXPECT_EQ(store.get("QELManager", "Patch", "warp", ""), "0");  // the later line holds
+        ASSERT_TRUE(store.deleteSection("QELManager", "Patch"));
+    }
+    IniSettingsStore reread(file);
+    EXPECT_FALSE(reread.hasSection("QELManager", "Patch"));
+    EXPECT_EQ(dir.read("settings.ini"), "[QELManager]\nSettings\\GDay=3\n");
+}
+
 TEST(IniSettingsStore, ASaveThatChangesNothingLeavesTheFileAlone) {
     TempDir dir;
     auto file = dir.write("settings.ini", "[QELManager]\nSettings\\GDay=3\nPatch\\gunJamPlayer=1\n");
