@@ -113,7 +113,10 @@ void DynamicWeatherWriter::Write_Dynamic_Weather() {
 std::vector<std::string> DynamicWeatherWriter::pickedBody() {
     SharedState& s = m_context.state;
     s.GWeatherText = pickListEntry(m_list, rnd());
-    return stockWeatherBody(readWeatherFolderLines(s, s.GWeatherText));
+    auto known = m_bodies.find(s.GWeatherText);
+    if (known == m_bodies.end())
+        known = m_bodies.emplace(s.GWeatherText, stockWeatherBody(readWeatherFolderLines(s, s.GWeatherText))).first;
+    return known->second;
 }
 
 std::vector<std::string> DynamicWeatherWriter::buildFile(const WeatherLevelRow& row, const GridOrigin& origin,
@@ -127,6 +130,7 @@ std::vector<std::string> DynamicWeatherWriter::buildFile(const WeatherLevelRow& 
     lines.push_back(backgroundLine(readWeatherFolderLines(s, templateName)));
 
     m_list = readWeatherList(s, row.list);
+    m_bodies.clear();
     for (std::string& line : pickedBody()) lines.push_back(std::move(line));
     lines.push_back("</BackgroundWeather>");
 

@@ -5,6 +5,7 @@
 
 #include "data/counted_list_file.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ private:
 
     AppContext& m_context;
     CountedList m_list;  // the level's name list, read once per file
+    // Stock bodies by name, read once per file: a grid draws the same few
+    // names for up to 65 cells.
+    std::map<std::string, std::vector<std::string>, std::less<>> m_bodies;
 };
 
 } // namespace qel
