@@ -92,9 +92,10 @@ void DynamicWeatherWriter::Write_Dynamic_Weather() {
         if (const WriteResult written = writeTextLines(file, lines); !written)
             throw WeatherFileError("Weather\\" + std::string(DYNAMIC_WEATHER_FILE) + " cannot be written: " +
                                    written.reason());
+        // The weather is named only once all of it is in place, as the static pick does.
+        if (!copySeaTextures(s, row->sea)) throw WeatherFileError("the sea textures \"" + std::string(row->sea) + "\" cannot be copied");
         s.GWeatherText = std::string(DYNAMIC_WEATHER_FILE);
         s.GWeatherName = std::string(DYNAMIC_WEATHER_NAME);
-        if (!copySeaTextures(s, row->sea)) throw WeatherFileError("the sea textures \"" + std::string(row->sea) + "\" cannot be copied");
     } catch (const WeatherFileError& error) {
         fail(error.what());
         return;
