@@ -4,6 +4,7 @@
 #include "platform/ui.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
+#include "state/side_page.h"
 
 namespace qel {
 
@@ -13,21 +14,12 @@ namespace {
 // first, and naming the player's machine when it was the squadron's that
 // failed sends the player looking for the wrong aircraft.
 void aircraftUnavailablePage(AppContext& ctx, const std::string& aircraft) {
-    SharedState& s = ctx.state;
-    const bool german = s.GPlayerNation == "Germany";
-    s.GPageTitle = german ? "INFORMATIONEN" : "INFORMATION";
-    InformationPage page;
-    page.mode = PageMode::Picture;
-    page.heading = s.GPageTitle;
-    page.text1 = "Aircraft " + aircraft +
+    showSidePage(ctx, "INFORMATION", "INFORMATIONEN", "Killed", "Aircraft " + aircraft +
                  " not available yet therefore you cannot continue in this squadron - new craft are being released "
                  "all the time please check the Qelvane web site for more details. There are two reasons why this "
                  "can happen during a campaign: the craft has been modified in CFS3 and thus is no longer valid, or "
                  "your craft has been upgraded in your campaign to one that is not available yet! To rectify, enlist "
-                 "a new pilot, or select another existing one!";
-    page.picture = german ? "KilledG" : "Killed";
-    s.GPageClosed = false;
-    ctx.ui.informationPage(page);
+                 "a new pilot, or select another existing one!");
     ctx.clock.processEvents();
 }
 

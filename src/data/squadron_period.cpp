@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
+#include "state/side_page.h"
 
 #include <optional>
 
@@ -21,23 +22,6 @@ const std::string& field(const std::vector<std::string>& lines, int k) { return 
 
 PeriodDate dateFields(const std::vector<std::string>& lines, int first) {
     return PeriodDate{fieldInt(lines, first), fieldInt(lines, first + 1), fieldInt(lines, first + 2)};
-}
-
-bool isGerman(const SharedState& s) { return s.GPlayerNation == "Germany"; }
-
-// The heading and picture of a page by the pilot's side; the page itself waits
-// for its Done as the information page does.
-void showPage(AppContext& ctx, std::string_view english, std::string_view german, std::string_view picture,
-              std::string text) {
-    SharedState& s = ctx.state;
-    InformationPage page;
-    page.mode = PageMode::Picture;
-    s.GPageTitle = std::string(isGerman(s) ? german : english);
-    page.heading = s.GPageTitle;
-    page.text1 = std::move(text);
-    page.picture = std::string(picture) + (isGerman(s) ? "G" : "");
-    s.GPageClosed = false;
-    ctx.ui.informationPage(page);
 }
 
 bool upgradeNoticeDue(const SharedState& s, const SquadronPeriodRecord& period) {
@@ -186,7 +170,7 @@ void ReadSquadronPeriodData(AppContext& ctx, SquadronOfficeView& office) {
     if (!scan.ok()) return;  // reported, GSquadronDataEnded set
 
     if (!taken) {
-        showPage(ctx, "INFORMATION", "INFORMATIONEN", "Logged",
+        showSidePage(ctx, "INFORMATION", "INFORMATIONEN", "Logged",
                  "No further historical location data for squad - campaign is over");
         s.GSquadronDataEnded = true;
         return;
@@ -200,7 +184,7 @@ void ReadSquadronPeriodData(AppContext& ctx, SquadronOfficeView& office) {
         text += s.GPlayerRank + "  " + s.GPlayerFirstName + "  " + s.GPlayerLastName +
                 " the latest in aviation fighter technology has recently arrived and your new craft is now a " +
                 period.aircraftName;
-        showPage(ctx, "AIRCRAFT UPGRADE!", "FLUGZEUFAUFSTEIGEN!", "Success", std::move(text));
+        showSidePage(ctx, "AIRCRAFT UPGRADE!", "FLUGZEUFAUFSTEIGEN!", "Success", std::move(text));
         s.GPlayerSkinChoice = "Spare";
     }
     applyAircraft(s, period);

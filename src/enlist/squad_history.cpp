@@ -12,6 +12,7 @@
 #include "shell/sounds.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
+#include "state/side_page.h"
 
 #include <optional>
 
@@ -47,15 +48,7 @@ RecordFileScan readHistory(AppContext& ctx, const std::function<bool(const Squad
 }
 
 void informationPage(AppContext& ctx, std::string text) {
-    SharedState& s = ctx.state;
-    const bool german = s.GPlayerNation == "Germany";
-    s.GPageTitle = german ? "INFORMATIONEN" : "INFORMATION";
-    InformationPage page;
-    page.mode = PageMode::Picture;
-    page.heading = s.GPageTitle;
-    page.text1 = std::move(text);
-    page.picture = german ? "LoggedG" : "Logged";
-    ctx.ui.informationPage(page);
+    showSidePage(ctx, "INFORMATION", "INFORMATIONEN", "Logged", std::move(text));
 }
 
 void certify(AppContext& ctx, std::string& variant) {

@@ -9,6 +9,7 @@
 #include "platform/ui.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
+#include "state/side_page.h"
 
 #include <optional>
 
@@ -96,14 +97,7 @@ void showPeriod(SharedState& s, AddPilotView& view, const SquadronPeriodRecord& 
 void revertToLatest(AppContext& ctx, AddPilotView& view, const SquadronPeriodRecord& latest, int count) {
     SharedState& s = ctx.state;
     s.QELAddPilotMembers.SquadDateReverted = true;
-    const bool german = s.GPlayerNation == "Germany";
-    s.GPageTitle = german ? "INFORMATIONEN" : "INFORMATION";
-    InformationPage page;
-    page.mode = PageMode::Picture;
-    page.heading = s.GPageTitle;
-    page.text1 = REVERT_TEXT;
-    page.picture = german ? "LoggedG" : "Logged";
-    ctx.ui.informationPage(page);
+    showSidePage(ctx, "INFORMATION", "INFORMATIONEN", "Logged", std::string(REVERT_TEXT));
     ctx.clock.processEvents();
 
     const int month = latest.firstDay.month;

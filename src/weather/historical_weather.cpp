@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
+#include "state/side_page.h"
 #include "state/vb.h"
 #include "weather/forecast_texts_table.h"
 #include "weather/historical_cover_table.h"
@@ -144,16 +145,9 @@ void HistoricalWeather::callOffFlights(const HistoricalDay& day, std::string_vie
         const std::string_view sentence = precipitationSentence(s.GSeason);
         s.GForecastText += " " + day.precipitation + std::string(sentence);
     }
-    const bool german = s.GPlayerNation == "Germany";
-    InformationPage page;
-    page.mode = PageMode::Picture;
-    s.GPageTitle = german ? "WETTERSCHRIFTSATZ: All Flights Cancelled!! " : "WEATHER BRIEF: All Flights Cancelled!!";
-    page.heading = s.GPageTitle;
-    page.text1 = s.GForecastText;
-    page.picture = german ? "WeatherG" : "Weather";
     s.GForecastPending = false;
-    s.GPageClosed = false;
-    m_context.ui.informationPage(page);
+    showSidePage(m_context, "WEATHER BRIEF: All Flights Cancelled!!", "WETTERSCHRIFTSATZ: All Flights Cancelled!! ",
+                 "Weather", s.GForecastText);
 }
 
 } // namespace qel

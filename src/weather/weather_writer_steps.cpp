@@ -5,6 +5,7 @@
 #include "shell/settings_section.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
+#include "state/side_page.h"
 #include "weather/seasonal_cover_table.h"
 
 #include <system_error>
@@ -92,16 +93,7 @@ std::string weatherCoverText(const SharedState& s) {
 }
 
 void showWeatherStatistics(AppContext& context, std::string text) {
-    SharedState& s = context.state;
-    const bool german = s.GPlayerNation == "Germany";
-    InformationPage page;
-    page.mode = PageMode::Picture;
-    s.GPageTitle = german ? "WETTERREPORT" : "WEATHER STATISTICS";
-    page.heading = s.GPageTitle;
-    page.text1 = std::move(text);
-    page.picture = german ? "WeatherG" : "Weather";
-    s.GPageClosed = false;
-    context.ui.informationPage(page);
+    showSidePage(context, "WEATHER STATISTICS", "WETTERREPORT", "Weather", std::move(text));
 }
 
 } // namespace qel
