@@ -30,6 +30,10 @@ endfunction()
 function(qel_subsystem_tests name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  # A subsystem's folder of tests may exist before its first test does.
+  if(NOT sources)
+    return()
+  endif()
   qel_add_tests(${name}_tests SOURCES ${sources} LIBS ${ARG_LIBS})
 endfunction()
 
