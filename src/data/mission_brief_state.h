@@ -36,6 +36,12 @@ struct MissionBriefState {
     std::string MissionDesc;                // text box: the mission type name
     bool SecondaryTargetOptionVisible = true;  // label "Alternative Target"
     std::string PayloadListText;            // combo box text: "Rockets" or "Bombs" when forced
+    std::string DutyRosterList;             // text box: the duty roster's first flight (lines end in CR LF)
+    std::string DutyRosterList1;            // text box: its second flight, or "1" for a solo flight
+    std::string Depart;                     // text boxes of the route: take-off,
+    std::string Action;                     // the objective,
+    std::string Arrive;                     // the way back, flight time and altitude
+    std::string Text3;                      // text box: the generator log of the mission
 
     // The objective.
     std::string TargetId;                // the objective's id; an airfield's key

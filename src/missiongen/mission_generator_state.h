@@ -12,7 +12,40 @@
 
 namespace qel {
 
+// First values of the mission's ID counters: every mission numbers its
+// formations, routes, units and hidden target facilities from these, however
+// many were built before in the run.
+inline constexpr int FIRST_AIR_FORMATION_ID = 6000;
+inline constexpr int FIRST_ROUTE_ID = 5000;
+inline constexpr int FIRST_UNIT_ID = 9570;
+inline constexpr int FIRST_TARGET_FACILITY_ID = 4000;
+inline constexpr int FIRST_SPAWN_FACILITY_ID = 9550;
+
 struct MissionGeneratorState {
+    // The generator log of the mission being built; every flight builder
+    // appends its own lines. Shown in the briefing and kept in the runtime log.
+    std::string MissionLog;
+    // Set by an other-friendly (other-enemy) flight builder when no squadron
+    // or aircraft is left; ends its loop.
+    bool FriendlyFlightsExhausted = false;
+    bool EnemyFlightsExhausted = false;
+    // Entries of the lists of aircraft already given to other flights of this mission.
+    int FriendlyUsedCraftCount = 0;
+    int EnemyUsedCraftCount = 0;
+
+    // The hidden target facility line of the player flight (empty, or one
+    // line with its line end), emitted when the facilities close.
+    std::string TargetFacilityText;
+    // ID of the next element of each kind (16-bit); restarted for every mission.
+    int NextAirFormationID = FIRST_AIR_FORMATION_ID;
+    int NextUnitID = FIRST_UNIT_ID;
+    int NextRouteID = FIRST_ROUTE_ID;
+    int NextTargetFacilityID = FIRST_TARGET_FACILITY_ID;
+    int NextSpawnFacilityID = FIRST_SPAWN_FACILITY_ID;
+    // GInstallDir + "Missions\Historical\", where the mission is written; set
+    // when the briefing screen loads.
+    std::string MissionFolder;
+
     // Size of the next patrol triangle, set by the caller before every call:
     // east-west half-width and north-south half-height, degrees; need not be equal.
     double PatrolHalfWidth = 0;

@@ -23,6 +23,7 @@
 #include "state/squadron_state.h"
 #include "state/war_data_state.h"
 #include "state/weather_state.h"
+#include "state/mission_gen_state.h"
 
 namespace qel {
 
@@ -45,6 +46,7 @@ struct SharedState : ShellState,
                      MapsState,
                      QuickFlightState,
                      WeatherState,
-                     EnlistState {};
+                     EnlistState,
+                     MissionGenState {};
 
 } // namespace qel

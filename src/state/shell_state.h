@@ -39,6 +39,8 @@ struct ShellState {
     std::string GEnemyCraft;           // display name of the enemy aircraft offered
     std::string GQCEnemyBomberModel;   // CFS3 aircraft name of the enemy bomber
     std::string GQCBomberEscortModel;  // CFS3 aircraft name of the own side's escort fighter
+    // Appended to the aircraft type of every AI unit of a mission; empty from start-up.
+    std::string GAISuffix;
 };
 
 } // namespace qel

@@ -1,0 +1,32 @@
+#include "missiongen/campaign_mission_steps.h"
+
+#include "data/front_lines.h"
+#include "data/mission_targets.h"
+#include "data/mission_type.h"
+#include "missiongen/mission_generator_state.h"
+#include "missiongen/mission_neighbours.h"
+
+namespace qel {
+
+CampaignMissionSteps::CampaignMissionSteps(AppContext& ctx, MissionBriefState& brief,
+                                           MissionGeneratorState& generator, MissionNeighbours& neighbours)
+    : m_ctx(ctx), m_brief(brief), m_generator(generator), m_neighbours(neighbours) {}
+
+void CampaignMissionSteps::ChooseMissionType() { qel::ChooseMissionType(m_ctx, m_brief); }
+void CampaignMissionSteps::ChooseTarget() { qel::ChooseTarget(m_ctx, m_brief); }
+void CampaignMissionSteps::AppendFrontLines() { qel::AppendFrontLines(m_ctx, m_brief); }
+
+void CampaignMissionSteps::BuildOtherFriendlyFighterFlight() { m_generator.FriendlyFlightsExhausted = true; }
+void CampaignMissionSteps::BuildOtherFriendlyBomberFlight() { m_generator.FriendlyFlightsExhausted = true; }
+
+void CampaignMissionSteps::BuildEnemyFighterFlights() { m_neighbours.BuildEnemyFighterFlights(m_brief, m_generator); }
+void CampaignMissionSteps::BuildEnemyAceFlight() { m_neighbours.BuildEnemyAceFlight(m_brief, m_generator); }
+void CampaignMissionSteps::BuildOtherEnemyFighterFlight() {
+    m_neighbours.BuildOtherEnemyFighterFlight(m_brief, m_generator);
+}
+void CampaignMissionSteps::BuildEnemyBomberFlight() { m_neighbours.BuildEnemyBomberFlight(m_brief, m_generator); }
+void CampaignMissionSteps::BuildSpawnFacilities() { m_neighbours.BuildSpawnFacilities(m_brief, m_generator); }
+void CampaignMissionSteps::HomeFieldMapPosition() { m_neighbours.HomeFieldMapPosition(); }
+void CampaignMissionSteps::UnloadBriefing() { m_neighbours.UnloadBriefing(); }
+
+} // namespace qel

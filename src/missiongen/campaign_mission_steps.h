@@ -1,0 +1,46 @@
+#pragma once
+// The program's mission steps: the campaign data readers, this subsystem's
+// builders as far as they are built, and the neighbours for the rest.
+
+#include "missiongen/mission_steps.h"
+
+namespace qel {
+
+struct AppContext;
+struct MissionBriefState;
+struct MissionGeneratorState;
+class MissionNeighbours;
+
+class CampaignMissionSteps : public MissionSteps {
+public:
+    CampaignMissionSteps(AppContext& ctx, MissionBriefState& brief, MissionGeneratorState& generator,
+                         MissionNeighbours& neighbours);
+
+    void ChooseMissionType() override;
+    void ChooseTarget() override;
+    void AppendFrontLines() override;
+
+    // Not built yet: route planning and the friendly flights add nothing, and
+    // the other friendly builders find no squadron, so their loops end.
+    void PlanRoute() override {}
+    void BuildPlayerFlight() override {}
+    void BuildFriendlyAceFlight() override {}
+    void BuildOtherFriendlyFighterFlight() override;
+    void BuildOtherFriendlyBomberFlight() override;
+
+    void BuildEnemyFighterFlights() override;
+    void BuildEnemyAceFlight() override;
+    void BuildOtherEnemyFighterFlight() override;
+    void BuildEnemyBomberFlight() override;
+    void BuildSpawnFacilities() override;
+    void HomeFieldMapPosition() override;
+    void UnloadBriefing() override;
+
+private:
+    AppContext& m_ctx;
+    MissionBriefState& m_brief;
+    MissionGeneratorState& m_generator;
+    MissionNeighbours& m_neighbours;
+};
+
+} // namespace qel

@@ -1,0 +1,14 @@
+#pragma once
+// Shared variables written by the mission generator.
+
+namespace qel {
+
+struct MissionGenState {
+    // From route planning: the one-way distance to the target in miles
+    // (rounded to one decimal) and the flying time to it in minutes (with
+    // decimals); 0 for a mission without target.
+    double GTargetDistance = 0;
+    double GMinutesToTarget = 0;
+};
+
+} // namespace qel
