@@ -4,6 +4,7 @@
 #include "missiongen/mission_file_lines.h"
 #include "missiongen/mission_generator_state.h"
 #include "platform/text_file.h"
+#include "platform/xml_text.h"
 #include "platform/ui.h"
 #include "platform/win_path.h"
 #include "state/app_context.h"
@@ -26,7 +27,7 @@ constexpr std::string_view FAILURE_MESSAGE =
     "Go back to the Officers Mess for debrief! Do NOT REFLY the mission.";
 
 std::string element(std::string_view name, std::string_view text) {
-    return "<" + std::string(name) + ">" + escapeXmlText(text) + "</" + std::string(name) + ">" + std::string(CRLF);
+    return "<" + std::string(name) + ">" + xmlEscape(text) + "</" + std::string(name) + ">" + std::string(CRLF);
 }
 
 // Hours and minutes as whole numbers without leading zeros: 7 h 05 is "7:5".

@@ -1,35 +1,9 @@
 #include "missiongen/mission_file_lines.h"
 
+#include "platform/xml_text.h"
 #include "state/vb.h"
 
 namespace qel {
-
-namespace {
-
-std::string escape(std::string_view text, bool quote) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"':
-            if (quote) {
-                out += "&quot;";
-                break;
-            }
-            [[fallthrough]];
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-} // namespace
-
-std::string escapeXmlText(std::string_view text) { return escape(text, false); }
-std::string escapeXmlAttribute(std::string_view value) { return escape(value, true); }
 
 ElementLine::ElementLine(std::string_view name) : m_text("<") { m_text += name; }
 
@@ -43,7 +17,7 @@ void ElementLine::startAttribute(std::string_view name) {
 ElementLine& ElementLine::attribute(std::string_view name, std::string_view value) {
     startAttribute(name);
     m_text += '"';
-    m_text += escapeXmlAttribute(value);
+    m_text += xmlEscape(value);
     m_text += '"';
     return *this;
 }
@@ -55,7 +29,7 @@ ElementLine& ElementLine::attribute(std::string_view name, long value) {
 ElementLine& ElementLine::position(std::string_view name, std::string_view latLongText) {
     startAttribute(name);
     m_text += '"';
-    m_text += escapeXmlAttribute(latLongText);
+    m_text += xmlEscape(latLongText);
     m_text += "&quot;\"";
     return *this;
 }
@@ -64,7 +38,7 @@ ElementLine& ElementLine::quotedOrPlain(std::string_view name, std::string_view 
     if (value.size() < 2 || value.front() != '"' || value.back() != '"') return attribute(name, value);
     startAttribute(name);
     m_text += '"';
-    m_text += escapeXmlAttribute(value.substr(1, value.size() - 2));
+    m_text += xmlEscape(value.substr(1, value.size() - 2));
     m_text += '"';
     return *this;
 }

@@ -18,11 +18,6 @@ namespace qel {
 
 inline constexpr std::string_view CRLF = "\r\n";
 
-// "&" "<" ">" as entities, for element content.
-std::string escapeXmlText(std::string_view text);
-// The same and the double quote, for attribute values.
-std::string escapeXmlAttribute(std::string_view value);
-
 // One element line, built attribute by attribute in the order given.
 class ElementLine {
 public:

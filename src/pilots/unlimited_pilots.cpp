@@ -83,21 +83,6 @@ std::optional<std::string> idText(std::string_view line) {
     return std::string(line.substr(start, defaultAt - 2 - start));
 }
 
-std::string xmlEscape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 std::vector<std::string> newPilotBlockLines(const NewPilotBlock& block) {
     std::vector<std::string> lines{
         std::string(PILOT_HEADER_TEXT) + std::to_string(block.id) + "\" default=\"n\">",

@@ -5,6 +5,8 @@
 // end line "</CFS3Pilot>"; the file ends with the line "</UnlimitedPilots>",
 // and a rewrite drops whatever follows it.
 
+#include "platform/xml_text.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,9 +35,6 @@ std::optional<std::string> valueText(std::string_view line);
 // The id text of a line with the id marker `id="`: what stands between the
 // marker and the quote and blank before "default"; nothing without them.
 std::optional<std::string> idText(std::string_view line);
-
-// Escapes a text for an XML attribute value or element content.
-std::string xmlEscape(std::string_view text);
 
 struct NewPilotBlock {
     int id = 0;

@@ -61,7 +61,6 @@ TEST(MissionFileLines, ValuesAreEscapedWhereTheyEnterTheText) {
     EXPECT_EQ(unitLine(9571, "Spad13_SQ1", "Escadrille \"Cigognes\" & <N.3>", "Guynemer", 3, 0),
               "<Unit ID=\"9571\" Type=\"Spad13_SQ1\" PilotFirstName=\"Escadrille &quot;Cigognes&quot; &amp; "
               "&lt;N.3&gt;\" PilotLastName=\"Guynemer\" Skill=\"3\" Payload=\"0\"/>\r\n");
-    EXPECT_EQ(escapeXmlText("Arras & \"Vimy\" <1917>"), "Arras &amp; \"Vimy\" &lt;1917&gt;");
     // A type with a quote inside it is no fixed form: escaped and quoted.
     EXPECT_EQ(ElementLine("W").quotedOrPlain("Type", "tu\"rn").close(), "<W Type=\"tu&quot;rn\"/>\r\n");
     EXPECT_EQ(offsetScaleFactor(3), "0.3");

@@ -1,0 +1,14 @@
+#pragma once
+// Values put into the XML files CFS3 reads, which the program writes as text
+// line by line: "&", "<", ">" and the double quote become entities, so a
+// name that holds them neither breaks the file nor changes its meaning.
+
+#include <string>
+#include <string_view>
+
+namespace qel {
+
+// Escapes a text for an XML attribute value or element content.
+std::string xmlEscape(std::string_view text);
+
+} // namespace qel
