@@ -146,9 +146,12 @@ void drawDutyRoomTop(QPainter& p, QSize s) {
     leather(p, QRectF(14, 86, s.width() - 28, 34), QColor(38, 44, 34), QColor(20, 24, 18), 43);
     p.setPen(QPen(BRASS, 1.5));
     p.drawLine(QPointF(14, 86), QPointF(s.width() - 14, 86));
-    // The pictures hang over the band of the headings.
-    brassFrame(p, QRectF(17, 12, 98, 99));
-    brassFrame(p, QRectF(113, 11, 77, 100));
+    // The pictures hang over the band of the headings in thin brass borders,
+    // which leave the "Pilot" heading beside the emblem clear.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(BRASS, 2));
+    p.drawRect(QRectF(19, 14, 94, 95));
+    p.drawRect(QRectF(115, 13, 73, 96));
 }
 
 // Behind the Duty Room's table (1012 x 557): the columns sit in a recess of
