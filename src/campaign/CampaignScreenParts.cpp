@@ -3,6 +3,8 @@
 #include "campaign/office_layout.h"
 #include "shell/PageWidgets.h"
 
+#include <QPixmap>
+
 namespace qel {
 
 namespace {
@@ -39,6 +41,30 @@ QFont designFont(const char* family, double points, bool bold, bool italic) {
     QFont font = pageFont(points, bold, italic);
     font.setFamily(QString::fromLatin1(family));
     return font;
+}
+
+void designBlackScreen(QWidget& screen) {
+    screen.resize(DESIGN_WIDTH, DESIGN_HEIGHT);
+    screen.setMouseTracking(true);
+    QPalette pal = screen.palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    screen.setPalette(pal);
+    screen.setAutoFillBackground(true);
+}
+
+PictureBox* addPictureBox(QWidget& screen, const char* name, QRect place) {
+    auto* box = new PictureBox(&screen);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    box->setMouseTracking(true);
+    return box;
+}
+
+bool loadPicture(PictureBox& box, const std::filesystem::path& picture) {
+    QPixmap pixmap;
+    if (!pixmap.load(QString::fromStdString(picture.string()))) return false;
+    box.setPixmap(pixmap);
+    return true;
 }
 
 } // namespace qel

@@ -27,8 +27,6 @@ namespace qel {
 
 namespace {
 
-const QSize DESIGN{DESIGN_WIDTH, DESIGN_HEIGHT};
-
 // RGB(244, 239, 225): the squadron's status lines.
 const QColor STATUS_TEXT = fromBgr(0x00E1EFF4);
 const QColor HAND_DARK = fromBgr(0x00343434);
@@ -93,20 +91,9 @@ QELCampaignManager::QELCampaignManager(AppContext& context)
 QELCampaignManager::~QELCampaignManager() = default;
 
 void QELCampaignManager::createLayout() {
-    resize(DESIGN);
-    setMouseTracking(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    designBlackScreen(*this);
 
-    auto picture = [this](const char* name, QRect place) {
-        auto* box = new PictureBox(this);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(place);
-        box->setMouseTracking(true);
-        return box;
-    };
+    auto picture = [this](const char* name, QRect place) { return addPictureBox(*this, name, place); };
     Image6 = picture("Image6", twips(105, 60, 15150, 4515));
     Image5 = picture("Image5", twips(90, 4605, 15180, 5010));
     Image3 = picture("Image3", twips(90, 9630, 15165, 1320));
@@ -322,12 +309,9 @@ void QELCampaignManager::Form_Unload() {
 }
 
 void QELCampaignManager::loadDesignPictures() {
-    for (const DesignPicture& design : DESIGN_PICTURES) {
-        QPixmap pixmap;
-        const auto file = WinPath::native(m_context.state.GCampaignDataDir + design.file);
-        // A missing band leaves the black of the screen; nothing depends on it.
-        if (pixmap.load(QString::fromStdString(file.string()))) (this->*design.box)->setPixmap(pixmap);
-    }
+    // A missing band leaves the black of the screen; nothing depends on it.
+    for (const DesignPicture& design : DESIGN_PICTURES)
+        loadPicture(*(this->*design.box), WinPath::native(m_context.state.GCampaignDataDir + design.file));
 }
 
 const ClockHands& QELCampaignManager::hands() const { return Hands->hands(); }
@@ -434,12 +418,6 @@ QString boxText(std::string_view text) {
     return t;
 }
 
-bool loadInto(PictureBox& box, const std::filesystem::path& picture) {
-    QPixmap pixmap;
-    if (!pixmap.load(QString::fromStdString(picture.string()))) return false;
-    box.setPixmap(pixmap);
-    return true;
-}
 } // namespace
 
 void QELCampaignManager::setPlayerID(std::string_view caption) { PlayerID->setText(fromWin1252(caption)); }
@@ -472,11 +450,11 @@ void QELCampaignManager::setCurrentSquadronHeading(std::string_view caption) {
 
 
 bool QELCampaignManager::showNationRoundel(const std::filesystem::path& picture) {
-    return loadInto(*NationRoundel, picture);
+    return loadPicture(*NationRoundel, picture);
 }
 
 bool QELCampaignManager::showSquadronEmblem(const std::filesystem::path& picture) {
-    return loadInto(*SquadronEmblem, picture);
+    return loadPicture(*SquadronEmblem, picture);
 }
 
 void QELCampaignManager::unloadOffice() {

@@ -34,12 +34,6 @@ const DesignPicture DESIGN_PICTURES[] = {
     {&QELDutyRoom::Image2, "ScratchPad\\DutyRoomBottom.bmp"},
 };
 
-QString columnText(std::string_view text) {
-    QString t = fromWin1252(text);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t;
-}
-
 } // namespace
 
 QELDutyRoom::QELDutyRoom(AppContext& context)
@@ -55,21 +49,10 @@ QELDutyRoom::QELDutyRoom(AppContext& context)
 QELDutyRoom::~QELDutyRoom() = default;
 
 void QELDutyRoom::createLayout() {
-    resize(DESIGN_WIDTH, DESIGN_HEIGHT);
-    setMouseTracking(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    designBlackScreen(*this);
     setCursor(Qt::ForbiddenCursor);
 
-    auto picture = [this](const char* name, QRect place) {
-        auto* box = new PictureBox(this);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(place);
-        box->setMouseTracking(true);
-        return box;
-    };
+    auto picture = [this](const char* name, QRect place) { return addPictureBox(*this, name, place); };
     // The artwork first, so that everything else lies on it.
     Image3 = picture("Image3", twips(90, 60, 15180, 1860));
     Image4 = picture("Image4", twips(90, 1935, 15180, 8355));
@@ -149,12 +132,9 @@ void QELDutyRoom::connectSignals() {
 }
 
 void QELDutyRoom::loadDesignPictures() {
-    for (const DesignPicture& design : DESIGN_PICTURES) {
-        QPixmap pixmap;
-        const auto file = WinPath::native(m_context.state.GCampaignDataDir + design.file);
-        // A missing piece of artwork leaves the black of the screen; nothing depends on it.
-        if (pixmap.load(QString::fromStdString(file.string()))) (this->*design.box)->setPixmap(pixmap);
-    }
+    // A missing piece of artwork leaves the black of the screen; nothing depends on it.
+    for (const DesignPicture& design : DESIGN_PICTURES)
+        loadPicture(*(this->*design.box), WinPath::native(m_context.state.GCampaignDataDir + design.file));
 }
 
 double QELDutyRoom::innerWidthPx() const { return width(); }
@@ -172,27 +152,21 @@ void QELDutyRoom::applyScale(const ScaleFactors& factors, bool narrow1610) {
 }
 
 bool QELDutyRoom::showNationRoundel(const std::filesystem::path& picture) {
-    QPixmap pixmap;
-    if (!pixmap.load(QString::fromStdString(picture.string()))) return false;
-    NationRoundel->setPixmap(pixmap);
-    return true;
+    return loadPicture(*NationRoundel, picture);
 }
 
 bool QELDutyRoom::showSquadronEmblem(const std::filesystem::path& picture) {
-    QPixmap pixmap;
-    if (!pixmap.load(QString::fromStdString(picture.string()))) return false;
-    SquadronEmblem->setPixmap(pixmap);
-    return true;
+    return loadPicture(*SquadronEmblem, picture);
 }
 
 void QELDutyRoom::showTable(const DutyRoomTable& table) {
     SquadronHeader->setText(fromWin1252(table.SquadronHeader));
     const DutyRoomColumns& c = table.columns;
-    SquadronMembersName->setPlainText(columnText(c.SquadronMembersName));
-    Kills->setPlainText(columnText(c.Kills));
-    PilotStatus->setPlainText(columnText(c.PilotStatus));
-    Notes->setPlainText(columnText(c.Notes));
-    Claims->setPlainText(columnText(c.Claims));
+    SquadronMembersName->setPlainText(pageText(c.SquadronMembersName));
+    Kills->setPlainText(pageText(c.Kills));
+    PilotStatus->setPlainText(pageText(c.PilotStatus));
+    Notes->setPlainText(pageText(c.Notes));
+    Claims->setPlainText(pageText(c.Claims));
 }
 
 void QELDutyRoom::setPointer(OfficePointer pointer) {
