@@ -134,7 +134,8 @@ void ReadNewFieldData(AppContext& ctx, MissionBriefState& brief) {
         brief.NewFieldName = line(lines, 1);
         return RecordStep::Take;
     });
-    if (scan.found) brief.RecordEndLine = scan.lastEorLine;
+    // Only the matching record's end line is compared.
+    if (!scan.lastEorLine.empty()) brief.RecordEndLine = scan.lastEorLine;
     if (!scan.ok()) {
         logReadFailure(ctx, request.path(), scan);
         newFieldFailed(ctx, brief);
