@@ -12,6 +12,7 @@
 
 #include "demo_enlist.h"
 #include "demo_films.h"
+#include "demo_global_layers.h"
 #include "demo_maps.h"
 #include "demo_office.h"
 #include "demo_pilot_pictures.h"
@@ -116,6 +117,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     total += maps;
+
+    // The periods' global layers, which a transfer on the eve of a new period installs.
+    std::string layersError;
+    const int layers = qel::demo::writeGlobalLayers(sourceRoot, installRoot, layersError);
+    if (layers < 0) {
+        std::fprintf(stderr, "qeldemo: %s\n", layersError.c_str());
+        return 1;
+    }
+    total += layers;
 
     // The squadron skins and the squadron variants' textures they go over.
     std::string skinsError;
