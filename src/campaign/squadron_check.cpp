@@ -11,6 +11,7 @@
 #include "platform/text_match.h"
 #include "platform/ui.h"
 #include "platform/win_path.h"
+#include "staging/war_period_setup.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 #include "state/side_page.h"
@@ -29,8 +30,6 @@ constexpr int LAST_DAY_LINE = 9;
 constexpr int REGION_LINE = 50;
 // A field record holds eight lines before its "EOR".
 constexpr int FIELD_RECORD_MIN_LINES = 9;
-
-constexpr std::string_view GLOBAL_LAYER_PATTERNS[] = {"*.txt", "*.lib", "*.csv"};
 
 struct Posting {
     std::string fieldName;
@@ -90,18 +89,10 @@ std::optional<Posting> findNextPosting(AppContext& ctx, MissionBriefState& brief
     return found;
 }
 
-bool copyGlobalLayer(AppContext& ctx, std::string_view folder) {
-    const SharedState& s = ctx.state;
-    const std::string from = s.GScenerySourceDir + "\\Period\\" + std::string(folder) + "\\global_layer";
-    const std::string to = s.GInstallDir + "global_layer";
-    for (std::string_view pattern : GLOBAL_LAYER_PATTERNS) {
-        if (!WinPath::copyMatching(WinPath::native(from), pattern, WinPath::native(to))) {
-            ctx.log.error("New field: copying " + std::string(pattern) + " from " + WinPath::uniform(from) +
-                          " to " + WinPath::uniform(to) + " failed");
-            return false;
-        }
-    }
-    return true;
+bool installNextGlobalLayer(AppContext& ctx, std::string_view folder) {
+    if (copyGlobalLayer(ctx.state, folder)) return true;
+    ctx.log.error("New field: copying the global layer of the period " + std::string(folder) + " failed");
+    return false;
 }
 
 // The new field's name and points from the airfields file of the war period
@@ -150,7 +141,7 @@ void ReadNewFieldData(AppContext& ctx, MissionBriefState& brief) {
         s.GMissionCreationError = true;
         return;
     }
-    if (brief.NewPeriodImminent && !copyGlobalLayer(ctx, period->folder)) newFieldFailed(ctx, brief);
+    if (brief.NewPeriodImminent && !installNextGlobalLayer(ctx, period->folder)) newFieldFailed(ctx, brief);
 }
 
 } // namespace

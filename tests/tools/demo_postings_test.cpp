@@ -2,9 +2,9 @@
 // Vert Galant on the last day of May 1917, on the eve of the summer period,
 // and goes home to Bekesbourne after 20 June.
 
-#include "demo_global_layers.h"
 #include "demo_install_fixture.h"
 #include "demo_maps.h"
+#include "demo_staging.h"
 
 #include "campaign/squadron_check.h"
 #include "data/mission_brief_state.h"
@@ -20,11 +20,9 @@ protected:
         ASSERT_TRUE(test::installDemo(dir, t));
         const fs::path install = dir.path() / "install";
         std::string error;
-        ASSERT_GT(demo::writeDemoMaps(QEL_DEMO_SOURCES, dir.path() / "source", install / "Campaigns" / "CampaignData",
-                                      error),
-                  0)
+        ASSERT_GT(demo::copyPeriodTargets(dir.path() / "source", install / "Campaigns" / "CampaignData", error), 0)
             << error;
-        ASSERT_GT(demo::writeGlobalLayers(dir.path() / "source", install, error), 0) << error;
+        ASSERT_GT(demo::writeStagingSets(QEL_DEMO_SOURCES, dir.path() / "source", install, error), 0) << error;
         SharedState& s = t.state;
         s.GScenerySourceDir = (dir.path() / "source").string();
         s.GInstallDir = install.string() + "\\";

@@ -12,7 +12,6 @@
 
 #include "demo_enlist.h"
 #include "demo_films.h"
-#include "demo_global_layers.h"
 #include "demo_maps.h"
 #include "demo_office.h"
 #include "demo_pilot_pictures.h"
@@ -20,6 +19,7 @@
 #include "demo_sea.h"
 #include "demo_settings.h"
 #include "demo_skins.h"
+#include "demo_staging.h"
 #include "demo_sounds.h"
 #include "demo_sprites.h"
 #include "demo_tree.h"
@@ -118,14 +118,14 @@ int main(int argc, char** argv) {
     }
     total += maps;
 
-    // The periods' global layers, which a transfer on the eve of a new period installs.
-    std::string layersError;
-    const int layers = qel::demo::writeGlobalLayers(sourceRoot, installRoot, layersError);
-    if (layers < 0) {
-        std::fprintf(stderr, "qeldemo: %s\n", layersError.c_str());
+    // The sets the staging copies into CFS3, and the folders it copies them to.
+    std::string stagingError;
+    const int staging = qel::demo::writeStagingSets(sources, sourceRoot, installRoot, stagingError);
+    if (staging < 0) {
+        std::fprintf(stderr, "qeldemo: %s\n", stagingError.c_str());
         return 1;
     }
-    total += layers;
+    total += staging;
 
     // The squadron skins and the squadron variants' textures they go over.
     std::string skinsError;
