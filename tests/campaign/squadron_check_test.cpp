@@ -209,6 +209,13 @@ TEST_F(SquadronCheckTest, FailuresAreReportedAndStopTheMission) {
          {checkError}, false},
         {"a missing history", [&] { std::filesystem::remove(dir.path() / "Campaigns/CampaignData/ScratchPad/56Sqn.txt"); },
          {"Squadron Data Check File Error EOR Check = (stale)"}, false},
+        {"a history that is not enciphered",
+         [&] {
+             std::vector<Record> records;
+             for (const Posting& p : HISTORY_1917) records.push_back(postingRecord(p));
+             writePlain("ScratchPad/56Sqn.txt", test::recordFileText(records));
+         },
+         {"Squadron Data Check File Error EOR Check = (stale)"}, false},
         {"a squadron name that is a path", [&] { writeHistory(HISTORY_1917); t.state.GPlayerSquadron = "..\\56Sqn"; },
          {"Squadron Data Check File Error EOR Check = (stale)"}, false},
         {"a new field missing from the airfields file",
