@@ -18,7 +18,7 @@ using namespace test;
 // The demo's install, source and per-user folders, a British pilot of
 // No. 56 Squadron at Vert Galant in 1917 and the spawnable lists the war
 // period set-up would have written.
-class DemoStaging : public ::testing::Test {
+class DemoFlightStaging : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
@@ -43,7 +43,7 @@ protected:
     TestContext t;
 };
 
-TEST_F(DemoStaging, EveryTemplateSetHoldsTheFourFields) {
+TEST_F(DemoFlightStaging, EveryTemplateSetHoldsTheFourFields) {
     for (const std::string& set : demo::facilitySetNames()) {
         SCOPED_TRACE(set);
         std::string folder = set;
@@ -57,7 +57,7 @@ TEST_F(DemoStaging, EveryTemplateSetHoldsTheFourFields) {
     }
 }
 
-TEST_F(DemoStaging, AFlightIsStagedFromTheDemoFiles) {
+TEST_F(DemoFlightStaging, AFlightIsStagedFromTheDemoFiles) {
     t.random.script({0.9f});
     Set_Seasons(t.context, [this] { Stage_Airfields(t.context); });
     SetupConfigOverridesSettings(t.context);
