@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 #include "platform/win_path.h"
 #include "staging/flight_selection_table.h"
+#include "staging/season_staging.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 
@@ -101,6 +102,10 @@ void Set_Seasons(AppContext& ctx, const std::function<void()>& stageFlightFiles)
         return failSelection(ctx, NOT_FOUND_MESSAGE, edit.reason);
     }
     ctx.ui.closeNotice();
+}
+
+void Set_Seasons(AppContext& ctx, StagingNeighbours& neighbours) {
+    Set_Seasons(ctx, [&] { Stage_Flight_Files(ctx, neighbours); });
 }
 
 } // namespace qel

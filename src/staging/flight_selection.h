@@ -15,6 +15,7 @@ namespace qel {
 
 struct AppContext;
 struct SharedState;
+class StagingNeighbours;
 
 std::filesystem::path liveUiselPath(const SharedState& s);
 
@@ -39,5 +40,7 @@ LineEditSpec flightSelectionEdit(const SharedState& s);
 // entries into it. Sets GMissionFilePath and GMissionName. Every failure
 // tells the player and sets GDataFileError, so that the launch stops.
 void Set_Seasons(AppContext& ctx, const std::function<void()>& stageFlightFiles);
+// The same with the per-flight staging of the season sets and the airfields.
+void Set_Seasons(AppContext& ctx, StagingNeighbours& neighbours);
 
 } // namespace qel

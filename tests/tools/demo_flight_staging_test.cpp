@@ -1,10 +1,12 @@
 #include "demo_facilities.h"
+#include "demo_staging.h"
 #include "demo_tree.h"
 
 #include "platform/text_file.h"
 #include "staging/airfield_staging.h"
 #include "staging/config_overrides.h"
 #include "staging/flight_selection.h"
+#include "staging/staging_neighbours.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
@@ -14,6 +16,16 @@ namespace qel {
 namespace {
 
 using namespace test;
+
+// The staging's neighbours with the real airfields and nothing else to do.
+struct AirfieldsOnly : StagingNeighbours {
+    explicit AirfieldsOnly(AppContext& context) : context(context) {}
+    bool SetAircraftSpawnLists() override { return true; }
+    bool SetAircraftSpawns() override { return true; }
+    void Stage_Airfields() override { qel::Stage_Airfields(context); }
+    void SetWorkshopsPointerBusy(bool) override {}
+    AppContext& context;
+};
 
 // The demo's install, source and per-user folders, a British pilot of
 // No. 56 Squadron at Vert Galant in 1917 and the spawnable lists the war
@@ -25,6 +37,8 @@ protected:
         ASSERT_GT(demo::copyTree(QEL_DEMO_SOURCES "/install", dir.path() / "install", error), 0) << error;
         ASSERT_GT(demo::copyTree(QEL_DEMO_SOURCES "/userdata", dir.path() / "user", error), 0) << error;
         ASSERT_GT(demo::writeDemoFacilities(dir.path() / "ZU1Rezirav", dir.path() / "install", error), 0) << error;
+        ASSERT_GT(demo::writeStagingSets(QEL_DEMO_SOURCES, dir.path() / "ZU1Rezirav", dir.path() / "install", error), 0)
+            << error;
         dir.write("install/Campaigns/CampaignData/germanyspawnablecraft.txt", "2\r\nAlb_DIII_SQ1\r\nFokker_DR1_SQ1\r\n");
         dir.write("install/Campaigns/CampaignData/britainspawnablecraft.txt", "1\r\nSe5a_SQ1\r\n");
         SharedState& s = t.state;
@@ -37,10 +51,12 @@ protected:
         s.GSquadronCraftVariant = "Se5a_Sqd";
         s.GHomeFieldKey = "VertGalant";
         s.GWindDirection = 200;
+        s.GQEL3Loaded = true;
     }
 
     TempDir dir;
     TestContext t;
+    AirfieldsOnly neighbours{t.context};
 };
 
 TEST_F(DemoFlightStaging, EveryTemplateSetHoldsTheFourFields) {
@@ -57,9 +73,9 @@ TEST_F(DemoFlightStaging, EveryTemplateSetHoldsTheFourFields) {
     }
 }
 
-TEST_F(DemoFlightStaging, AFlightIsStagedFromTheDemoFiles) {
+TEST_F(DemoFlightStaging, AWholeFlightIsStagedFromTheDemoFiles) {
     t.random.script({0.9f});
-    Set_Seasons(t.context, [this] { Stage_Airfields(t.context); });
+    Set_Seasons(t.context, neighbours);
     SetupConfigOverridesSettings(t.context);
 
     EXPECT_TRUE(t.ui.texts("messageBox").empty()) << ::testing::PrintToString(t.log.held());
