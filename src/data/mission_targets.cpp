@@ -214,9 +214,9 @@ void ChooseTarget(AppContext& ctx, MissionBriefState& brief) {
     s.GTargetName.clear();
 
     if (s.GTransferFlight) {
-        s.GTargetName = brief.NewHomeFieldName;
-        brief.TargetLatitude = brief.NewHomeFieldLatitude;
-        brief.TargetLongitude = brief.NewHomeFieldLongitude;
+        s.GTargetName = brief.NewFieldName;
+        brief.TargetLatitude = brief.NewFieldLat;
+        brief.TargetLongitude = brief.NewFieldLon;
         return;
     }
 
