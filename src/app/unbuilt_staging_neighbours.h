@@ -1,9 +1,9 @@
 #pragma once
 // The staging's neighbours as this build has them: the spawnable aircraft
-// lists, the aircraft spawn flags and the airfield facilities are not built
-// yet. They stand aside without stopping a period set-up or a flight: the
-// lists and facilities the install holds stay as they are, and the runtime
-// log says so.
+// lists and the aircraft spawn flags are the staging's own; the airfield
+// facilities are not built yet and stand aside without stopping a flight
+// (the facilities the install holds stay as they are, and the runtime log
+// says so).
 
 #include "staging/staging_neighbours.h"
 
