@@ -53,17 +53,37 @@ int writeAircraftFolders(const fs::path& campaignData, std::string& error) {
             for (const char* suffix : {"_QC1", "_Sqd"}) variants.insert(CraftVariantName(model, suffix));
         }
     }
+    // Every definition file a unit-data block as CFS3 writes it, the spawn
+    // flag in each of its spellings by turns, and its compiled copy beside it;
+    // the first also carries lines after its unit data. "shared" holds parts,
+    // no aircraft, and is never edited.
+    constexpr const char* SPAWN_FLAGS[] = {"y", "N", "n"};
     int written = 0;
+    size_t index = 0;
+    variants.insert("shared");
     for (const std::string& variant : variants) {
         const fs::path folder = aircraft / variant;
         fs::create_directories(folder, ec);
-        std::ofstream out(folder / (variant + ".xdp"), std::ios::binary);
-        out << "Demo stand-in of the CFS3 aircraft " << variant << "\r\n";
-        if (!out) {
-            error = "cannot write " + (folder / (variant + ".xdp")).string();
-            return -1;
+        const char* spawn = SPAWN_FLAGS[index % 3];
+        std::string text = "<UnitData>\r\n"
+                           "    <General Allegience=\"Neutral\" AllowSpawn=\"" + std::string(spawn) +
+                           "\" Name=\"" + variant + "\"/>\r\n"
+                           "    <Station Name=\"Pilot\" Type=\"pilot_station\" View=\"0\" FovUp=\"23\" "
+                           "FovDown=\"16\" Eye=\"0,0.62,-0.3\">\r\n"
+                           "    </Station>\r\n"
+                           "    <Weapon WeaponType=\"vickers_303\" GroundEffect=\"fx_fighter_gndcrash_1\"/>\r\n"
+                           "</UnitData>\r\n";
+        if (index == 0) text += "<!-- Demo stand-in of the CFS3 aircraft " + variant + " -->\r\n";
+        for (const auto& [name, content] : {std::pair{variant + ".xdp", text}, std::pair{variant + ".bdp", std::string("compiled ") + variant}}) {
+            std::ofstream out(folder / name, std::ios::binary);
+            out << content;
+            if (!out) {
+                error = "cannot write " + (folder / name).string();
+                return -1;
+            }
+            ++written;
         }
-        ++written;
+        ++index;
     }
     return written;
 }

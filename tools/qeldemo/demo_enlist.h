@@ -7,10 +7,11 @@
 
 namespace qel::demo {
 
-// "aircraft\<variant>\<variant>.xdp" below the install root (two levels above
-// `campaignData`) for the player's and the squadron's variant of every model
-// of the plain aircraft files, but for AIRCRAFT_NOT_INSTALLED, so that the
-// demo shows a squadron whose machine is missing. Run before the aircraft
+// "aircraft\<variant>\<variant>.xdp" and its ".bdp" below the install root
+// (two levels above `campaignData`) for the player's and the squadron's
+// variant of every model of the plain aircraft files, but for
+// AIRCRAFT_NOT_INSTALLED, so that the demo shows a squadron whose machine is
+// missing; and the folder of shared parts "aircraft\shared". Run before the aircraft
 // files are enciphered. Returns the number of files written, or -1.
 int writeAircraftFolders(const std::filesystem::path& campaignData, std::string& error);
 
