@@ -35,36 +35,12 @@ bool copyFiles(std::string_view fromFolder, std::string_view pattern, std::strin
     return WinPath::copyMatching(*from, pattern, *to);
 }
 
-namespace {
-
-bool copyTreeInto(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    fs::create_directories(to, ec);
-    if (ec) return false;
-    bool ok = true;
-    const auto files = WinPath::listFiles(from);
-    if (!files.empty()) ok = WinPath::copyMatching(from, "*", to);
-    for (const auto& name : WinPath::listFolders(from)) {
-        auto target = WinPath::resolve(to, name);
-        if (!target || !copyTreeInto(from / name, *target)) ok = false;
-    }
-    return ok;
-}
-
-} // namespace
-
 bool copyFolders(std::string_view fromFolder, std::string_view toFolder) {
     auto from = stagingPath(fromFolder);
     auto to = stagingPath(toFolder);
     std::error_code ec;
     if (!from || !to || !fs::is_directory(*to, ec)) return false;
-    const auto folders = WinPath::listFolders(*from);
-    bool ok = !folders.empty();
-    for (const auto& name : folders) {
-        auto target = WinPath::resolve(*to, name);
-        if (!target || !copyTreeInto(*from / name, *target)) ok = false;
-    }
-    return ok;
+    return WinPath::copyFoldersMatching(*from, "*.*", *to);
 }
 
 bool deleteFilesUnforced(std::string_view folder, std::string_view pattern) {

@@ -23,8 +23,9 @@ bool fileExists(std::string_view fileText);
 bool copyFiles(std::string_view fromFolder, std::string_view pattern, std::string_view toFolder);
 
 // Copies every subfolder of `fromFolder`, with all it holds, into
-// `toFolder`, merging with folders of the same name and replacing files.
-// False when there was no subfolder or a copy failed.
+// `toFolder`, merging with folders of the same name and replacing files
+// (WinPath::copyFoldersMatching with "*.*"). False when there was no
+// subfolder or a copy failed.
 bool copyFolders(std::string_view fromFolder, std::string_view toFolder);
 
 // Deletes the files of `folder` matching `pattern`, but not read-only ones.

@@ -90,6 +90,11 @@ constexpr std::string_view TARGETS_ERROR = "Error copying Target Files - Try Rei
 
 bool SetFrontLines(AppContext& context) { return setFrontLines(context, periodOf(context)); }
 
+bool copyGlobalLayer(const SharedState& s, std::string_view folder) {
+    std::string stepText;
+    return copyStep(s, folder, PeriodStep::GlobalLayer, stepText);
+}
+
 bool SetGlobalLayer(AppContext& context) {
     return simpleStep(context, periodOf(context), PeriodStep::GlobalLayer, GLOBAL_LAYER_ERROR);
 }

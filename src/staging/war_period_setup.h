@@ -10,6 +10,7 @@
 namespace qel {
 
 struct AppContext;
+struct SharedState;
 class StagingNeighbours;
 
 // The four copying steps of a period set-up.
@@ -50,5 +51,10 @@ bool SetFrontLines(AppContext& context);
 bool SetGlobalLayer(AppContext& context);
 bool CopyQClocations(AppContext& context);
 bool SetTargets(AppContext& context);
+
+// The global layer step's copies from the period `folder`, which need not be
+// the date's: a squadron posted on the eve of a new period installs the next
+// period's layer. Shows nothing and sets no flag.
+bool copyGlobalLayer(const SharedState& s, std::string_view folder);
 
 } // namespace qel

@@ -98,6 +98,8 @@ bool writePeriods(const fs::path& demoSources, const fs::path& sourceRoot, Write
             !out.text(at / "global_layer" / "QELGlobalLayer.txt", {"; global layer objects, " + title}) ||
             !out.text(at / "global_layer" / "QELGlobalLayer.lib", {"; global layer library, " + title}) ||
             !out.text(at / "global_layer" / "QELGlobalLayer.csv", {"object,latitude,longitude"}) ||
+            // Not a layer file: a copy of the layer leaves it behind.
+            !out.text(at / "global_layer" / "QELGlobalLayer.bak", {"; an editor's backup, " + title}) ||
             !out.text(at / "QCLocations" / "QELQCLocations.xml",
                       {"<QCLocations Period=\"" + std::string(period.folder) + "\">",
                        "<Location Name=\"Front\" Lat=\"" + dms(front->points[front->points.size() / 2].second, 'N', 'S') +
