@@ -1,7 +1,7 @@
 #include "app/unbuilt_staging_neighbours.h"
 
-#include "platform/runtime_log.h"
 #include "staging/aircraft_definitions.h"
+#include "staging/airfield_staging.h"
 #include "staging/spawnable_craft.h"
 #include "state/app_context.h"
 
@@ -11,8 +11,6 @@ bool UnbuiltStagingNeighbours::SetAircraftSpawnLists() { return qel::SetAircraft
 
 bool UnbuiltStagingNeighbours::SetAircraftSpawns() { return qel::SetAircraftSpawns(m_context); }
 
-void UnbuiltStagingNeighbours::Stage_Airfields() {
-    m_context.log.warning("Airfield facilities are not staged in this version of Qelvane: the installed ones stay");
-}
+void UnbuiltStagingNeighbours::Stage_Airfields() { qel::Stage_Airfields(m_context); }
 
 } // namespace qel

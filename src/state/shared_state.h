@@ -22,6 +22,7 @@
 #include "state/squad_events_state.h"
 #include "state/staging_state.h"
 #include "state/squadron_state.h"
+#include "state/staging_state.h"
 #include "state/war_data_state.h"
 #include "state/weather_state.h"
 
