@@ -22,7 +22,7 @@ TEST(DemoAircraftEdits, TheListsFollowTheDateAndEveryDefinitionTakesItsEdits) {
     const fs::path campaignData = dir.path() / "install" / "Campaigns" / "CampaignData";
     // The folders are written from a plain copy, as the builder does before enciphering.
     ASSERT_GT(demo::copyTree(QEL_DEMO_SOURCES "/install", dir.path() / "plain", error), 0) << error;
-    ASSERT_GT(demo::writeAircraftFolders(dir.path() / "plain" / "Campaigns" / "CampaignData", error), 0) << error;
+    ASSERT_GT(demo::writeAircraftFolders(dir.path() / "plain" / "Campaigns" / "CampaignData", t.state.GKeyBase, error), 0) << error;
     fs::rename(dir.path() / "plain" / "aircraft", dir.path() / "install" / "aircraft");
     t.state.GInstallDir = (dir.path() / "install").string() + "\\";
 
