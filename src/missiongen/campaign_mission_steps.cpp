@@ -5,8 +5,23 @@
 #include "data/mission_type.h"
 #include "missiongen/mission_generator_state.h"
 #include "missiongen/mission_neighbours.h"
+#include "missiongen/player_flight.h"
+#include "platform/regional_settings.h"
 
 namespace qel {
+
+namespace {
+
+// No partner squadron can be searched for in this build: the player's flight
+// goes without escort, as when none is found.
+class NoEscortPartner : public PlayerFlightPartner {
+public:
+    Search FindPartnerSquadron(int&) override { return Search::NotFound; }
+    bool AppendPartnerFlight(std::string&) override { return false; }
+    void AppendPartnerDetails() override {}
+};
+
+} // namespace
 
 CampaignMissionSteps::CampaignMissionSteps(AppContext& ctx, MissionBriefState& brief,
                                            MissionGeneratorState& generator, MissionNeighbours& neighbours)
@@ -15,6 +30,11 @@ CampaignMissionSteps::CampaignMissionSteps(AppContext& ctx, MissionBriefState& b
 void CampaignMissionSteps::ChooseMissionType() { qel::ChooseMissionType(m_ctx, m_brief); }
 void CampaignMissionSteps::ChooseTarget() { qel::ChooseTarget(m_ctx, m_brief); }
 void CampaignMissionSteps::AppendFrontLines() { qel::AppendFrontLines(m_ctx, m_brief); }
+
+void CampaignMissionSteps::BuildPlayerFlight() {
+    NoEscortPartner partner;
+    PlayerFlight(m_ctx, m_brief, m_generator, partner, userDecimalSeparator()).SetupPlayerFlight();
+}
 
 void CampaignMissionSteps::BuildOtherFriendlyFighterFlight() { m_generator.FriendlyFlightsExhausted = true; }
 void CampaignMissionSteps::BuildOtherFriendlyBomberFlight() { m_generator.FriendlyFlightsExhausted = true; }

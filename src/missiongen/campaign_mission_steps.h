@@ -20,10 +20,11 @@ public:
     void ChooseTarget() override;
     void AppendFrontLines() override;
 
-    // Not built yet: route planning and the friendly flights add nothing, and
-    // the other friendly builders find no squadron, so their loops end.
+    // Not built yet: route planning and the other friendly flights add
+    // nothing, and the other friendly builders find no squadron, so their
+    // loops end. The player flies without escort partner.
     void PlanRoute() override {}
-    void BuildPlayerFlight() override {}
+    void BuildPlayerFlight() override;
     void BuildFriendlyAceFlight() override {}
     void BuildOtherFriendlyFighterFlight() override;
     void BuildOtherFriendlyBomberFlight() override;

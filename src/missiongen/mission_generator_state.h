@@ -54,6 +54,9 @@ struct MissionGeneratorState {
     // The route's first waypoint on the way out.
     std::string Waypoint1LatText;
     std::string Waypoint1LonText;
+    // The loop point beyond the target, flown round by the loop legs.
+    std::string Waypoint2LatText;
+    std::string Waypoint2LonText;
 
     // Corners of the last patrol triangle: 1 north-west, 2 north-east, 3 the
     // southern apex. Shared by four operations, so a second triangle
@@ -72,6 +75,22 @@ struct MissionGeneratorState {
     std::string AltPatrol2LonText;
     std::string AltPatrol3LatText;
     std::string AltPatrol3LonText;
+
+    // Where an escorted pair meets on the way out and parts on the way home;
+    // set by the route planning.
+    std::string RendezvousLatText;
+    std::string RendezvousLonText;
+    std::string DetachLatText;
+    std::string DetachLonText;
+
+    // The player flight: the payload of his aircraft and his AI pilots (0
+    // until the briefing or the flight chooses one), and the flight text as
+    // appended to the mission, which the briefing's payload choice replaces.
+    int PlayerPayloadNumber = 0;
+    std::string PlayerFlightText;
+    // The squadron of the player flight's escort partner, or whatever
+    // squadron was last examined when there is none.
+    std::string PartnerSquadron;
 
     // A randomly displaced copy of the target or the home field.
     std::string JitterLatText;

@@ -12,6 +12,9 @@ struct MapsState {
     // The payload number of the player's aircraft that CFS3 is told; set by
     // the briefing's payload list, the player flight and the quick combat.
     int GPlayerPayload = 0;
+    // The briefing's air-start box: the flights start in the air near the
+    // target, without take-off and form-up waypoints.
+    bool GAirStart = false;
 };
 
 } // namespace qel

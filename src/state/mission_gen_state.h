@@ -1,6 +1,8 @@
 #pragma once
 // Shared variables written by the mission generator.
 
+#include <string>
+
 namespace qel {
 
 struct MissionGenState {
@@ -9,6 +11,13 @@ struct MissionGenState {
     // decimals); 0 for a mission without target.
     double GTargetDistance = 0;
     double GMinutesToTarget = 0;
+
+    // The speed of the legs an escorted formation and its escort fly
+    // together; the builder of the pair sets it before writing either.
+    int GEscortSpeed = 0;
+    // The waypoint type of the loop legs at the target, with its quotes
+    // ("\"turn\""); set by the flights that fly loop legs.
+    std::string GLoopWaypointType;
 };
 
 } // namespace qel
