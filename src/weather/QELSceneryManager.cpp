@@ -68,9 +68,6 @@ QString buttonStyle() {
         .arg(rgb(PROMPT_GOLD));
 }
 
-const char* const PICTURE_FILES[] = {"ScratchPad\\WorkshopsTop.bmp", "ScratchPad\\WorkshopsBottom.bmp",
-                                     "ScratchPad\\WorkshopsStrip.bmp"};
-
 // The weather panel's grid: the column of each box and the top of each season's row.
 struct GridColumn {
     StepRole role;
@@ -113,17 +110,15 @@ void QELSceneryManager::createLayout() {
     setPalette(pal);
     setAutoFillBackground(true);
 
-    auto picture = [this](const char* name, QRect place) {
+    PictureBox** boxes[] = {&Image1, &Image2, &Image4};
+    for (std::size_t i = 0; i < WORKSHOPS_PICTURES.size(); ++i) {
         auto* box = new PictureBox(this);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(place);
+        box->setObjectName(fromWin1252(WORKSHOPS_PICTURES[i].control));
+        box->setGeometry(designRect(WORKSHOPS_PICTURES[i].rect));
         box->setMouseTracking(true);
         box->installEventFilter(this);
-        return box;
-    };
-    Image1 = picture("Image1", QRect(0, 0, DESIGN_WIDTH, 352));
-    Image2 = picture("Image2", QRect(0, 352, DESIGN_WIDTH, 384));
-    Image4 = picture("Image4", QRect(0, 736, DESIGN_WIDTH, 32));
+        *boxes[i] = box;
+    }
 
     for (const SectionRow& row : WORKSHOPS_SECTIONS) {
         auto* heading = new QLabel(fromWin1252(row.heading), this);
@@ -363,7 +358,7 @@ void QELSceneryManager::Form_Load() {
 void QELSceneryManager::loadPictures() {
     PictureBox* boxes[] = {Image1, Image2, Image4};
     for (std::size_t i = 0; i < std::size(boxes); ++i) {
-        const std::string file = m_context.state.GCampaignDataDir + PICTURE_FILES[i];
+        const std::string file = m_context.state.GCampaignDataDir + std::string(WORKSHOPS_PICTURES[i].file);
         QPixmap pixmap;
         if (pixmap.load(QString::fromStdString(WinPath::native(file).string())))
             boxes[i]->setPixmap(pixmap);

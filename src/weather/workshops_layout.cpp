@@ -23,6 +23,12 @@ constexpr int C1 = 6, C2 = 175, C3 = 344, C4 = 513, C5 = 682, C6 = 851;
 constexpr int G1 = 486, G2 = 664, G3 = 842, GRID_W = 174, GRID_H = 42;
 } // namespace
 
+const std::array<BackgroundPicture, 3> WORKSHOPS_PICTURES{{
+    {"Image1", "ScratchPad\\WorkshopsTop.bmp",    {0, 0, DESIGN_WIDTH, 352}},
+    {"Image2", "ScratchPad\\WorkshopsBottom.bmp", {0, 352, DESIGN_WIDTH, 384}},
+    {"Image4", "ScratchPad\\WorkshopsStrip.bmp",  {0, 736, DESIGN_WIDTH, 32}},
+}};
+
 const std::array<SectionRow, 9> WORKSHOPS_SECTIONS{{
     {1, Sec::Weather,         "Weather",          {14, 4, 200, 26}},
     {2, Sec::RuntimeSettings, "Runtime Settings", {488, 4, 240, 26}},

@@ -26,6 +26,14 @@ struct DesignRect {
     int left, top, width, height;  // design pixels, in the parent's coordinates
 };
 
+// The three stretched pictures of the background, in the campaign data folder.
+struct BackgroundPicture {
+    std::string_view control;   // Image1 upper band, Image2 lower band, Image4 bottom strip
+    std::string_view file;      // below the campaign data folder
+    DesignRect rect;            // on the screen
+};
+extern const std::array<BackgroundPicture, 3> WORKSHOPS_PICTURES;
+
 enum class WorkshopsSection {
     Weather, RuntimeSettings, Maintenance,                                      // upper band
     UserInterface, Statistics, Campaign, Flight, GraphicsDetails, Difficulty,  // lower band, columns 1 to 6
