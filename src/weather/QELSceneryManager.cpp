@@ -52,6 +52,10 @@ QString frameStyle() {
                "QGroupBox::title { subcontrol-origin: padding; subcontrol-position: top left; left: 6px; top: 1px;"
                " color: %2; }"
                "QRadioButton, QLabel { color: %2; background: transparent; }"
+               "QRadioButton::indicator { width: 9px; height: 9px; border-radius: 6px; border: 2px solid %2;"
+               " background-color: %3; }"
+               "QRadioButton::indicator:checked { background-color: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5,"
+               " fx: 0.5, fy: 0.5, stop: 0 %2, stop: 0.55 %2, stop: 0.7 %3, stop: 1 %3); }"
                "QLineEdit, QPlainTextEdit { background-color: %3; color: %2; border: 1px solid rgb(120, 106, 78); }"
                "QComboBox { background-color: %3; color: %2; border: 1px solid rgb(120, 106, 78); padding-left: 4px; }"
                "QComboBox QAbstractItemView { background-color: %3; color: %2;"
@@ -74,8 +78,8 @@ struct GridColumn {
     int left;
 };
 constexpr GridColumn GRID_COLUMNS[] = {
-    {StepRole::PeriodMin, 66}, {StepRole::PeriodMax, 118}, {StepRole::Duration, 198}, {StepRole::Thaw, 346}};
-constexpr int PRECIP_LEFT = 262;
+    {StepRole::PeriodMin, 66}, {StepRole::PeriodMax, 118}, {StepRole::Duration, 198}, {StepRole::Thaw, 334}};
+constexpr int PRECIP_LEFT = 252;
 constexpr int GRID_TOP = 40;
 constexpr int GRID_ROW = 36;
 constexpr Season GRID_SEASONS[] = {Season::Spring, Season::Summer, Season::Autumn, Season::Winter};
@@ -178,8 +182,9 @@ void QELSceneryManager::createWeatherPanel() {
     QGroupBox* grid = m_frames.at(WorkshopsFrame::AIWeatherGenerator);
     auto* heading = new QLabel(QStringLiteral("Fronts: Every (days)       Duration     Precip Rate       Days Thaw"), grid);
     heading->setObjectName(QStringLiteral("WeatherGridHeading"));
-    heading->setGeometry(62, 18, 386, 18);
-    heading->setFont(pageFont(8, true, false));
+    // One label over the whole grid, its words spaced out over their columns.
+    heading->setGeometry(62, 18, 390, 18);
+    heading->setFont(pageFont(9.5, true, false));
 
     auto makeButton = [this](const QString& caption, const QString& name, QWidget* parent, QRect place, double points) {
         auto* button = new QPushButton(caption, parent);
@@ -225,8 +230,8 @@ void QELSceneryManager::createWeatherPanel() {
         return combo;
     };
     const QStringList rates{QStringLiteral("High"), QStringLiteral("Med"), QStringLiteral("Low")};
-    AutumnPrecipRate = list("AutumnPrecipRate", rates, QRect(PRECIP_LEFT, GRID_TOP + 2 * GRID_ROW, 66, 24));
-    WinterPrecipRate = list("WinterPrecipRate", rates, QRect(PRECIP_LEFT, GRID_TOP + 3 * GRID_ROW, 66, 24));
+    AutumnPrecipRate = list("AutumnPrecipRate", rates, QRect(PRECIP_LEFT, GRID_TOP + 2 * GRID_ROW, 62, 24));
+    WinterPrecipRate = list("WinterPrecipRate", rates, QRect(PRECIP_LEFT, GRID_TOP + 3 * GRID_ROW, 62, 24));
     const int below = GRID_TOP + 4 * GRID_ROW + 6;
     DayLock = list("DayLock", {QStringLiteral("Day Lock On"), QStringLiteral("Day Lock Off")},
                    QRect(PRECIP_LEFT, below + 2, 120, 24));
@@ -258,20 +263,22 @@ void QELSceneryManager::createMaintenance() {
         makeButton("RestoreQELDefaultCraftConfigs", "Restore QEL  Default", mp, QRect(5, 118, 157, 20), 6.5);
 
     QGroupBox* graphics = m_frames.at(WorkshopsFrame::GraphicsAndDetails);
-    Label23 = new QLabel(QStringLiteral("Setup the Sim Display Resolution, AA and graphical Detail Sliders: Press Button"),
-                         graphics);
+    Label23 = new LabelButton(
+        QStringLiteral("Setup the Sim Display Resolution, AA and graphical Detail Sliders: Press Button"), graphics);
     Label23->setObjectName(QStringLiteral("Label23"));
-    Label23->setGeometry(6, 18, 155, 42);
+    Label23->setGeometry(6, 20, 155, 50);
     Label23->setFont(pageFont(7.5, false, false));
     Label23->setWordWrap(true);
+    Label23->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label23->setCursor(Qt::PointingHandCursor);
     auto* howTo = new QLabel(
         QStringLiteral("Res and AA Go: File , Change Display Options Detail Sliders Go: File , Custom Settings"), graphics);
     howTo->setObjectName(QStringLiteral("Label24"));
-    howTo->setGeometry(6, 62, 155, 52);
+    howTo->setGeometry(6, 72, 155, 46);
     howTo->setFont(pageFont(7.5, false, true));
     howTo->setWordWrap(true);
-    ConfigCFS3 = makeButton("ConfigCFS3", "Graphics Config", graphics, QRect(30, 118, 107, 24), 7.5);
+    howTo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ConfigCFS3 = makeButton("ConfigCFS3", "Graphics Config", graphics, QRect(30, 122, 107, 22), 7.5);
 }
 
 void QELSceneryManager::createBottomStrip() {
@@ -342,6 +349,10 @@ void QELSceneryManager::connectSignals() {
     forward(BackupOnline, &WorkshopsNeighbours::BackupOnline_Click);
     forward(RestoreQELDefaultCraftConfigs, &WorkshopsNeighbours::RestoreQELDefaultCraftConfigs_Click);
     forward(ConfigCFS3, &WorkshopsNeighbours::ConfigCFS3_Click);
+    connect(Label23, &LabelButton::clicked, this, [this, &staging] {
+        staging.Label23_Click();
+        refresh();
+    });
 }
 
 void QELSceneryManager::Form_Load() {
@@ -351,13 +362,13 @@ void QELSceneryManager::Form_Load() {
     const ScaleFactors f = workshopsLoadFactors(m_context.state, display.width(), display.height(), width());
     StretchForm(f.x, f.y, *this, m_context.state);
     centreOnScreen(*this);
-    loadPictures();
     refresh();
 }
 
 void QELSceneryManager::loadPictures() {
     PictureBox* boxes[] = {Image1, Image2, Image4};
     for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        if (boxes[i]->hasPixmap()) continue;
         const std::string file = m_context.state.GCampaignDataDir + std::string(WORKSHOPS_PICTURES[i].file);
         QPixmap pixmap;
         if (pixmap.load(QString::fromStdString(WinPath::native(file).string())))
@@ -432,6 +443,8 @@ void QELSceneryManager::refresh() {
 }
 
 void QELSceneryManager::showScreen() {
+    // The screen loads before the start-up has found the campaign data folder.
+    loadPictures();
     refresh();
     show();
     raise();

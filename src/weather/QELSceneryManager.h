@@ -91,7 +91,7 @@ public:
     QPushButton* BackupOffline = nullptr;
     QPushButton* BackupOnline = nullptr;
     QPushButton* RestoreQELDefaultCraftConfigs = nullptr;
-    QLabel* Label23 = nullptr;
+    LabelButton* Label23 = nullptr;  // the upper text of "Graphics And Details", clickable
     QPushButton* ConfigCFS3 = nullptr;
 
 protected:

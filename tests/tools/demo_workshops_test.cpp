@@ -23,6 +23,7 @@ TEST_F(DemoWorkshopsScreen, TheScreenFindsItsThreeBackgroundPictures) {
     t.context.workshopsNeighbours = &staging;
     QELSceneryManager screen(t.context);
     screen.Form_Load();
+    screen.showScreen();
     for (PictureBox* picture : {screen.Image1, screen.Image2, screen.Image4}) {
         SCOPED_TRACE(picture->objectName().toStdString());
         EXPECT_TRUE(picture->hasPixmap());

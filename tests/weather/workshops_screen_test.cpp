@@ -125,9 +125,11 @@ TEST_F(WorkshopsScreen, StepButtonsListsAndPanelButtonsChangeTheSharedState) {
                                 screen.BackupOffline, screen.BackupOnline, screen.RestoreQELDefaultCraftConfigs,
                                 screen.ConfigCFS3})
         button->click();
+    click(screen.Label23);
     EXPECT_EQ(journal.calls, (std::vector<std::string>{"ResetUisel_Click", "PilotClear_Click", "Defaults_Click",
                                                       "ManInstall_Click", "BackupOffline_Click", "BackupOnline_Click",
-                                                      "RestoreQELDefaultCraftConfigs_Click", "ConfigCFS3_Click"}));
+                                                      "RestoreQELDefaultCraftConfigs_Click", "ConfigCFS3_Click",
+                                                      "Label23_Click"}));
 }
 
 TEST_F(WorkshopsScreen, MainMenuSavesAndHidesAndTheExitsHighlightUnderTheMouse) {
