@@ -12,6 +12,7 @@
 
 #include "demo_enlist.h"
 #include "demo_films.h"
+#include "demo_kill_histories.h"
 #include "demo_maps.h"
 #include "demo_office.h"
 #include "demo_workshops.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
              }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoSprites(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writePilotPictures(data, error); }},
+             Step{[](const fs::path& data, std::string& error) { return qel::demo::writeKillHistories(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoFilms(data, error); }},
              // Before the aircraft files are enciphered: it reads their models.
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeAircraftFolders(data, error); }},
