@@ -1,8 +1,7 @@
 #pragma once
-// What the Workshops screen reaches in the staging as this build has it:
-// none of the staging's commands is built yet. The user-selections writer
-// leaves CFS3's files alone and logs that it did, so that leaving the screen
-// stays quiet; every button says that its command is not available yet.
+// What the Workshops screen reaches in the staging as this build has it: the
+// user-selections writer is the staging's own; every button says that its
+// command is not available yet.
 
 #include "weather/workshops_neighbours.h"
 
@@ -16,6 +15,7 @@ class UnbuiltWorkshopsNeighbours : public WorkshopsNeighbours {
 public:
     explicit UnbuiltWorkshopsNeighbours(AppContext& context) : m_context(context) {}
 
+    // False when the writer raised GCFS3FileError (it has told the player).
     bool WriteUiselToCurrentSettings() override;
 
     void ResetUisel_Click() override { notAvailable("Resetting CFS3's files is"); }
