@@ -274,7 +274,7 @@ void QELAddPilot::connectSignals() {
     on(C::AircraftStats, &AddPilotForm::AircraftStats_Click);
     on(C::Exits, &AddPilotForm::Exits_Click);
     on(C::SquadHistory, &AddPilotForm::SquadHistory_Click);
-    // "Enlist this Pilot" runs the enlistment itself, which is built apart.
+    on(C::AddPilot, &AddPilotForm::AddPilot_Click);
 }
 
 void QELAddPilot::loadDesignPictures() {

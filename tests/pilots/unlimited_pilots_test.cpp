@@ -9,9 +9,12 @@ TEST(Cfs3PilotLines, FindHeadersValuesAndIdsByTheirTexts) {
     const std::string header10 = "<CFS3Pilot type=\"Unlimited\" id=\"10\" default=\"n\">";
     EXPECT_TRUE(isPilotHeader(header10, 10));
     EXPECT_FALSE(isPilotHeader(header10, 1));
-    EXPECT_EQ(idText(header10), "10");
-    EXPECT_EQ(idText("<CFS3Pilot type=\"Unlimited\" id=\"4\" slot=\"2\" default=\"n\">"), "4\" slot=\"2");
-    EXPECT_EQ(idText("<CFS3Pilot id=\"4\">"), std::nullopt);
+    EXPECT_EQ(idNumber(header10), 10);
+    // Other attributes before "default", or none, do not hide the id.
+    EXPECT_EQ(idNumber("<CFS3Pilot type=\"Unlimited\" id=\"4\" slot=\"2\" default=\"n\">"), 4);
+    EXPECT_EQ(idNumber("<CFS3Pilot id=\"4\">"), 4);
+    EXPECT_EQ(idNumber("<CFS3Pilot id=\"\" default=\"n\">"), std::nullopt);
+    EXPECT_EQ(idNumber("<CFS3Pilot type=\"Unlimited\">"), std::nullopt);
 
     EXPECT_TRUE(isValueLine("  <value name=\"numAirKills\" value=\"3\"/>", "numAirKills"));
     EXPECT_FALSE(isValueLine("<value name=\"numAirKillsTotal\" value=\"3\"/>", "numAirKills"));
