@@ -1,8 +1,10 @@
 // Arbitrary bytes into the readers of enciphered and plain record files, the
-// weather's files and the tool's decipherer: they may refuse, never crash, hang or read out
-// of bounds. Built with clang's libFuzzer (-DQEL_FUZZ=ON, see scripts/test).
+// position texts, the weather's files and the tool's decipherer: they may
+// refuse, never crash, hang or read out of bounds. Built with clang's
+// libFuzzer (-DQEL_FUZZ=ON, see scripts/test).
 
 #include "data/key_base.h"
+#include "data/lat_long_text.h"
 #include "data/record_file.h"
 #include "record_file_crypt.h"
 #include "platform/text_file.h"
@@ -66,6 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         qel::pickListEntry(qel::parseCountedList(bytes), 0.99999f);
     } catch (const qel::WeatherFileError&) {
+    }
+
+    // Position texts, as every data file carries them, and back again.
+    for (const std::string& line : textLines) {
+        const qel::LatLongReading position = qel::readLatLongText(line);
+        if (position) qel::writeLatLongText(*position, qel::LatLongAxis::Longitude, ',');
     }
 
     unsigned char separator = size > 0 ? data[0] : 128;

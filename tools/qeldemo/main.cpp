@@ -19,6 +19,7 @@
 #include "demo_sea.h"
 #include "demo_settings.h"
 #include "demo_skins.h"
+#include "demo_staging.h"
 #include "demo_sounds.h"
 #include "demo_sprites.h"
 #include "demo_tree.h"
@@ -116,6 +117,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     total += maps;
+
+    // The sets the staging copies into CFS3, and the folders it copies them to.
+    std::string stagingError;
+    const int staging = qel::demo::writeStagingSets(sources, sourceRoot, installRoot, stagingError);
+    if (staging < 0) {
+        std::fprintf(stderr, "qeldemo: %s\n", stagingError.c_str());
+        return 1;
+    }
+    total += staging;
 
     // The squadron skins and the squadron variants' textures they go over.
     std::string skinsError;
