@@ -125,6 +125,17 @@ std::string encipherLine(std::string_view plain, std::string_view key, unsigned 
     return out;
 }
 
+std::string encipherCertificate(const std::vector<std::string>& lines, std::string_view keyBase,
+                                std::string_view seed) {
+    DataFileKey key = buildDataFileKey(keyBase, seed);
+    std::string out = encipherLine(DATA_FILE_HEADER, key.key, key.separator) + "\r\n";
+    for (const std::string& line : lines) {
+        out += encipherLine(line, key.key, key.separator) + "\r\n";
+        Change_Key(key.key);
+    }
+    return out;
+}
+
 Result<std::string> encipherRecordFile(std::string_view plain, std::string_view keyBase, std::string_view seed,
                                        std::string_view source) {
     return guarded(source, [&]() -> Result<std::string> {

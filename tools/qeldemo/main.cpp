@@ -92,8 +92,6 @@ int main(int argc, char** argv) {
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writePilotPictures(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeKillHistories(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoFilms(data, error); }},
-             // Before the aircraft files are enciphered: it reads their models.
-             Step{[](const fs::path& data, std::string& error) { return qel::demo::writeAircraftFolders(data, error); }},
          }) {
         std::string error;
         int written = step.run(campaignData, error);
@@ -154,6 +152,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qeldemo: %s\n", keyBase.error().message.c_str());
         return 1;
     }
+    // Before the aircraft files are enciphered: it reads their models.
+    std::string aircraftError;
+    const int aircraft = qel::demo::writeAircraftFolders(campaignData, *keyBase, aircraftError);
+    if (aircraft < 0) {
+        std::fprintf(stderr, "qeldemo: %s\n", aircraftError.c_str());
+        return 1;
+    }
+    total += aircraft;
     std::string encipherError;
     if (qel::demo::encipherListed(sources / "enciphered.txt", installRoot, *keyBase, encipherError) < 0) {
         std::fprintf(stderr, "qeldemo: %s\n", encipherError.c_str());
