@@ -157,6 +157,21 @@ Result<std::string> encipherRecordFile(std::string_view plain, std::string_view 
     });
 }
 
+Result<std::string> encipherLineFile(std::string_view plain, std::string_view keyBase, std::string_view seed,
+                                     std::string_view source) {
+    return guarded(source, [&]() -> Result<std::string> {
+        SplitFile file = splitFile(plain);
+        DataFileKey key = buildDataFileKey(keyBase, seed);
+        std::vector<std::string> out;
+        out.reserve(file.lines.size());
+        for (std::string_view line : file.lines) {
+            out.push_back(encipherLine(line, key.key, key.separator));
+            Change_Key(key.key);
+        }
+        return join(out, file);
+    });
+}
+
 Result<std::string> decipherRecordFile(std::string_view enciphered, std::string_view keyBase, std::string_view seed,
                                        std::string_view source) {
     return guarded(source, [&]() -> Result<std::string> {

@@ -21,6 +21,11 @@ Result<std::string> encipherRecordFile(std::string_view plain, std::string_view 
 Result<std::string> decipherRecordFile(std::string_view enciphered, std::string_view keyBase, std::string_view seed,
                                        std::string_view source);
 
+// A plain text whose every line is enciphered and followed by a change of
+// key, without header or counts: the form of the staged dialogue file.
+Result<std::string> encipherLineFile(std::string_view plain, std::string_view keyBase, std::string_view seed,
+                                     std::string_view source);
+
 // One plain line enciphered with `key`, the separator moving on per byte as
 // the program expects. For tests that build damaged files line by line.
 std::string encipherLine(std::string_view plain, std::string_view key, unsigned char& separator);
