@@ -39,6 +39,14 @@ TEST(DemoMissionFile, AWholeMissionIsWrittenIntoCfs3sHistoricalFolderAndReadsAsX
     s.GWeatherAirFactor = 2;
     s.GFriendlyAirActivity = 3;
     s.GEnemyAirActivity = 3;
+    // The squadron's field at Estree-Blanche, its circuits and its S.E.5a.
+    s.GHomeFieldLat = s.GHomeFieldLat2 = s.GHomeFieldLat3 = "N50*35'24";
+    s.GHomeFieldLon = s.GHomeFieldLon2 = s.GHomeFieldLon3 = "E2*15'36";
+    s.GFormUpCircuitSize = s.GHomeCircuitSize = 0.04;
+    s.GSquadronCraftVariant = "se5a_SQ1";
+    s.GAircraftCeiling = 5100;
+    s.GPlayerSpeed2 = 45;
+    s.GFlightSize = 3;
     MissionBriefState brief;
     MissionGeneratorState gen;
     gen.MissionFolder = s.GInstallDir + std::string(MISSION_FOLDER);
@@ -58,6 +66,9 @@ TEST(DemoMissionFile, AWholeMissionIsWrittenIntoCfs3sHistoricalFolderAndReadsAsX
         ASSERT_TRUE(written.has_value());
         EXPECT_EQ(*written, brief.MissionText + "\r\n");
         EXPECT_NE(written->find("<SubTitle>" + s.GMissionType + "</SubTitle>"), std::string::npos);
+        EXPECT_NE(written->find("<AirFormation ID=\"6000\""), std::string::npos);
+        EXPECT_NE(written->find("<Unit ID=\"9570\""), std::string::npos);
+        EXPECT_NE(written->find("<Route ID=\"5000\">"), std::string::npos);
         // The demo's front line stands inside it, and the whole reads as XML.
         EXPECT_NE(written->find("\r\n<FrontLine>\r\n<Point Lat="), std::string::npos);
         QXmlStreamReader xml(fromWin1252(*written));
