@@ -2,7 +2,6 @@
 
 #include "campaign/campaign_neighbours.h"
 #include "campaign/campaign_office.h"
-#include "campaign/squadron_check.h"
 #include "platform/clock.h"
 #include "platform/runtime_log.h"
 #include "platform/ui.h"
@@ -59,12 +58,12 @@ void BriefingSequence::setPointers(OfficePointer office, OfficePointer goMission
 }
 
 void BriefingSequence::enableRooms() {
-    for (OfficeLabel label : ROOMS) m_briefingView.setLabelEnabled(label, true);
+    for (OfficeLabel label : ROOMS) m_view.setLabelEnabled(label, true);
     m_briefingView.setCurtainVisible(false);
 }
 
 void BriefingSequence::stopWithOnlyMainMenu() {
-    m_briefingView.setLabelEnabled(L::Exits, true);
+    m_view.setLabelEnabled(L::Exits, true);
     m_context.ui.closeNotice();
     m_briefingView.setCurtainVisible(false);
 }
@@ -74,7 +73,7 @@ void BriefingSequence::stopOnMissionError() {
     setPointers(OfficePointer::NoDrop, OfficePointer::Arrow);
     m_context.ui.messageBox(MISSION_ERROR_TEXT, BoxButtons::Ok, BoxIcon::None);
     m_briefingView.setCurtainVisible(false);
-    m_briefingView.setLabelEnabled(L::Exits, true);
+    m_view.setLabelEnabled(L::Exits, true);
 }
 
 TimeAdvanceEnd BriefingSequence::TimeAdvance() {
@@ -88,7 +87,7 @@ void BriefingSequence::GoMission_Click() {
     m_briefing.UnloadClaimForm();
     s.GSquadResolveError = false;
     sound("button1.wav");
-    m_briefingView.setLabelEnabled(L::GoMission, false);
+    m_view.setLabelEnabled(L::GoMission, false);
     s.GEnemyAceSkillDigit = 3;
     s.GFriendlyAceSkillDigit = 3;
     m_briefingView.setCurtainVisible(true);
@@ -96,7 +95,7 @@ void BriefingSequence::GoMission_Click() {
 
     if (s.GMissionPending) {
         if (!m_context.ui.confirm("Forfeit current mission?")) {
-            m_briefingView.setLabelEnabled(L::GoMission, true);
+            m_view.setLabelEnabled(L::GoMission, true);
             m_briefingView.setCurtainVisible(false);
             return;
         }
@@ -104,7 +103,7 @@ void BriefingSequence::GoMission_Click() {
         s.GPromotionBaseline += FORFEIT_COST;
     }
 
-    for (OfficeLabel label : PREPARATION_DISABLES) m_briefingView.setLabelEnabled(label, false);
+    for (OfficeLabel label : PREPARATION_DISABLES) m_view.setLabelEnabled(label, false);
     s.GMissionReadyToFly = false;
     s.GFlightBusy = false;
     s.GMissionCreationError = false;
@@ -115,7 +114,7 @@ void BriefingSequence::GoMission_Click() {
         m_view.setLabelVisible(L::GoMission, false);
         m_view.setLabelVisible(L::NextMission, false);
         setPointers(OfficePointer::NoDrop, OfficePointer::Arrow);
-        m_briefingView.setLabelEnabled(L::Exits, true);
+        m_view.setLabelEnabled(L::Exits, true);
         m_briefingView.setCurtainVisible(false);
         return;
     }
@@ -123,7 +122,7 @@ void BriefingSequence::GoMission_Click() {
     s.GPayloadChoice = 0;
     m_context.ui.notice("Resolving Squadrons In Area...");
     m_context.clock.processEvents();
-    SquadronCheck(m_context, m_brief);
+    m_briefing.SquadronCheck();
     // A posting that cannot be read leaves no field to fly from or to.
     if (s.GMissionCreationError) return stopOnMissionError();
     if (s.GMovedToEngland) {
@@ -144,9 +143,9 @@ void BriefingSequence::GoMission_Click() {
             qel::TimeAdvance(m_context, m_brief, m_briefing);
             m_context.ui.closeNotice();
             m_briefing.BriefingBack_Click();
-            m_briefingView.setLabelEnabled(L::Exits, true);
-            m_briefingView.setLabelEnabled(L::BrowsePilotStats, true);
-            m_briefingView.setLabelEnabled(L::GoMission, true);
+            m_view.setLabelEnabled(L::Exits, true);
+            m_view.setLabelEnabled(L::BrowsePilotStats, true);
+            m_view.setLabelEnabled(L::GoMission, true);
             setPointers(OfficePointer::Arrow, OfficePointer::Arrow);
             return enableRooms();
         }
@@ -183,9 +182,9 @@ void BriefingSequence::GoMission_Click() {
         m_context.log.write("--Briefing: Entering State");
         s.GInBriefing = true;
     }
-    m_briefingView.setLabelEnabled(L::Exits, true);
-    m_briefingView.setLabelEnabled(L::BrowsePilotStats, true);
-    m_briefingView.setLabelEnabled(L::GoMission, true);
+    m_view.setLabelEnabled(L::Exits, true);
+    m_view.setLabelEnabled(L::BrowsePilotStats, true);
+    m_view.setLabelEnabled(L::GoMission, true);
     enableRooms();
 }
 

@@ -21,6 +21,8 @@ class CampaignOffice;
 // office's own neighbours.
 class BriefingNeighbours : public TimeAdvanceSteps {
 public:
+    // The briefing screen's posting check (squadron_check.h).
+    virtual void SquadronCheck() = 0;
     // Flight launch and outcome.
     virtual void UnloadClaimForm() = 0;
     // Flies the mission that is ready (GMissionReadyToFly).
@@ -59,7 +61,6 @@ public:
 class BriefingView {
 public:
     virtual ~BriefingView() = default;
-    virtual void setLabelEnabled(OfficeLabel label, bool enabled) = 0;
     // The black curtain over the office while the briefing is prepared.
     virtual void setCurtainVisible(bool visible) = 0;
     virtual void setGoMissionPointer(OfficePointer pointer) = 0;

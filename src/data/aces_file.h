@@ -37,6 +37,7 @@ struct AceRecord {
     bool survivedWar = false;           // line 7 is "xx" or "XX": no date of death
     std::optional<DayMonthYear> death;  // lines 7 to 9; nothing when he survived or they are not whole numbers
     std::string machineFile;            // line 11, below "Aces\"
+    int victories = 0;                  // line 12; 0 when it is not a whole number
     std::string rank;                   // line 17
     std::string lastLine;               // line L, "EOR" in a sound record; checked where a reader walks it
 };

@@ -25,6 +25,9 @@ struct CampaignState {
     // A generated mission waits in the briefing room; one accepted there waits to be flown.
     bool GMissionPending = false;
     bool GMissionReadyToFly = false;
+    // The office's test run repeats briefings and time advances without
+    // flying; the staging then leaves CFS3's files alone.
+    bool GCheckRunActive = false;
 
     // The duty roster of the next flight, kept until the next draw (entries
     // beyond those a draw uses keep older names). Element 0 is unused.

@@ -1,0 +1,20 @@
+#include "CampaignScreenNeighbours.h"
+
+#include "pilots/QELPilotStats.h"
+#include "state/Screens.h"
+#include "state/app_context.h"
+
+#include <string>
+
+namespace qel {
+
+void CampaignScreenNeighbours::OpenPilotDossier(int pilotId) {
+    if (!m_context.screens) return;
+    QELPilotStats& dossiers = m_context.screens->get<QELPilotStats>();
+    std::string mode = "current";
+    dossiers.PilotStatsMode(mode);
+    dossiers.PilotDossierCurrent(pilotId);
+    dossiers.showScreen();
+}
+
+} // namespace qel

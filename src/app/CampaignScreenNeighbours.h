@@ -1,0 +1,22 @@
+#pragma once
+// The campaign office's neighbours with the Pilot Dossiers screen in the
+// build: the office and the Duty Room open the active pilot's dossier on it;
+// every other part is as UnbuiltCampaignNeighbours has it.
+
+#include "app/unbuilt_campaign_neighbours.h"
+
+namespace qel {
+
+class CampaignScreenNeighbours : public UnbuiltCampaignNeighbours {
+public:
+    CampaignScreenNeighbours(AppContext& context, MenuNeighbours& menu, WorkshopsService& workshops,
+                             PilotNeighbours& pilots)
+        : UnbuiltCampaignNeighbours(context, menu, workshops, pilots), m_context(context) {}
+
+    void OpenPilotDossier(int pilotId) override;
+
+private:
+    AppContext& m_context;
+};
+
+} // namespace qel
