@@ -1,8 +1,8 @@
 #pragma once
 // The main menu's neighbours with the campaign office and the Pilot Dossiers
 // screen in the build: the start-up loads the office unseen, the data
-// refresh and the duty roster are the office's, and "Pilot Dossiers" opens
-// the dossiers; every other part is as UnbuiltNeighbours has it.
+// refresh, the duty roster and the entry are the office's, and "Pilot
+// Dossiers" opens the dossiers; every other part is as UnbuiltNeighbours has it.
 
 #include "app/unbuilt_neighbours.h"
 
@@ -18,6 +18,8 @@ public:
     // False also when the refresh before it left an aircraft invalid: the
     // campaign must not open on a squadron it cannot fly.
     bool DutyRoster() override;
+    // The office's entry; true when it left the office up for the player.
+    bool CampaignOffice_Form_Preload() override;
     bool OpenPilotDossiers() override;
 
 private:

@@ -103,11 +103,14 @@ private:
 QELCampaignManager::QELCampaignManager(AppContext& context)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       m_context(context),
-      m_office(context, *this, *context.campaign) {
+      m_office(context, *this, *context.campaign),
+      m_news(context, *this, *this, m_refreshState.nations),
+      m_entry(context, *this, *this, m_office, m_news) {
     setObjectName(QStringLiteral("QELCampaignManager"));
     setWindowTitle(QStringLiteral("Campaign Manager"));
     installOfficeFontSubstitutes();
     createLayout();
+    createEntryControls();
     connectSignals();
 }
 
@@ -297,8 +300,8 @@ void QELCampaignManager::connectSignals() {
     on(OfficeLabel::BrowsePilotStats, &CampaignOffice::BrowsePilotStats_Click);
     on(OfficeLabel::ReplayMission, &CampaignOffice::ReplayMission_Click);
     on(OfficeLabel::Exits, &CampaignOffice::Exits_Click);
-    // GoDutyRoom, GoMission, GoMapRoom, FlyLast, NextMission and News lead to
-    // the Duty Room, the briefing, the time advance and the newspaper.
+    // GoDutyRoom, GoMission, GoMapRoom, FlyLast and NextMission lead to the
+    // Duty Room, the briefing and the time advance.
     connect(AircraftName, &LabelButton::clicked, this, [this] { m_office.AircraftStats_Click(); });
     connect(Picture1, &LabelButton::clicked, this, [this] { m_office.Picture1_Click(); });
     connect(tmrSec2, &QTimer::timeout, this, [this] { m_office.clock().tmrSec2_Timer(); });
