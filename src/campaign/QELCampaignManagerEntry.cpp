@@ -52,13 +52,13 @@ void QELCampaignManager::showNewsPage(const CampaignNews& news) {
     if (!m_context.screens) return;
     QELNews& page = m_context.screens->get<QELNews>();
     page.DisplayData(news.NewsHeading1, news.NewsMessage1, news.NewsHeading2, news.NewsMessage2);
-    page.show();
+    page.showPage();
 }
 
 void QELCampaignManager::reloadNewsPage() {
     if (!m_context.screens) return;
     m_context.screens->unload<QELNews>();
-    m_context.screens->get<QELNews>().show();
+    m_context.screens->get<QELNews>().showPage();
 }
 
 } // namespace qel

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <vector>
@@ -29,10 +30,11 @@ QRect twips(int left, int top, int width, int height) {
 QColor fromBgr(BgrColour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
 void installNewsFontSubstitutes() {
-    // A soft serif like the paper's own face.
+    // A serif as narrow as the paper's own face, so that its texts fill
+    // their boxes as the design has them.
     if (!QFont::substitutes(QStringLiteral("Souvenir Lt BT")).isEmpty()) return;
     QFont::insertSubstitutions(QStringLiteral("Souvenir Lt BT"),
-                               {QStringLiteral("URW Bookman"), QStringLiteral("TeX Gyre Bonum"), QStringLiteral("serif")});
+                               {QStringLiteral("P052"), QStringLiteral("TeX Gyre Pagella"), QStringLiteral("serif")});
 }
 
 // A picture that stretches to its box, with the single border of the design.
@@ -70,7 +72,29 @@ protected:
     }
 };
 
+// The running texts of the paper are set close, as newsprint is, so that
+// they fill their boxes as the design has them.
+void setPaperText(QLabel& label, const QString& text, bool centred) {
+    if (centred) {
+        label.setTextFormat(Qt::PlainText);
+        label.setText(text);
+        return;
+    }
+    label.setTextFormat(Qt::RichText);
+    label.setText(QStringLiteral("<div style=\"line-height:85%\">") +
+                  text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) + QStringLiteral("</div>"));
+}
+
 } // namespace
+
+QString QELNews::captionOf(NewsControl which) const {
+    auto* label = dynamic_cast<QLabel*>(control(which));
+    if (!label) return {};
+    if (label->textFormat() != Qt::RichText) return label->text();
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    return doc.toPlainText();
+}
 
 QELNews::QELNews(AppContext& context)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_context(context), m_page(context, *this) {
@@ -111,7 +135,8 @@ QWidget* QELNews::createControl(const NewsControlRow& row) {
     case NewsControlKind::Picture: return new NewsPicture(this, row.bordered);
     case NewsControlKind::Label: break;
     }
-    auto* label = new LabelButton(pageText(row.text), this);
+    auto* label = new LabelButton(this);
+    setPaperText(*label, pageText(row.text), row.centred);
     label->setFont(familyFont(std::string(row.font).c_str(), row.points, row.bold, row.italic));
     label->setTextColour(fromBgr(row.colour));
     label->setWordWrap(true);
@@ -156,7 +181,8 @@ bool QELNews::loadPicture(NewsControl which, const std::filesystem::path& file) 
 }
 
 void QELNews::setCaption(NewsControl which, std::string_view text) {
-    if (auto* label = dynamic_cast<QLabel*>(control(which))) label->setText(pageText(text));
+    if (auto* label = dynamic_cast<QLabel*>(control(which)))
+        setPaperText(*label, pageText(text), newsControlRow(which).centred);
 }
 
 void QELNews::setDoneColour(BgrColour colour) { Exits()->setTextColour(fromBgr(colour)); }
@@ -166,6 +192,18 @@ void QELNews::unloadPage() {
         m_context.screens->unload<QELNews>();
     else
         hide();
+}
+
+void QELNews::showPage() {
+    // Making a page visible activates it: one that is up already is brought
+    // forward and activated again, with the music and the day's pictures.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        Form_Activate();
+        return;
+    }
+    show();
 }
 
 void QELNews::showEvent(QShowEvent* event) {

@@ -29,9 +29,13 @@ public:
     }
     void Form_Activate() { m_page.Form_Activate(); }
     void Exits_Click() { m_page.Exits_Click(); }
+    // Makes the page visible, which activates it.
+    void showPage();
 
     QWidget* control(NewsControl which) const { return m_controls.at(which); }
     LabelButton* Exits() const;
+    // The text a label shows, without its layout.
+    QString captionOf(NewsControl which) const;
 
     // NewsPageView
     void setControlVisible(NewsControl control, bool visible) override;

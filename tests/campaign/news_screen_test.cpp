@@ -64,7 +64,7 @@ TEST_F(NewsScreen, ThePageIsBuiltFromItsDesignAndScalesWithTheDisplay) {
             EXPECT_EQ(w->geometry(), QRect(qRound(row.left / 15.0), qRound(row.top / 15.0), qRound(row.width / 15.0),
                                            qRound(row.height / 15.0)));
             if (row.kind == NewsControlKind::Label)
-                EXPECT_EQ(static_cast<QLabel*>(w)->text(), pageText(row.text));
+                EXPECT_EQ(page.captionOf(row.control), pageText(row.text));
         }
         EXPECT_EQ(textColour(page.Exits()), colour(NEWS_DONE_NORMAL));
         screens.unload<QELNews>();
@@ -91,10 +91,11 @@ TEST_F(NewsScreen, TheOfficeOpensThePageOnceAndTheLabelReopensItAfresh) {
         EXPECT_TRUE(page->control(c)->isVisibleTo(page));
         EXPECT_TRUE(picture(*page, c)->hasPixmap());
     }
-    EXPECT_EQ(static_cast<QLabel*>(page->control(NewsControl::NewsPaperName))->text(), QStringLiteral("The Times"));
+    EXPECT_EQ(page->captionOf(NewsControl::NewsPaperName), QStringLiteral("The Times"));
     EXPECT_TRUE(page->control(NewsControl::Picture1)->isHidden());
 
-    page->DisplayData("Polygon Wood", "The advance goes on.", "", "");
+    page->DisplayData("Polygon Wood", "The advance goes on.\r\nAt last.", "", "");
+    EXPECT_EQ(page->captionOf(NewsControl::Message), QStringLiteral("The advance goes on.\nAt last."));
     for (NewsControl c : {NewsControl::Image3, NewsControl::Image4, NewsControl::Image5})
         EXPECT_TRUE(page->control(c)->isHidden());
 

@@ -3,15 +3,27 @@
 
 #include "demo_install_fixture.h"
 #include "demo_news.h"
+#include "demo_office.h"
+#include "demo_pilot_pictures.h"
+#include "demo_skins.h"
 
+#include "campaign/QELCampaignManager.h"
+#include "campaign/QELNews.h"
 #include "campaign/campaign_news.h"
 #include "campaign/office_view.h"
 #include "data/nations.h"
+#include "folder_certify.h"
+#include "pilots/pilot_dossier.h"
+#include "shell/PageWidgets.h"
+#include "state/Screens.h"
 #include "platform/text_file.h"
 #include "support/qt_screen_test.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
+#include <cstdlib>
 #include <filesystem>
 
 namespace qel {
@@ -122,6 +134,60 @@ TEST_F(DemoNews, PilotOnesDayHasADatedItemAndDormeDiesTenDaysLater) {
     EXPECT_FALSE(t.state.GNewsAvailable);
     EXPECT_FALSE(t.state.GDataFileError);
     EXPECT_TRUE(t.ui.calls.empty());
+}
+
+// The newspaper of the office on the demo install, for pilot 1 on the day
+// René Dorme dies. With QELVANE_SCREENSHOT set, the page is saved there.
+TEST_F(DemoNews, TheOfficeOpensTheNewspaperOfTheDay) {
+    SharedState& s = t.state;
+    const auto install = dir.path() / "install";
+    s.GInstallDir = install.string() + "\\";
+    s.GScreenWidth = 1024;
+    s.GScreenHeight = 768;
+    s.GCampaignPilotID = 1;
+    std::string error;
+    ASSERT_GT(demo::writeDemoSkins(QEL_DEMO_SOURCES, install, error), 0) << error;
+    ASSERT_GT(demo::writeOfficePictures(data, error), 0) << error;
+    ASSERT_GT(demo::writePilotPictures(data, error), 0) << error;
+    GetPilotDossier(t.context, 1);
+    ASSERT_FALSE(s.GPilotUnavailable);
+    test::Journal journal;
+    test::FolderCertify neighbours(journal, s);
+    t.context.campaign = &neighbours;
+    Screens screens(t.context);
+    t.context.screens = &screens;
+    QELCampaignManager& office = screens.get<QELCampaignManager>();
+    ASSERT_EQ(office.DataRefresh(), RefreshOutcome::Done);
+
+    s.GDay = 25;
+    office.Season_And_Date();
+    t.random.script({0.6f, 0.3f, 0.7f, 0.4f});
+    office.CheckNews();
+    office.DisplayNews();
+    QELNews* page = screens.find<QELNews>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->captionOf(NewsControl::NewsPaperName), QStringLiteral("The Times"));
+    EXPECT_EQ(page->captionOf(NewsControl::Heading2), QStringLiteral("Famous Ace Dies"));
+    for (NewsControl c : {NewsControl::Image1, NewsControl::Image2, NewsControl::Image3, NewsControl::Image4,
+                          NewsControl::Image5, NewsControl::Picture2})
+        EXPECT_TRUE(static_cast<PictureBox*>(page->control(c))->hasPixmap());
+    EXPECT_TRUE(page->control(NewsControl::Picture1)->isHidden());
+    EXPECT_TRUE(t.ui.calls.empty()) << t.ui.calls.front().kind << ": " << t.ui.calls.front().text;
+
+    if (const char* shot = std::getenv("QELVANE_SCREENSHOT")) {
+        for (int i = 0; i < 20; ++i) QApplication::processEvents();
+        EXPECT_TRUE(page->grab().save(QString::fromLocal8Bit(shot)));
+        // Pilot 1's own day, with its dated item.
+        s.GDay = 15;
+        office.Season_And_Date();
+        office.CheckNews();
+        office.DisplayNews();
+        for (int i = 0; i < 20; ++i) QApplication::processEvents();
+        EXPECT_TRUE(screens.find<QELNews>()->grab().save(QString::fromLocal8Bit(shot) + QStringLiteral(".dated.png")));
+    }
+    screens.unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

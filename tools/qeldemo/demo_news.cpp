@@ -272,14 +272,11 @@ QImage sheet() {
     paper.setColorAt(1, QColor(205, 192, 158));
     p.fillRect(image.rect(), paper);
     paperGrain(p, SHEET_W, SHEET_H, 99u, 12);
-    // Rules of the masthead and the columns, in the page's place of its texts.
-    p.setPen(QPen(QColor(64, 64, 64), 2));
-    p.drawLine(QPointF(14, 71), QPointF(SHEET_W - 14, 71));
-    p.drawLine(QPointF(14, 91), QPointF(SHEET_W - 14, 91));
+    // The rule between the two columns and the one above the page's foot,
+    // clear of the page's texts.
     p.setPen(QPen(QColor(64, 64, 64), 1));
-    p.drawLine(QPointF(14, 94), QPointF(SHEET_W - 14, 94));
     p.drawLine(QPointF(453, 100), QPointF(453, 640));
-    p.drawLine(QPointF(14, SHEET_H - 44), QPointF(SHEET_W - 14, SHEET_H - 44));
+    p.drawLine(QPointF(14, 707), QPointF(SHEET_W - 14, 707));
     return image;
 }
 
@@ -290,7 +287,7 @@ QImage itemPicture(const std::string& heading, uint32_t seed) {
     battlefield(p, ITEM_W, ITEM_H - 26, seed);
     p.fillRect(QRectF(0, ITEM_H - 26, ITEM_W, 26), QColor(230, 225, 210));
     p.setPen(QColor(30, 30, 30));
-    p.setFont(face("URW Bookman", 11, false, true));
+    p.setFont(face("P052", 11, false, true));
     p.drawText(QRectF(4, ITEM_H - 26, ITEM_W - 8, 26), Qt::AlignCenter | Qt::TextWordWrap,
                QString::fromLatin1(heading.c_str()));
     p.end();
