@@ -3,8 +3,8 @@
 // starts from here.
 
 #include "app/CampaignMenuNeighbours.h"
-#include "app/CampaignOfficeNeighbours.h"
 #include "app/PilotDossierNeighbours.h"
+#include "app/CampaignScreenNeighbours.h"
 #include "app/EnlistScreenNeighbours.h"
 #include "platform/KeyEventFilter.h"
 #include "platform/QtClock.h"
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     context.neighbours = &neighbours;
     qel::PilotDossierNeighbours pilots(context, neighbours, workshops);
     context.pilots = &pilots;
-    qel::CampaignOfficeNeighbours campaign(context, neighbours, workshops, pilots);
+    qel::CampaignScreenNeighbours campaign(context, neighbours, workshops, pilots);
     context.campaign = &campaign;
     qel::EnlistScreenNeighbours enlist(context);
     context.enlist = &enlist;

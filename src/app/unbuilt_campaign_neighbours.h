@@ -2,7 +2,8 @@
 // The campaign office's neighbours as this build has them: the staging of
 // the war period is the main menu's own, the dossier save the pilot
 // records' own and the daily weather state the weather model's own; the
-// Pilot Dossiers screen and the browsers are not built yet and say so.
+// captivity test and the browsers are not built yet and say so. The Pilot
+// Dossiers screen is reached from the Qt side (CampaignScreenNeighbours).
 
 #include "campaign/campaign_neighbours.h"
 
@@ -28,6 +29,7 @@ public:
     void QELCraftCertify(std::string& variant) override;
     bool SavePilotDossier() override;
     void OpenPilotDossier(int) override { notAvailable("The Pilot Dossiers screen is"); }
+    void DetermineCaptivity() override { notAvailable("The captivity test is"); }
     bool Save_Daily_Settings() override;
     void Show_Aircraft_Stats(std::string&, std::string&) override { notAvailable("The aircraft data sheet is"); }
     void ShowAcesBrowser() override { notAvailable("The aces browser is"); }

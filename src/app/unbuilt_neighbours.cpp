@@ -4,6 +4,7 @@
 #include "platform/ui.h"
 #include "shell/settings_section.h"
 #include "shell/staged_files.h"
+#include "staging/war_period_setup.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 #include "weather/workshops_service.h"
@@ -49,6 +50,8 @@ void UnbuiltNeighbours::Install_QEL() {
     }
     m_context.ui.message("Qelvane has now been initialised completely!");
 }
+
+bool UnbuiltNeighbours::SetPeriod() { return qel::SetPeriod(m_context, m_staging); }
 
 void UnbuiltNeighbours::FileClean() { qel::FileClean(m_context.state); }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The main menu's neighbours as this build has them: the Workshops service
-// and the two small staging services are real; every other part answers that
-// it is not available yet, so its menu entry stops and the menu stays usable.
+// The main menu's neighbours as this build has them: the Workshops service,
+// the two small staging services and the war period set-up are real; every
+// other part answers that it is not available yet, so its menu entry stops
+// and the menu stays usable.
 
+#include "app/unbuilt_staging_neighbours.h"
 #include "state/menu_neighbours.h"
 
 #include <string_view>
@@ -15,7 +17,7 @@ class WorkshopsService;
 class UnbuiltNeighbours : public MenuNeighbours {
 public:
     UnbuiltNeighbours(AppContext& context, WorkshopsService& workshops)
-        : m_context(context), m_workshops(workshops) {}
+        : m_context(context), m_workshops(workshops), m_staging(context) {}
 
     void Initialize_Manager(const std::function<void()>& exitsClick) override;
     void UnloadWorkshops() override;
@@ -26,7 +28,7 @@ public:
 
     void Install_QEL() override;
     void FileClean() override;
-    bool SetPeriod() override { return notAvailable("Staging the war period is"); }
+    bool SetPeriod() override;
 
     bool GetPilotDossier(int&) override { return notAvailable("The pilot records are"); }
     bool GetPilotUnlimStats() override { return notAvailable("The pilot records are"); }
@@ -57,6 +59,7 @@ private:
 
     AppContext& m_context;
     WorkshopsService& m_workshops;
+    UnbuiltStagingNeighbours m_staging;
 };
 
 } // namespace qel

@@ -1,5 +1,7 @@
 #include "QELCampaignManager.h"
 
+#include "campaign/CampaignScreenParts.h"
+#include "campaign/QELDutyRoom.h"
 #include "campaign/campaign_neighbours.h"
 #include "campaign/player_skin.h"
 #include "platform/runtime_log.h"
@@ -24,30 +26,6 @@
 namespace qel {
 
 namespace {
-
-const QSize DESIGN{DESIGN_WIDTH, DESIGN_HEIGHT};
-
-QRect twips(int left, int top, int width, int height) {
-    auto px = [](int t) { return qRound(t / double(TWIPS_PER_PIXEL)); };
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-QColor fromBgr(BgrColour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-
-// A font of the design at its size in points, set in pixels as the design's
-// 96 pixels per inch gives it (see pageFont); StretchForm scales it.
-QFont designFont(const char* family, double points, bool bold, bool italic) {
-    QFont font = pageFont(points, bold, italic);
-    font.setFamily(QString::fromLatin1(family));
-    return font;
-}
-
-void installOfficeFontSubstitutes() {
-    // "Book Antiqua" falls back with the page fonts (installFontSubstitutes).
-    if (!QFont::substitutes(QStringLiteral("Script")).isEmpty()) return;
-    QFont::insertSubstitutions(QStringLiteral("Script"),
-                               {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"), QStringLiteral("serif")});
-}
 
 // RGB(244, 239, 225): the squadron's status lines.
 const QColor STATUS_TEXT = fromBgr(0x00E1EFF4);
@@ -108,7 +86,6 @@ QELCampaignManager::QELCampaignManager(AppContext& context)
       m_entry(context, *this, *this, m_office, m_news) {
     setObjectName(QStringLiteral("QELCampaignManager"));
     setWindowTitle(QStringLiteral("Campaign Manager"));
-    installOfficeFontSubstitutes();
     createLayout();
     createEntryControls();
     connectSignals();
@@ -117,20 +94,9 @@ QELCampaignManager::QELCampaignManager(AppContext& context)
 QELCampaignManager::~QELCampaignManager() = default;
 
 void QELCampaignManager::createLayout() {
-    resize(DESIGN);
-    setMouseTracking(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    designBlackScreen(*this);
 
-    auto picture = [this](const char* name, QRect place) {
-        auto* box = new PictureBox(this);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(place);
-        box->setMouseTracking(true);
-        return box;
-    };
+    auto picture = [this](const char* name, QRect place) { return addPictureBox(*this, name, place); };
     Image6 = picture("Image6", twips(105, 60, 15150, 4515));
     Image5 = picture("Image5", twips(90, 4605, 15180, 5010));
     Image3 = picture("Image3", twips(90, 9630, 15165, 1320));
@@ -300,8 +266,9 @@ void QELCampaignManager::connectSignals() {
     on(OfficeLabel::BrowsePilotStats, &CampaignOffice::BrowsePilotStats_Click);
     on(OfficeLabel::ReplayMission, &CampaignOffice::ReplayMission_Click);
     on(OfficeLabel::Exits, &CampaignOffice::Exits_Click);
-    // GoDutyRoom, GoMission, GoMapRoom, FlyLast and NextMission lead to the
-    // Duty Room, the briefing and the time advance.
+    on(OfficeLabel::GoDutyRoom, &CampaignOffice::GoDutyRoom_Click);
+    // GoMission, GoMapRoom, FlyLast and NextMission lead to the briefing and
+    // the time advance.
     connect(AircraftName, &LabelButton::clicked, this, [this] { m_office.AircraftStats_Click(); });
     connect(Picture1, &LabelButton::clicked, this, [this] { m_office.Picture1_Click(); });
     connect(tmrSec2, &QTimer::timeout, this, [this] { m_office.clock().tmrSec2_Timer(); });
@@ -345,12 +312,9 @@ void QELCampaignManager::Form_Unload() {
 }
 
 void QELCampaignManager::loadDesignPictures() {
-    for (const DesignPicture& design : DESIGN_PICTURES) {
-        QPixmap pixmap;
-        const auto file = WinPath::native(m_context.state.GCampaignDataDir + design.file);
-        // A missing band leaves the black of the screen; nothing depends on it.
-        if (pixmap.load(QString::fromStdString(file.string()))) (this->*design.box)->setPixmap(pixmap);
-    }
+    // A missing band leaves the black of the screen; nothing depends on it.
+    for (const DesignPicture& design : DESIGN_PICTURES)
+        loadPicture(*(this->*design.box), WinPath::native(m_context.state.GCampaignDataDir + design.file));
 }
 
 const ClockHands& QELCampaignManager::hands() const { return Hands->hands(); }
@@ -401,6 +365,19 @@ void QELCampaignManager::setPicture1Visible(bool visible) {
 
 void QELCampaignManager::setLabelVisible(OfficeLabel which, bool visible) { m_labels.at(which)->setVisible(visible); }
 
+void QELCampaignManager::setLabelEnabled(OfficeLabel which, bool enabled) {
+    m_labels.at(which)->setEnabled(enabled);
+}
+
+void QELCampaignManager::showDutyRoom() {
+    if (!m_context.screens) return;
+    QELDutyRoom& room = m_context.screens->get<QELDutyRoom>();
+    room.Form_Preload();
+    room.show();
+    room.raise();
+    room.activateWindow();
+}
+
 void QELCampaignManager::setLabelColour(OfficeLabel which, BgrColour colour) {
     m_labels.at(which)->setTextColour(fromBgr(colour));
 }
@@ -444,12 +421,6 @@ QString boxText(std::string_view text) {
     return t;
 }
 
-bool loadInto(PictureBox& box, const std::filesystem::path& picture) {
-    QPixmap pixmap;
-    if (!pixmap.load(QString::fromStdString(picture.string()))) return false;
-    box.setPixmap(pixmap);
-    return true;
-}
 } // namespace
 
 void QELCampaignManager::setPlayerID(std::string_view caption) { PlayerID->setText(fromWin1252(caption)); }
@@ -482,11 +453,11 @@ void QELCampaignManager::setCurrentSquadronHeading(std::string_view caption) {
 
 
 bool QELCampaignManager::showNationRoundel(const std::filesystem::path& picture) {
-    return loadInto(*NationRoundel, picture);
+    return loadPicture(*NationRoundel, picture);
 }
 
 bool QELCampaignManager::showSquadronEmblem(const std::filesystem::path& picture) {
-    return loadInto(*SquadronEmblem, picture);
+    return loadPicture(*SquadronEmblem, picture);
 }
 
 void QELCampaignManager::unloadOffice() {

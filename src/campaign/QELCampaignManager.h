@@ -47,6 +47,7 @@ public:
     void Season_And_Date() { m_office.clock().Season_And_Date(); }
     void tmrSec2_Timer() { m_office.clock().tmrSec2_Timer(); }
     void Exits_Click() { m_office.Exits_Click(); }
+    void GoDutyRoom_Click() { m_office.GoDutyRoom_Click(); }
     // Reloads the squadron's data for the date into the office.
     RefreshOutcome DataRefresh();
     // Draws a new duty roster and shows it; false when the draw failed.
@@ -74,12 +75,14 @@ public:
     void setPointer(OfficePointer pointer) override;
     void setPicture1Visible(bool visible) override;
     void setLabelVisible(OfficeLabel label, bool visible) override;
+    void setLabelEnabled(OfficeLabel label, bool enabled) override;
     void setLabelColour(OfficeLabel label, BgrColour colour) override;
     void showClockText(std::string_view text) override;
     void showDateLine(std::string_view text) override;
     void showCalendarLeaf(int day, std::string_view shortMonth, int year) override;
     bool showDayNight(const std::filesystem::path& picture) override;
     void drawHands(const ClockHands& hands) override;
+    void showDutyRoom() override;
     void showMainMenu() override;
     void unloadInformationPage() override;
     void unloadOffice() override;
@@ -105,7 +108,6 @@ public:
     void setDeadMsgVisible(bool visible) override;
     void setCurtainVisible(bool visible) override;
     void setOfficeVisible(bool visible) override;
-    void setLabelEnabled(OfficeLabel label, bool enabled) override;
     VideoPlayer& player() override;
     void setPlayerVisible(bool visible) override;
     void putPlayerAway() override;

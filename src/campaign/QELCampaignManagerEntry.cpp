@@ -32,8 +32,6 @@ void QELCampaignManager::setOfficeVisible(bool visible) {
     if (visible) raise();
 }
 
-void QELCampaignManager::setLabelEnabled(OfficeLabel which, bool enabled) { label(which)->setEnabled(enabled); }
-
 VideoPlayer& QELCampaignManager::player() { return *WindowsMediaPlayer1; }
 
 void QELCampaignManager::setPlayerVisible(bool visible) {

@@ -26,6 +26,10 @@ public:
     // dossier ("current"), loads dossier `pilotId` into it and shows it.
     virtual void OpenPilotDossier(int pilotId) = 0;
 
+    // Flight launch and outcome: the captivity test of the last flight, which
+    // sets GLandedBehindLines afresh from its final position.
+    virtual void DetermineCaptivity() = 0;
+
     // The weather model's daily state, saved to the settings store. False
     // when it was not saved.
     virtual bool Save_Daily_Settings() = 0;

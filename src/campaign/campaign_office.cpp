@@ -97,6 +97,25 @@ void CampaignOffice::BrowsePilotStats_Click() {
     m_view.setPointer(OfficePointer::NoDrop);
 }
 
+void CampaignOffice::GoDutyRoom_Click() {
+    m_view.setPicture1Visible(false);
+    m_view.setLabelEnabled(OfficeLabel::GoDutyRoom, false);
+    m_view.setPointer(OfficePointer::Hourglass);
+    m_context.clock.processEvents();
+    CheckHistoricalDates(m_context);
+    if (m_context.state.GWarOver) {
+        m_view.setLabelVisible(OfficeLabel::GoDutyRoom, false);
+        m_view.setLabelVisible(OfficeLabel::NextMission, false);
+        m_view.setPointer(OfficePointer::NoDrop);
+        m_view.setLabelEnabled(OfficeLabel::GoDutyRoom, true);
+        return;
+    }
+    m_neighbours.UnloadNews();
+    clickWhileMusicOff();
+    m_view.showDutyRoom();
+    m_view.setPointer(OfficePointer::NoDrop);
+}
+
 void CampaignOffice::ReplayMission_Click() {
     SharedState& s = m_context.state;
     m_view.setPicture1Visible(false);

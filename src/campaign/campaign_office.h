@@ -35,6 +35,9 @@ public:
     void AircraftStats_Click();  // also the aircraft name's click
     void BrowseAces_Click();
     void BrowsePilotStats_Click();
+    // "Duty Room": stays disabled while the Duty Room is open; at the war's
+    // end it is hidden with "Time Advance" instead.
+    void GoDutyRoom_Click();
     void ReplayMission_Click();
     // "Main Menu": runs every step whatever failed before it; each save that
     // fails leaves a "!!" line and is shown to the player.

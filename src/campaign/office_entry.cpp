@@ -161,7 +161,7 @@ EntryEnd OfficeEntry::Form_Preload() {
 void OfficeEntry::playCampaignVideo() {
     SharedState& s = m_context.state;
     Clock& clock = m_context.clock;
-    m_entryView.setLabelEnabled(OfficeLabel::GoMission, false);
+    m_view.setLabelEnabled(OfficeLabel::GoMission, false);
     clock.processEvents();
     // A key still held from the menu must not skip the film before it starts.
     waitForSkipKeysReleased(m_context);
@@ -179,7 +179,7 @@ void OfficeEntry::playCampaignVideo() {
 
     m_entryView.putPlayerAway();
     m_view.setPicture1Visible(false);
-    m_entryView.setLabelEnabled(OfficeLabel::GoMission, true);
+    m_view.setLabelEnabled(OfficeLabel::GoMission, true);
     clock.processEvents();
 }
 

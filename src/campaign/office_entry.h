@@ -14,7 +14,6 @@ class CampaignOffice;
 class OfficeNews;
 class OfficeView;
 class VideoPlayer;
-enum class OfficeLabel;
 
 // The controls of the office that only the entry works, beside OfficeView's.
 class OfficeEntryView {
@@ -24,7 +23,6 @@ public:
     // The black curtain over the whole office while the entry works.
     virtual void setCurtainVisible(bool visible) = 0;
     virtual void setOfficeVisible(bool visible) = 0;
-    virtual void setLabelEnabled(OfficeLabel label, bool enabled) = 0;
     // The film player over the black backdrop.
     virtual VideoPlayer& player() = 0;
     virtual void setPlayerVisible(bool visible) = 0;

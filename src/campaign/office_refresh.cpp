@@ -10,7 +10,6 @@
 #include "data/squadron_period.h"
 #include "data/squadron_pilots.h"
 #include "pilots/pilot_pictures.h"
-#include "platform/ui.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 
@@ -28,12 +27,8 @@ void OfficeRefreshSteps::ClearCampaignDisplays() {
 }
 
 void OfficeRefreshSteps::ShowNationRoundel() {
-    const SharedState& s = m_ctx.state;
-    const std::string name = roundelName(s.GPlayerNation);
-    const auto file = campaignDataFile(s, name);
-    if (file && m_view.showNationRoundel(*file)) return;
-    m_ctx.ui.messageBox("Display Nation File Warning: File Missing: " + s.GCampaignDataDir + name, BoxButtons::Ok,
-                        BoxIcon::Exclamation);
+    qel::ShowNationRoundel(m_ctx, m_ctx.state.GPlayerNation,
+                           [this](const std::filesystem::path& file) { return m_view.showNationRoundel(file); });
 }
 
 void OfficeRefreshSteps::Allegience() { qel::Allegience(m_ctx, m_kept.EnemyLeadCountry); }

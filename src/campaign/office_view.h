@@ -28,6 +28,8 @@ public:
     virtual void setPointer(OfficePointer pointer) = 0;
     virtual void setPicture1Visible(bool visible) = 0;
     virtual void setLabelVisible(OfficeLabel label, bool visible) = 0;
+    // A disabled label ignores clicks.
+    virtual void setLabelEnabled(OfficeLabel label, bool enabled) = 0;
     virtual void setLabelColour(OfficeLabel label, BgrColour colour) = 0;
 
     // The clock and calendar. Texts are the program's Windows-1252 bytes.
@@ -38,6 +40,9 @@ public:
     // Loads the day or night picture; false when it cannot be loaded.
     virtual bool showDayNight(const std::filesystem::path& picture) = 0;
     virtual void drawHands(const ClockHands& hands) = 0;
+
+    // Fills the Duty Room afresh (loading it on first use) and shows it.
+    virtual void showDutyRoom() = 0;
 
     // Leaving the campaign.
     virtual void showMainMenu() = 0;

@@ -45,10 +45,17 @@ struct MissionBriefState {
     bool NoTargetFound = false;          // the chosen target file has no records: try another type
     bool NoTargetMission = false;        // the mission type has no target
 
-    // The new home field on a transfer day.
-    std::string NewHomeFieldName;
-    std::string NewHomeFieldLatitude;
-    std::string NewHomeFieldLongitude;
+    // The squadron's next posting when it changes field (set by the posting
+    // check; kept until the next field change overwrites them).
+    std::string NewFieldKey;             // airfield key of the posting found
+    std::string NewFieldRegion;          // its region
+    std::string NewFieldName;            // from the period's airfields file
+    std::string NewFieldLat, NewFieldLon;    // landing point of a transfer flight
+    std::string NewFieldLat2, NewFieldLon2;  // turn point before landing
+    std::string NewFieldLat3, NewFieldLon3;  // third point
+    // Today is a look-ahead day: the field was looked up in the next war
+    // period, whose global layer has been copied in already.
+    bool NewPeriodImminent = false;
 
     // Target of another friendly flight.
     std::string FriendlyTargetName;

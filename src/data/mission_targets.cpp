@@ -50,8 +50,6 @@ std::string_view kindFor(int k, bool friendly, bool bomber) {
     return {};
 }
 
-int roundOf(double value) { return static_cast<int>(vb::roundHalfEven(value)); }
-
 // A kind without targets hands on to the next, at most three times; the
 // fourth empty file ends the search.
 constexpr int MAX_KIND_FALLBACKS = 3;
@@ -160,9 +158,9 @@ void pickOtherTarget(AppContext& ctx, MissionBriefState& brief, const std::strin
     if (england) {
         out.defending = true;
         country = s.GPlayerSide;
-        kind = roundOf(2.0 * ctx.random.Rnd()) + 1 == 2 ? "Towns" : "Airfields";
+        kind = vb::CInt(2.0 * ctx.random.Rnd()) + 1 == 2 ? "Towns" : "Airfields";
     } else {
-        const int r = roundOf(ctx.random.Rnd() * 100.0) + 1;
+        const int r = vb::CInt(ctx.random.Rnd() * 100.0) + 1;
         if (r > 60) {
             out.defending = true;
             country = ownSide;
@@ -170,11 +168,11 @@ void pickOtherTarget(AppContext& ctx, MissionBriefState& brief, const std::strin
             out.attacking = true;
             country = otherSide;
         }
-        kind = kindFor(roundOf(ctx.random.Rnd() * 3.0) + 1, friendly, false);
+        kind = kindFor(vb::CInt(ctx.random.Rnd() * 3.0) + 1, friendly, false);
         if (bomber) {
             out.attacking = true;
             country = otherSide;
-            kind = kindFor(roundOf(ctx.random.Rnd() * 3.0) + 1, friendly, true);
+            kind = kindFor(vb::CInt(ctx.random.Rnd() * 3.0) + 1, friendly, true);
         }
     }
 
@@ -216,9 +214,9 @@ void ChooseTarget(AppContext& ctx, MissionBriefState& brief) {
     s.GTargetName.clear();
 
     if (s.GTransferFlight) {
-        s.GTargetName = brief.NewHomeFieldName;
-        brief.TargetLatitude = brief.NewHomeFieldLatitude;
-        brief.TargetLongitude = brief.NewHomeFieldLongitude;
+        s.GTargetName = brief.NewFieldName;
+        brief.TargetLatitude = brief.NewFieldLat;
+        brief.TargetLongitude = brief.NewFieldLon;
         return;
     }
 

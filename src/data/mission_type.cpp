@@ -9,8 +9,8 @@
 #include "platform/runtime_log.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
+#include "state/vb.h"
 
-#include <cmath>
 #include <optional>
 
 namespace qel {
@@ -53,8 +53,6 @@ std::optional<int> escortAbove(int year) {
     default: return std::nullopt;
     }
 }
-
-int floorOf(double value) { return static_cast<int>(std::floor(value)); }
 
 class MissionTypeChooser {
 public:
@@ -109,7 +107,7 @@ public:
 
             const bool sentBack = m_brief.MissionRole == "Fighter" && !reused && marked && !m_s.GSquadronOffensive &&
                                   round < MAX_OFFENSIVE_REDRAWS &&
-                                  floorOf(m_ctx.random.Rnd() * 99.0 + 1.0) < OFFENSIVE_REDRAW_BELOW;
+                                  vb::Int(m_ctx.random.Rnd() * 99.0 + 1.0) < OFFENSIVE_REDRAW_BELOW;
             if (sentBack) continue;
             finish();
             return;
@@ -154,7 +152,7 @@ private:
         b.MissionPayload = 0;
         b.LoadoutText = m_s.GPlayerAircraftName + "  Rec. Loadout: None";
         if (m_s.GActionWaypointType == "\"loiter\"" || m_s.GActionWaypointType == "\"startloop\"")
-            m_s.GPatrolMinutes = floorOf(m_ctx.random.Rnd() * 5.0 + 1.0) + 15;
+            m_s.GPatrolMinutes = vb::Int(m_ctx.random.Rnd() * 5.0 + 1.0) + 15;
 
         b.PartnerFlight = b.EscortReconFlight = b.EscortBomberFlight = false;
         b.FighterEscorted = b.FighterEscortedMap = false;
@@ -162,8 +160,8 @@ private:
         if (b.MissionDirective == "nothing" || b.MissionDirective == "Nothing") b.MissionDirective = "cap";
 
         const double span = m_s.GFlightAltMax - m_s.GFlightAltMin + 1;
-        b.FlightAltitude = floorOf(m_ctx.random.Rnd() * span + m_s.GFlightAltMin);
-        b.EnemyFlightAltitude = floorOf(m_ctx.random.Rnd() * 5001.0 + 1500.0);
+        b.FlightAltitude = vb::Int(m_ctx.random.Rnd() * span + m_s.GFlightAltMin);
+        b.EnemyFlightAltitude = vb::Int(m_ctx.random.Rnd() * 5001.0 + 1500.0);
     }
 
     // The escort rules look at the squadron's own role, the loadout rules at
@@ -190,7 +188,7 @@ private:
             b.PayloadListText = "Bombs";
         }
         if (b.MissionRole == "Bomber" && type != "Scramble") {
-            const int v = floorOf(m_ctx.random.Rnd() * 10.0 + 1.0);
+            const int v = vb::Int(m_ctx.random.Rnd() * 10.0 + 1.0);
             auto above = escortAbove(m_s.GYear);
             const bool escorted = above && v > *above;
             b.PartnerFlight = b.FighterEscorted = b.FighterEscortedMap = escorted;

@@ -11,6 +11,11 @@ std::optional<std::string_view> periodFolder(int year, int month) {
     return folder;
 }
 
+StagedPeriod stagedPeriodFolder(int year, int month) {
+    if (auto folder = periodFolder(year, month)) return {*folder, false};
+    return {year < WAR_PERIODS.front().year ? WAR_PERIODS.front().folder : WAR_PERIODS.back().folder, true};
+}
+
 std::string periodTargetsDir(std::string_view sourceDir, std::string_view folder) {
     return std::string(sourceDir) + "\\Period\\" + std::string(folder) + "\\targets\\";
 }

@@ -39,6 +39,14 @@ inline constexpr std::array<WarPeriodRow, 12> WAR_PERIODS{{
 // The period folder of a date; nothing for a year outside the war.
 std::optional<std::string_view> periodFolder(int year, int month);
 
+// The period folder to stage for a date: a year before the war takes the
+// first period and one after it the last, so CFS3 always gets a whole set.
+struct StagedPeriod {
+    std::string_view folder;
+    bool outsideWar = false;  // the year lies outside the table
+};
+StagedPeriod stagedPeriodFolder(int year, int month);
+
 // "<source>\Period\<folder>\targets\" and "<source>\Period\<folder>\map\alt_low.bmp";
 // `sourceDir` is the source folder without a trailing "\".
 std::string periodTargetsDir(std::string_view sourceDir, std::string_view folder);

@@ -39,9 +39,13 @@ std::string_view defaultMedal(std::string_view nation) {
     return {};
 }
 
+namespace {
+constexpr std::string_view SCRATCHPAD = "ScratchPad\\";
+}
+
 std::array<std::string, 3> emblemCandidates(const EmblemNames& names) {
-    return {"ScratchPad\\" + names.unitEmblemFile, "ScratchPad\\" + names.squadron + ".bmp",
-            "ScratchPad\\" + names.nation + "blank.bmp"};
+    const std::string folder(SCRATCHPAD);
+    return {folder + names.unitEmblemFile, folder + names.squadron + ".bmp", folder + names.nation + "blank.bmp"};
 }
 
 EmblemNames dossierEmblemNames(const std::string& unitName, const std::string& squadron, const std::string& nation) {
@@ -50,12 +54,22 @@ EmblemNames dossierEmblemNames(const std::string& unitName, const std::string& s
 
 bool DisplaySquadEmblem(AppContext& ctx, const EmblemNames& names, const PictureLoader& load) {
     for (const std::string& candidate : emblemCandidates(names)) {
+        if (!WinPath::isBareName(std::string_view(candidate).substr(SCRATCHPAD.size()))) continue;
         auto file = campaignDataFile(ctx.state, candidate);
         if (!file) continue;
         if (load(*file)) return true;
         break;
     }
     ctx.ui.messageBox(EMBLEM_WARNING, BoxButtons::Ok);
+    return false;
+}
+
+bool ShowNationRoundel(AppContext& ctx, std::string_view nation, const PictureLoader& load) {
+    const std::string name = roundelName(nation);
+    const auto file = WinPath::isBareName(std::string(nation) + ".bmp") ? campaignDataFile(ctx.state, name) : std::nullopt;
+    if (file && load(*file)) return true;
+    ctx.ui.messageBox("Display Nation File Warning: File Missing: " + ctx.state.GCampaignDataDir + name, BoxButtons::Ok,
+                      BoxIcon::Exclamation);
     return false;
 }
 

@@ -49,7 +49,15 @@ EmblemNames dossierEmblemNames(const std::string& unitName, const std::string& s
 
 // Loads the first candidate that exists. When none exists, or the one found
 // is no picture, the player is warned once and the image keeps its picture.
+// The names come from the data and open only as files of "ScratchPad\"
+// itself: a candidate whose name holds a separator or ".." is passed over.
 // True when a picture was loaded.
 bool DisplaySquadEmblem(AppContext& ctx, const EmblemNames& names, const PictureLoader& load);
+
+// The roundel of `nation`, for the screens that warn when it is missing: the
+// message box "Display Nation File Warning: File Missing: " and the path, and
+// the image keeps its picture. A nation that is no bare name has no roundel.
+// True when a picture was loaded.
+bool ShowNationRoundel(AppContext& ctx, std::string_view nation, const PictureLoader& load);
 
 } // namespace qel

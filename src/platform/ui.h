@@ -27,6 +27,7 @@ struct InformationPage {
 struct PageAnswer {
     bool closed = false;    // the page was closed (Done, Accept, Decline, or it went away)
     bool accepted = false;  // question mode: Accept
+    bool gone = false;      // the wait ended because the page was no longer loaded, not by the player
 };
 
 class Ui {

@@ -180,6 +180,38 @@ bool WinPath::copyMatching(const fs::path& fromDir, std::string_view pattern, co
     return any;
 }
 
+namespace {
+
+// Merges the folder `from` into `to` (created when missing), replacing
+// files; stops at the first failure.
+bool copyFolderInto(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (!fs::is_directory(to, ec) && !fs::create_directory(to, ec)) return false;
+    for (const auto& name : WinPath::listFiles(from)) {
+        fs::path target = appendNoCase(to, name);
+        if (fs::exists(target, ec)) WinPath::forceRemove(target);
+        if (!fs::copy_file(from / name, target, fs::copy_options::overwrite_existing, ec)) return false;
+    }
+    for (const auto& name : WinPath::listFolders(from)) {
+        if (!copyFolderInto(from / name, appendNoCase(to, name))) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool WinPath::copyFoldersMatching(const fs::path& fromDir, std::string_view pattern, const fs::path& toDir) {
+    std::error_code ec;
+    if (!fs::is_directory(toDir, ec)) return false;
+    bool any = false;
+    for (const auto& name : listFolders(fromDir)) {
+        if (!matchesPattern(name, pattern)) continue;
+        any = true;
+        if (!copyFolderInto(fromDir / name, appendNoCase(toDir, name))) return false;
+    }
+    return any;
+}
+
 bool WinPath::forceRemove(const fs::path& file) {
     std::error_code ec;
     auto status = fs::symlink_status(file, ec);

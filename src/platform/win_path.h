@@ -59,6 +59,14 @@ public:
     // as the Windows file-system object does.
     static bool copyMatching(const fs::path& fromDir, std::string_view pattern,
                              const fs::path& toDir);
+    // Copies every sub-folder of `fromDir` whose name matches `pattern` ("*.*"
+    // takes them all), with everything in it, into `toDir`, as the Windows
+    // file-system object does: a folder already there under any spelling is
+    // merged into, and files in it are replaced, read-only ones too. Fails
+    // (returns false) when no folder matched, `toDir` is not a folder, or a
+    // copy failed; what was copied before a failure stays.
+    static bool copyFoldersMatching(const fs::path& fromDir, std::string_view pattern,
+                                    const fs::path& toDir);
     // Deletes every file of `dir` matching `pattern`, read-only ones included.
     // Returns false when nothing matched or a delete failed.
     static bool deleteMatching(const fs::path& dir, std::string_view pattern);

@@ -106,7 +106,8 @@ PageAnswer QtPageUi::informationPage(const InformationPage& page) {
     showInformationPage(c, page);
     awaitPageClosed(s, c.clock, [&] { return c.screens->isLoaded<QELMissionDebrief>(); });
     PageAnswer answer;
-    answer.closed = s.GPageClosed || !c.screens->isLoaded<QELMissionDebrief>();
+    answer.gone = !s.GPageClosed && !c.screens->isLoaded<QELMissionDebrief>();
+    answer.closed = s.GPageClosed || answer.gone;
     answer.accepted = page.mode == PageMode::Question && s.GPageAccepted;
     return answer;
 }

@@ -19,6 +19,9 @@ struct CampaignState {
     // The date moved on to another day or month since the last time advance
     // began; the office reads it to decide whether today's news is due.
     bool GDayChanged = false;
+    // The date jumped past the pilot's hospital or captivity days: the day's
+    // pages give way to the welcome-back page, which clears it.
+    bool GReturnFromAbsence = false;
     // A generated mission waits in the briefing room; one accepted there waits to be flown.
     bool GMissionPending = false;
     bool GMissionReadyToFly = false;

@@ -43,6 +43,9 @@ struct MissionSetupState {
     // readers use live with their owners (squadron_state.h, war_data_state.h,
     // options_state.h).
     bool GTransferFlight = false;      // today's mission is the squadron's transfer flight
+    // A British squadron's posting moves it to England: it travels there
+    // without a transfer flight, arriving with the next time advance.
+    bool GMovedToEngland = false;
 };
 
 } // namespace qel

@@ -6,8 +6,8 @@
 
 namespace qel {
 
-void showSidePage(AppContext& ctx, std::string_view english, std::string_view german, std::string_view picture,
-                  std::string text) {
+PageAnswer showSidePage(AppContext& ctx, std::string_view english, std::string_view german,
+                        std::string_view picture, std::string text) {
     SharedState& s = ctx.state;
     const bool isGerman = s.GPlayerNation == "Germany";
     InformationPage page;
@@ -17,7 +17,7 @@ void showSidePage(AppContext& ctx, std::string_view english, std::string_view ge
     page.text1 = std::move(text);
     page.picture = std::string(picture) + (isGerman ? "G" : "");
     s.GPageClosed = false;
-    ctx.ui.informationPage(page);
+    return ctx.ui.informationPage(page);
 }
 
 } // namespace qel

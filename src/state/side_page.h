@@ -4,6 +4,8 @@
 // pilot. The heading is kept in GPageTitle and GPageClosed is cleared, as
 // every page of the program does before it shows.
 
+#include "platform/ui.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,7 +13,8 @@ namespace qel {
 
 struct AppContext;
 
-void showSidePage(AppContext& ctx, std::string_view english, std::string_view german, std::string_view picture,
-                  std::string text);
+// Returns when the page was closed or has gone.
+PageAnswer showSidePage(AppContext& ctx, std::string_view english, std::string_view german,
+                        std::string_view picture, std::string text);
 
 } // namespace qel

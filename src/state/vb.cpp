@@ -23,6 +23,16 @@ std::optional<double> CDbl(std::string_view text) {
 
 double roundHalfEven(double value) { return std::nearbyint(value); }
 
+double roundTo(double value, int decimals) {
+    double scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    return roundHalfEven(value * scale) / scale;
+}
+
+int CInt(double value) { return static_cast<int>(roundHalfEven(value)); }
+
+float rndTimes(float rnd, double factor) { return rnd * static_cast<float>(factor); }
+
 std::optional<int> toInt16(double value) {
     double rounded = roundHalfEven(value);
     if (!(rounded >= -32768.0 && rounded <= 32767.0)) return std::nullopt;
@@ -87,6 +97,44 @@ std::string Str(double value) {
         if (c == 'e') c = 'E';
     }
     return text;
+}
+
+std::string decimalText(double value, char separator) {
+    if (value == 0.0 || !std::isfinite(value)) return "0";
+    // The 15 significant digits Str keeps, taken from the scientific form
+    // ("1.25000000000000e+01") and laid out without an exponent.
+    char buf[40];
+    auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const std::string_view text(buf, static_cast<size_t>(result.ptr - buf));
+    const size_t e = text.find('e');
+    const bool negative = text.front() == '-';
+    std::string digits;
+    for (char c : text.substr(0, e)) {
+        if (c >= '0' && c <= '9') digits.push_back(c);
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+
+    // The first digit stands for 10^exponent.
+    std::string whole, fraction;
+    const int wholeCount = exponent + 1;
+    if (wholeCount <= 0) {
+        whole = "0";
+        fraction = std::string(static_cast<size_t>(-wholeCount), '0') + digits;
+    } else if (static_cast<size_t>(wholeCount) >= digits.size()) {
+        whole = digits + std::string(static_cast<size_t>(wholeCount) - digits.size(), '0');
+    } else {
+        whole = digits.substr(0, static_cast<size_t>(wholeCount));
+        fraction = digits.substr(static_cast<size_t>(wholeCount));
+    }
+    std::string out = negative ? "-" : "";
+    out += whole;
+    if (!fraction.empty()) {
+        out += separator;
+        out += fraction;
+    }
+    return out;
 }
 
 std::string_view boolText(bool value) { return value ? "True" : "False"; }

@@ -31,10 +31,16 @@ TEST(UnbuiltCampaignNeighbours, TheSavesAreTheirOwnersAndTheRestSayTheyAreNotThe
 
     t.ui.calls.clear();
     office.ShowAcesBrowser();
-    EXPECT_FALSE(office.SetPeriod());
     EXPECT_EQ(t.ui.texts("message"),
-              (std::vector<std::string>{"The aces browser is not available yet in this version of Qelvane.",
-                                        "Staging the war period is not available yet in this version of Qelvane."}));
+              (std::vector<std::string>{"The aces browser is not available yet in this version of Qelvane."}));
+
+    // The war period is the menu's real set-up: without an install it fails its first copy.
+    t.state.GYear = 1917;
+    t.state.GMonth = 4;
+    EXPECT_FALSE(office.SetPeriod());
+    EXPECT_TRUE(t.state.GDataFileError);
+    ASSERT_EQ(t.ui.texts("messageBox").size(), 1u);
+    EXPECT_EQ(t.ui.texts("messageBox")[0].rfind("Error copying Frontlines or Maps to CFS3 ", 0), 0u);
 }
 
 } // namespace

@@ -166,5 +166,27 @@ TEST_F(CampaignOfficeTest, DossierAircraftAndAcesOpenTheirScreens) {
     EXPECT_EQ(t.state.GSquadronAircraftModel, "SE5a");
 }
 
+TEST_F(CampaignOfficeTest, DutyRoomStaysDisabledWhileItIsOpenAndGoesWithTheWar) {
+    t.state.GMenuMusic = false;
+    office.GoDutyRoom_Click();
+    EXPECT_EQ(journal, (Journal{"Picture1 hidden", "GoDutyRoom disabled", "pointer hourglass", "UnloadNews",
+                                "showDutyRoom", "pointer no-drop"}));
+    EXPECT_EQ(sounds(), std::vector<std::string>{"button1.wav"});
+    EXPECT_TRUE(view.visible.empty());
+
+    // On the armistice the button and "Time Advance" go, and the button is
+    // enabled again for the screen that shows it next.
+    journal.clear();
+    t.state.GDay = 11;
+    t.state.GMonth = 11;
+    t.state.GYear = 1918;
+    office.GoDutyRoom_Click();
+    EXPECT_TRUE(t.state.GWarOver);
+    EXPECT_EQ(journal, (Journal{"Picture1 hidden", "GoDutyRoom disabled", "pointer hourglass", "pointer no-drop",
+                                "GoDutyRoom enabled"}));
+    EXPECT_EQ(view.visible, (std::map<OfficeLabel, bool>{{OfficeLabel::GoDutyRoom, false},
+                                                         {OfficeLabel::NextMission, false}}));
+}
+
 } // namespace
 } // namespace qel

@@ -19,9 +19,6 @@ public:
     void setDeadMsgVisible(bool v) override { note(v ? "DeadMsg shown" : "DeadMsg hidden"); }
     void setCurtainVisible(bool v) override { note(v ? "curtain shown" : "curtain hidden"); }
     void setOfficeVisible(bool v) override { note(v ? "office shown" : "office hidden"); }
-    void setLabelEnabled(OfficeLabel label, bool enabled) override {
-        if (label == OfficeLabel::GoMission) note(enabled ? "GoMission enabled" : "GoMission disabled");
-    }
     VideoPlayer& player() override { return m_player; }
     void setPlayerVisible(bool v) override { note(v ? "player shown" : "player hidden"); }
     void putPlayerAway() override { note("player put away"); }

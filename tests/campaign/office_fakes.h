@@ -32,6 +32,10 @@ public:
     }
     void setPicture1Visible(bool v) override { note(v ? "Picture1 shown" : "Picture1 hidden"); }
     void setLabelVisible(OfficeLabel l, bool v) override { visible[l] = v; }
+    void setLabelEnabled(OfficeLabel l, bool e) override {
+        note(std::string(officeLabelRow(l).name) + (e ? " enabled" : " disabled"));
+        enabled[l] = e;
+    }
     void setLabelColour(OfficeLabel l, BgrColour c) override { colours[l] = c; }
     void showClockText(std::string_view text) override { clockText = text; }
     void showDateLine(std::string_view text) override {
@@ -52,6 +56,7 @@ public:
         note("drawHands");
         hands = h;
     }
+    void showDutyRoom() override { note("showDutyRoom"); }
     void showMainMenu() override { note("showMainMenu"); }
     void unloadInformationPage() override { note("unloadInformationPage"); }
     void unloadOffice() override { note("unloadOffice"); }
@@ -61,6 +66,7 @@ public:
     OfficeLayout layout;
     OfficePointer pointer = OfficePointer::NoDrop;
     std::map<OfficeLabel, bool> visible;
+    std::map<OfficeLabel, bool> enabled;
     std::map<OfficeLabel, BgrColour> colours;
     std::string clockText, dateLine, month, dayNight;
     int day = 0, year = 0;
@@ -80,6 +86,7 @@ public:
     void QELCraftCertify(std::string& variant) override { run("QELCraftCertify " + variant); }
     bool SavePilotDossier() override { return run("SavePilotDossier"); }
     void OpenPilotDossier(int pilotId) override { run("OpenPilotDossier " + std::to_string(pilotId)); }
+    void DetermineCaptivity() override { run("DetermineCaptivity"); }
     bool Save_Daily_Settings() override { return run("Save_Daily_Settings"); }
     void Show_Aircraft_Stats(std::string& nation, std::string& craft) override {
         run("Show_Aircraft_Stats " + nation + " / " + craft);

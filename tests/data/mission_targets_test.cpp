@@ -110,9 +110,9 @@ TEST_F(MissionTargets, NoFileIsReadForATypeWithoutTargetOrOnATransferDay) {
         EXPECT_EQ(t.state.GTargetName, "");
     }
     t.state.GTransferFlight = true;
-    brief.NewHomeFieldName = "Estree Blanche";
-    brief.NewHomeFieldLatitude = "N50*35'40";
-    brief.NewHomeFieldLongitude = "E2*23'40";
+    brief.NewFieldName = "Estree Blanche";
+    brief.NewFieldLat = "N50*35'40";
+    brief.NewFieldLon = "E2*23'40";
     ChooseTarget(t.context, brief);
     EXPECT_FALSE(brief.NoTargetMission);
     EXPECT_EQ(t.state.GTargetName, "Estree Blanche");

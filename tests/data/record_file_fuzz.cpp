@@ -1,8 +1,11 @@
 // Arbitrary bytes into the readers of enciphered and plain record files, the
-// weather's files and the tool's decipherer: they may refuse, never crash, hang or read out
-// of bounds. Built with clang's libFuzzer (-DQEL_FUZZ=ON, see scripts/test).
+// kill histories, position texts, the weather's files and the tool's
+// decipherer: they may refuse, never crash, hang or read out of bounds. Built
+// with clang's libFuzzer (-DQEL_FUZZ=ON, see scripts/test).
 
 #include "data/key_base.h"
+#include "data/kill_history.h"
+#include "data/lat_long_text.h"
 #include "data/record_file.h"
 #include "record_file_crypt.h"
 #include "platform/text_file.h"
@@ -46,6 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     qel::scanRecordFile(bytes, nullptr, qel::EorCheck::EveryRecordAfterVisit, lines, nullptr, 30);
     qel::scanWholeFile(bytes, fileLines);
 
+    // An ace's kill history and the shared-surname pair.
+    qel::countVictoriesUpTo(bytes, {15, 5, 1917});
+    qel::parseSharedSurnameAces(bytes, "fuzz");
+
     // The weather's files: the historical record and the writers' parsers.
     qel::HistoricalDay day;
     qel::scanRecordFile(bytes, nullptr, qel::EorCheck::EveryRecord, lines,
@@ -66,6 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         qel::pickListEntry(qel::parseCountedList(bytes), 0.99999f);
     } catch (const qel::WeatherFileError&) {
+    }
+
+    // Position texts, as every data file carries them, and back again.
+    for (const std::string& line : textLines) {
+        const qel::LatLongReading position = qel::readLatLongText(line);
+        if (position) qel::writeLatLongText(*position, qel::LatLongAxis::Longitude, ',');
     }
 
     unsigned char separator = size > 0 ? data[0] : 128;

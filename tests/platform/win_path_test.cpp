@@ -121,6 +121,34 @@ TEST(WinPath, CopyByPatternFailsWhenNothingMatches) {
     EXPECT_FALSE(WinPath::copyMatching(dir.path() / "from", "*.xml", dir.path() / "to"));
 }
 
+TEST(WinPath, FolderCopyByPatternMergesIntoFoldersOfAnySpelling) {
+    TempDir dir;
+    dir.write("from/bullets1/a.xdp", "new a");
+    dir.write("from/bullets1/deep/b.txt", "new b");
+    dir.write("from/shells/c.xdp", "c");
+    dir.write("from/loose.txt", "not a folder");
+    const auto locked = dir.write("to/BULLETS1/A.XDP", "old a");
+    dir.write("to/BULLETS1/kept.txt", "kept");
+    fs::permissions(locked, fs::perms::owner_read);
+
+    EXPECT_TRUE(WinPath::copyFoldersMatching(dir.path() / "from", "bullet*", dir.path() / "to"));
+    EXPECT_EQ(dir.read("to/BULLETS1/A.XDP"), "new a");     // replaced under its own spelling, read-only or not
+    EXPECT_EQ(dir.read("to/BULLETS1/kept.txt"), "kept");   // a merge, not a replacement of the folder
+    EXPECT_EQ(dir.read("to/BULLETS1/deep/b.txt"), "new b");
+    EXPECT_EQ(WinPath::listFolders(dir.path() / "to"), (std::vector<std::string>{"BULLETS1"}));
+
+    // "*.*" takes every folder, dotted or not, and never the loose files.
+    EXPECT_TRUE(WinPath::copyFoldersMatching(dir.path() / "from", "*.*", dir.path() / "to"));
+    EXPECT_EQ(WinPath::listFolders(dir.path() / "to"), (std::vector<std::string>{"BULLETS1", "shells"}));
+    EXPECT_FALSE(fs::exists(dir.path() / "to" / "loose.txt"));
+
+    // Nothing matching, no source, or no destination folder: a failure.
+    EXPECT_FALSE(WinPath::copyFoldersMatching(dir.path() / "from", "guns*", dir.path() / "to"));
+    EXPECT_FALSE(WinPath::copyFoldersMatching(dir.path() / "nowhere", "*.*", dir.path() / "to"));
+    EXPECT_FALSE(WinPath::copyFoldersMatching(dir.path() / "from", "*.*", dir.path() / "absent"));
+    EXPECT_FALSE(fs::exists(dir.path() / "absent"));
+}
+
 TEST(WinPath, DeleteByPatternRemovesReadOnlyFiles) {
     TempDir dir;
     auto locked = dir.write("d/locked.xml", "x");

@@ -347,6 +347,7 @@ TEST_F(Pages, InformationPageButtonsCloseAndAnswer) {
         info.picture = "Transfer";
         PageAnswer answer = ui.informationPage(info);
         EXPECT_TRUE(answer.closed);
+        EXPECT_FALSE(answer.gone);
         EXPECT_EQ(answer.accepted, c.accepted);
         EXPECT_TRUE(s.GPageClosed);
         EXPECT_FALSE(screens.isLoaded<QELMissionDebrief>());
@@ -365,6 +366,7 @@ TEST_F(Pages, InformationPageWalkedAwayFromOrUnloadedEndsTheWait) {
     onRound(3, [&] { screens.unloadAll(); });  // what "Leave" does
     PageAnswer answer = ui.informationPage({});
     EXPECT_TRUE(answer.closed);
+    EXPECT_TRUE(answer.gone);
     EXPECT_FALSE(s.GPageClosed);
     EXPECT_LT(t.clock.eventRounds(), 6);
 }

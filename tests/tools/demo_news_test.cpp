@@ -44,6 +44,8 @@ public:
     void showCalendarLeaf(int, std::string_view, int) override {}
     bool showDayNight(const fs::path&) override { return true; }
     void drawHands(const ClockHands&) override {}
+    void setLabelEnabled(OfficeLabel, bool) override {}
+    void showDutyRoom() override {}
     void showMainMenu() override {}
     void unloadInformationPage() override {}
     void unloadOffice() override {}

@@ -314,6 +314,25 @@ std::vector<GeoLine> readGeoLines(const fs::path& file, std::string& error) {
     return lines;
 }
 
+int copyPeriodTargets(const fs::path& sourceRoot, const fs::path& campaignData, std::string& error) {
+    int written = 0;
+    for (const WarPeriodRow& period : WAR_PERIODS) {
+        std::error_code ec;
+        const fs::path targets = sourceRoot / "Period" / std::string(period.folder) / "targets";
+        fs::create_directories(targets, ec);
+        for (const auto& entry : fs::directory_iterator(campaignData, ec)) {
+            if (!entry.is_regular_file() || !isTargetFile(entry.path().filename().string())) continue;
+            fs::copy_file(entry.path(), targets / entry.path().filename(), fs::copy_options::overwrite_existing, ec);
+            if (ec) {
+                error = "cannot copy " + entry.path().string() + ": " + ec.message();
+                return -1;
+            }
+            ++written;
+        }
+    }
+    return written;
+}
+
 int writeDemoMaps(const fs::path& demoSources, const fs::path& sourceRoot, const fs::path& campaignData,
                   std::string& error) {
     MapSources sources;
@@ -339,20 +358,10 @@ int writeDemoMaps(const fs::path& demoSources, const fs::path& sourceRoot, const
         const QImage map = drawMap(Viewport{}, sources, front, QString::fromStdString(front->text), 1);
         if (!saveMap(map, periods / folder / "map" / "alt_low.bmp", error)) return -1;
         ++written;
-
-        std::error_code ec;
-        const fs::path targets = periods / folder / "targets";
-        fs::create_directories(targets, ec);
-        for (const auto& entry : fs::directory_iterator(campaignData, ec)) {
-            if (!entry.is_regular_file() || !isTargetFile(entry.path().filename().string())) continue;
-            fs::copy_file(entry.path(), targets / entry.path().filename(), fs::copy_options::overwrite_existing, ec);
-            if (ec) {
-                error = "cannot copy " + entry.path().string() + ": " + ec.message();
-                return -1;
-            }
-            ++written;
-        }
     }
+    const int targets = copyPeriodTargets(sourceRoot, campaignData, error);
+    if (targets < 0) return -1;
+    written += targets;
     const GeoLine* front1917 = nullptr;
     for (const GeoLine& line : sources.fronts)
         if (line.kind == "1917") front1917 = &line;

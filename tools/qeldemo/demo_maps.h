@@ -26,6 +26,12 @@ std::vector<GeoLine> readGeoLines(const std::filesystem::path& file, std::string
 // Writes the maps below `sourceRoot` (the "ZU1Rezirav" folder) from the demo
 // sources in `demoSources`; the targets folders are copied from the installed
 // `campaignData`. Returns the number of files written, or -1 with `error` set.
+// Copies the installed `campaignData`'s airfields and target files into each
+// period's targets folder below `sourceRoot`; part of writeDemoMaps. Returns
+// the number of files copied, or -1 with `error` set.
+int copyPeriodTargets(const std::filesystem::path& sourceRoot, const std::filesystem::path& campaignData,
+                      std::string& error);
+
 int writeDemoMaps(const std::filesystem::path& demoSources, const std::filesystem::path& sourceRoot,
                   const std::filesystem::path& campaignData, std::string& error);
 

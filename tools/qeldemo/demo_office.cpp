@@ -136,6 +136,43 @@ void drawBottom(QPainter& p, QSize s) {
     for (double x : {12.0, s.width() - 12.0}) screw(p, QPointF(x, 43));
 }
 
+// The Duty Room's top strip (1012 x 124): the frames of the roundel and the
+// emblem, the plaque of the heading and the band of the column headings.
+void drawDutyRoomTop(QPainter& p, QSize s) {
+    walnut(p, QRectF(QPointF(0, 0), s), 41);
+    leather(p, QRectF(215, 12, 596, 56), QColor(44, 30, 20), QColor(26, 18, 12), 42);
+    tooledFrame(p, QRectF(215, 12, 596, 56), false);
+    for (QPointF c : {QPointF(224, 40), QPointF(802, 40)}) screw(p, c);
+    leather(p, QRectF(14, 86, s.width() - 28, 34), QColor(38, 44, 34), QColor(20, 24, 18), 43);
+    p.setPen(QPen(BRASS, 1.5));
+    p.drawLine(QPointF(14, 86), QPointF(s.width() - 14, 86));
+    // The pictures hang over the band of the headings in thin brass borders,
+    // which leave the "Pilot" heading beside the emblem clear.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(BRASS, 2));
+    p.drawRect(QRectF(19, 14, 94, 95));
+    p.drawRect(QRectF(115, 13, 73, 96));
+}
+
+// Behind the Duty Room's table (1012 x 557): the columns sit in a recess of
+// the columns' own dark colour.
+void drawDutyRoomTable(QPainter& p, QSize s) {
+    walnut(p, QRectF(QPointF(0, 0), s), 51);
+    const QRectF recess(11, 9, 989, 540);
+    p.fillRect(recess, QColor(33, 30, 25));
+    tooledFrame(p, recess, false);
+}
+
+// The Duty Room's bottom strip (1012 x 76): the rail of its two buttons.
+void drawDutyRoomBottom(QPainter& p, QSize s) {
+    walnut(p, QRectF(QPointF(0, 0), s), 61);
+    QLinearGradient rail(0, 42, 0, 48);
+    rail.setColorAt(0, QColor(214, 180, 104));
+    rail.setColorAt(1, BRASS_DARK);
+    p.fillRect(QRectF(12, 43, s.width() - 24, 4), rail);
+    for (double x : {12.0, s.width() - 12.0}) screw(p, QPointF(x, 45));
+}
+
 // The clock face (202 x 202), its centre where the hands start.
 void drawClock(QPainter& p, QSize s) {
     p.fillRect(QRectF(QPointF(0, 0), s), QColor(30, 20, 12));
@@ -229,6 +266,9 @@ const std::vector<OfficePicture>& officePictures() {
         {"OfficeTop", {1010, 301}, drawTop},
         {"OfficeMiddle", {1012, 334}, drawMiddle},
         {"OfficeBottom", {1011, 88}, drawBottom},
+        {"DutyRoomTop", {1012, 124}, drawDutyRoomTop},
+        {"DutyRoomTable", {1012, 557}, drawDutyRoomTable},
+        {"DutyRoomBottom", {1012, 76}, drawDutyRoomBottom},
     };
     return pictures;
 }

@@ -21,8 +21,8 @@ void put32(std::string& out, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-// A 4 x 4 uncompressed RGBA texture in one colour drawn from the name, so
-// that each placeholder is a DDS a viewer opens and two differ.
+} // namespace
+
 std::string placeholderDds(const std::string& name) {
     std::uint32_t hash = 2166136261u;
     for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
@@ -46,8 +46,6 @@ std::string placeholderDds(const std::string& name) {
     for (int i = 0; i < 16; ++i) put32(out, hash | 0xFF000000u);
     return out;
 }
-
-} // namespace
 
 bool readDemoSquadronPeriods(const fs::path& sources, std::vector<DemoSquadronPeriod>& periods, std::string& error) {
     const fs::path scratchPad = sources / "install" / "Campaigns" / "CampaignData" / "ScratchPad";

@@ -22,6 +22,10 @@ struct DemoSquadronPeriod {
     SquadronPeriodRecord record;
 };
 
+// A 4 x 4 uncompressed RGBA texture in one colour drawn from the name, so
+// that each placeholder is a DDS a viewer opens and two differ.
+std::string placeholderDds(const std::string& name);
+
 // Every period of every plain squadron file below `sources` (the demo folder).
 bool readDemoSquadronPeriods(const std::filesystem::path& sources, std::vector<DemoSquadronPeriod>& periods,
                              std::string& error);

@@ -13,6 +13,7 @@
 
 #include "demo_enlist.h"
 #include "demo_films.h"
+#include "demo_kill_histories.h"
 #include "demo_maps.h"
 #include "demo_news.h"
 #include "demo_office.h"
@@ -21,6 +22,7 @@
 #include "demo_sea.h"
 #include "demo_settings.h"
 #include "demo_skins.h"
+#include "demo_staging.h"
 #include "demo_sounds.h"
 #include "demo_sprites.h"
 #include "demo_tree.h"
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
              }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoSprites(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writePilotPictures(data, error); }},
+             Step{[](const fs::path& data, std::string& error) { return qel::demo::writeKillHistories(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoFilms(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeNewsPictures(data, error); }},
              // Before the aircraft files are enciphered: it reads their models.
@@ -119,6 +122,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     total += maps;
+
+    // The sets the staging copies into CFS3, and the folders it copies them to.
+    std::string stagingError;
+    const int staging = qel::demo::writeStagingSets(sources, sourceRoot, installRoot, stagingError);
+    if (staging < 0) {
+        std::fprintf(stderr, "qeldemo: %s\n", stagingError.c_str());
+        return 1;
+    }
+    total += staging;
 
     // The squadron skins and the squadron variants' textures they go over.
     std::string skinsError;

@@ -1,0 +1,25 @@
+#include "CampaignScreenNeighbours.h"
+
+#include "campaign/QELNews.h"
+#include "pilots/QELPilotStats.h"
+#include "state/Screens.h"
+#include "state/app_context.h"
+
+#include <string>
+
+namespace qel {
+
+void CampaignScreenNeighbours::OpenPilotDossier(int pilotId) {
+    if (!m_context.screens) return;
+    QELPilotStats& dossiers = m_context.screens->get<QELPilotStats>();
+    std::string mode = "current";
+    dossiers.PilotStatsMode(mode);
+    dossiers.PilotDossierCurrent(pilotId);
+    dossiers.showScreen();
+}
+
+void CampaignScreenNeighbours::UnloadNews() {
+    if (m_context.screens) m_context.screens->unload<QELNews>();
+}
+
+} // namespace qel
