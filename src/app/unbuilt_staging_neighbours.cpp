@@ -1,6 +1,7 @@
 #include "app/unbuilt_staging_neighbours.h"
 
 #include "platform/runtime_log.h"
+#include "staging/airfield_staging.h"
 #include "state/app_context.h"
 
 namespace qel {
@@ -15,8 +16,6 @@ bool UnbuiltStagingNeighbours::SetAircraftSpawns() {
     return true;
 }
 
-void UnbuiltStagingNeighbours::Stage_Airfields() {
-    m_context.log.warning("Airfield facilities are not staged in this version of Qelvane: the installed ones stay");
-}
+void UnbuiltStagingNeighbours::Stage_Airfields() { qel::Stage_Airfields(m_context); }
 
 } // namespace qel

@@ -35,6 +35,9 @@ struct CampaignState {
     std::string GNewsTopLine;       // the paper's top line; kept as it was on a day without news
     std::string GNewsPicture;       // file in "News\Pictures\" of today's dated item, "" for none
     std::string GAceDeathPicture;   // file in "Aces\" of the ace who died today, "" for none
+    // The office's test run repeats briefings and time advances without
+    // flying; the staging then leaves CFS3's files alone.
+    bool GCheckRunActive = false;
 
     // The duty roster of the next flight, kept until the next draw (entries
     // beyond those a draw uses keep older names). Element 0 is unused.

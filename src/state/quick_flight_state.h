@@ -21,6 +21,22 @@ struct QuickFlightState {
     std::string GSnowCover = "None";
     // The quick combat's time of day: 0 dawn, 1 morning, 2 afternoon, 3 dusk, 4 night.
     int GQCTODType = 2;
+    // "Night" was chosen on a time-of-day list (set with GCampaignNightFlight;
+    // no other choice clears it).
+    bool GQCNight = false;
+
+    // The single mission chosen outside the campaign: a scenario file of the
+    // player's nation, or "QEL_QC_Mission.xml" of the quick combat; empty for none.
+    std::string GScenarioFile;
+    // The quick-combat choices written into CFS3's user selections, 16-bit.
+    int GFlakSkillType = 0;          // 0 low, 1 medium, 2 high
+    int GEnemyGroundSkillType = 1;   // 1 rookie, 2 veteran, 3 ace
+    int GEnemyPilotSkillType = 1;    // 1 rookie .. 4 random
+    int GQCType = 0;                 // the flight type
+    int GQCLocationType = 1;         // 1..5
+    int GQCSituationType = 0;        // 0 normal, 1 advantage, 2 disadvantage
+    int GQCEnemyNumWingmen = 1;      // enemy aircraft, 1..6
+    int GColdSeason = 0;             // 0 spring or summer, 1 autumn or winter
 };
 
 } // namespace qel

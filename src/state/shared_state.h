@@ -21,6 +21,7 @@
 #include "state/workshops_state.h"
 #include "state/squad_events_state.h"
 #include "state/squadron_state.h"
+#include "state/staging_state.h"
 #include "state/war_data_state.h"
 #include "state/weather_state.h"
 
@@ -45,6 +46,7 @@ struct SharedState : ShellState,
                      MapsState,
                      QuickFlightState,
                      WeatherState,
+                     StagingState,
                      EnlistState {};
 
 } // namespace qel

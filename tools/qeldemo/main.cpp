@@ -2,7 +2,8 @@
 //   qeldemo DEMO_SOURCES OUTPUT
 // OUTPUT/Games/Ostrevel Qelvane     the CFS3 install with the add-on (demo/install),
 //                                    with generated skins and the squadron variants' textures
-// OUTPUT/Games/ZU1Rezirav           the add-on's source sets beside it (demo/source)
+// OUTPUT/Games/ZU1Rezirav           the add-on's source sets beside it (demo/source), with
+//                                    generated sea textures and airfield facility templates
 // OUTPUT/AppData/Microsoft/Ostrevel Qelvane   CFS3's per-user folder (demo/userdata)
 // OUTPUT/registry.ini               the registry values that point the program there
 // OUTPUT/settings.ini               the settings the installer leaves (only when absent)
@@ -12,6 +13,7 @@
 // Files a user made in an earlier demo run (pilots, settings) are left alone.
 
 #include "demo_enlist.h"
+#include "demo_facilities.h"
 #include "demo_films.h"
 #include "demo_kill_histories.h"
 #include "demo_maps.h"
@@ -113,6 +115,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     total += sea;
+
+    // The airfield facility templates and CFS3's facilities they replace.
+    std::string facilitiesError;
+    const int facilities = qel::demo::writeDemoFacilities(sourceRoot, installRoot, facilitiesError);
+    if (facilities < 0) {
+        std::fprintf(stderr, "qeldemo: %s\n", facilitiesError.c_str());
+        return 1;
+    }
+    total += facilities;
 
     // The period maps and the periods' targets folders, from the copied campaign data.
     std::string mapsError;

@@ -1,0 +1,74 @@
+#include "staging/line_edit.h"
+
+#include "platform/text_file.h"
+
+namespace qel {
+
+namespace {
+
+bool contains(std::string_view line, std::string_view text) { return line.find(text) != std::string_view::npos; }
+
+} // namespace
+
+LineEditResult editLines(const std::vector<std::string>& lines, const LineEditSpec& spec) {
+    LineEditResult result;
+    std::vector<bool> inside(spec.blocks.size(), false);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        // A line beyond the buffer: the closing line did not come within the limit.
+        if (i >= static_cast<size_t>(spec.lineLimit)) {
+            result.outcome = LineEditOutcome::Exceeds;
+            result.lines.clear();
+            return result;
+        }
+        std::string line = lines[i];
+        for (size_t b = 0; b < spec.blocks.size(); ++b) {
+            if (contains(line, spec.blocks[b].opening)) inside[b] = true;
+            if (contains(line, spec.blocks[b].closing)) inside[b] = false;
+        }
+        const bool closing = line == spec.closingLine;
+        for (const LineEditRule& rule : spec.rules) {
+            if (rule.block != ANY_BLOCK && !inside[static_cast<size_t>(rule.block)]) continue;
+            if (contains(line, rule.search)) line = rule.newLine;
+        }
+        result.lines.push_back(std::move(line));
+        if (closing) return result;
+    }
+    result.outcome = LineEditOutcome::NoClosingLine;
+    result.lines.clear();
+    return result;
+}
+
+std::string xmlEscaped(std::string_view value) {
+    std::string out;
+    for (char c : value) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+LineEditResult editFileLines(const std::filesystem::path& file, const LineEditSpec& spec) {
+    Result<std::string> bytes = readFileContents(file);
+    if (!bytes) {
+        LineEditResult result;
+        result.outcome = LineEditOutcome::Unreadable;
+        result.reason = bytes.error().message;
+        return result;
+    }
+    LineEditResult result = editLines(splitLines(*bytes), spec);
+    if (result.outcome != LineEditOutcome::Done) return result;
+    if (WriteResult written = writeTextLines(file, result.lines); !written) {
+        result.outcome = LineEditOutcome::Unwritable;
+        result.reason = written.reason();
+        result.lines.clear();
+    }
+    return result;
+}
+
+} // namespace qel
