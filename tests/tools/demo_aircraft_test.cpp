@@ -30,6 +30,7 @@ TEST(DemoAircraft, EveryInstalledVariantPassesItsCertificateButTheOneThatDoesNot
     std::set<std::string> failed;
     const auto variants = WinPath::listFolders(install / "aircraft");
     for (const std::string& variant : variants) {
+        if (variant == "shared") continue;  // CFS3's shared parts, no aircraft
         QELCraftCertify(s, variant);
         if (s.GCraftInvalid) failed.insert(variant);
     }

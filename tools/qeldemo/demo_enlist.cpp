@@ -55,6 +55,11 @@ int writeAircraftFolders(const fs::path& campaignData, std::string_view keyBase,
             for (const char* suffix : {"_QC1", "_Sqd", "_SQ1"}) variants.insert(CraftVariantName(model, suffix));
         }
     }
+    // Every definition file a unit-data block as CFS3 writes it, the spawn
+    // flag in each of its spellings by turns, and its compiled copy beside it;
+    // the first also carries lines after its unit data. "shared" holds parts,
+    // no aircraft, and is never edited.
+    constexpr const char* SPAWN_FLAGS[] = {"y", "N", "n"};
     int written = 0;
     const auto write = [&](const fs::path& file, const std::string& bytes) {
         fs::create_directories(file.parent_path(), ec);
@@ -65,10 +70,25 @@ int writeAircraftFolders(const fs::path& campaignData, std::string_view keyBase,
         ++written;
         return true;
     };
+    const auto unitData = [&](const std::string& variant, size_t index) {
+        std::string text = "<UnitData>\r\n"
+                           "    <General Allegience=\"Neutral\" AllowSpawn=\"" + std::string(SPAWN_FLAGS[index % 3]) +
+                           "\" Name=\"" + variant + "\"/>\r\n"
+                           "    <Station Name=\"Pilot\" Type=\"pilot_station\" View=\"0\" FovUp=\"23\" "
+                           "FovDown=\"16\" Eye=\"0,0.62,-0.3\">\r\n"
+                           "    </Station>\r\n"
+                           "    <Weapon WeaponType=\"vickers_303\" GroundEffect=\"fx_fighter_gndcrash_1\"/>\r\n"
+                           "</UnitData>\r\n";
+        if (index == 0) text += "<!-- Demo stand-in of the CFS3 aircraft " + variant + " -->\r\n";
+        return write(aircraft / variant / (variant + ".xdp"), text) &&
+               write(aircraft / variant / (variant + ".bdp"), "compiled " + variant);
+    };
+    if (!unitData("shared", 1)) return -1;
+    size_t index = 0;
     for (const std::string& variant : variants) {
         const fs::path folder = aircraft / variant;
         const std::string stem = "Demo stand-in of the CFS3 aircraft " + variant;
-        if (!write(folder / (variant + ".xdp"), stem + "\r\n")) return -1;
+        if (!unitData(variant, index++)) return -1;
         // The certified files, in the order of the certificate's length lines.
         std::vector<std::string> certificate{variant, "Qelvane demo aircraft", "1917"};
         const std::vector<std::string> contents{stem + ", model\r\n", stem + ", flight model\r\n",

@@ -12,9 +12,11 @@ namespace qel::demo {
 // `campaignData`) for the player's, the squadron's and the computer-flown
 // flights' variant of every model of the plain aircraft files, but for
 // AIRCRAFT_NOT_INSTALLED, so that the demo shows a squadron whose machine is
-// missing. Each folder holds a small ".xdp", model, ".air" and "aircraft.cfg"
-// file and the certificate of their lengths, enciphered with `keyBase`; the
-// certificate of CERTIFICATE_MISMATCH records a wrong ".air" length. Run
+// missing. Each folder holds a small ".xdp" (unit data with the spawn flag in
+// each spelling by turns) and its compiled ".bdp", a model, ".air" and
+// "aircraft.cfg" file and the certificate of their lengths, enciphered with
+// `keyBase`; the certificate of CERTIFICATE_MISMATCH records a wrong ".air"
+// length. The folder of shared parts "aircraft\shared" is written too. Run
 // before the aircraft files are enciphered. Returns the number of files
 // written, or -1.
 int writeAircraftFolders(const std::filesystem::path& campaignData, std::string_view keyBase, std::string& error);
