@@ -20,6 +20,7 @@
 #include "demo_maps.h"
 #include "demo_news.h"
 #include "demo_office.h"
+#include "demo_workshops.h"
 #include "demo_pilot_pictures.h"
 #include "demo_pictures.h"
 #include "demo_sea.h"
@@ -88,6 +89,9 @@ int main(int argc, char** argv) {
     for (const Step& step : {
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writePagePictures(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeOfficePictures(data, error); }},
+             Step{[](const fs::path& data, std::string& error) {
+                 return qel::demo::writeWorkshopsPictures(data, error);
+             }},
              Step{[](const fs::path& data, std::string& error) {
                  return qel::demo::writeDemoSounds(data / "ShellMusic", error);
              }},
