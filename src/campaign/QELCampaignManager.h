@@ -9,6 +9,8 @@
 #include "campaign/office_entry.h"
 #include "campaign/office_refresh.h"
 #include "campaign/office_view.h"
+#include "campaign/briefing_sequence.h"
+#include "data/mission_brief_state.h"
 
 #include <QWidget>
 
@@ -31,6 +33,7 @@ class QtVideoPlayer;
 class QELCampaignManager : public QWidget,
                            public OfficeView,
                            public RefreshView,
+                           public BriefingView,
                            public OfficeEntryView,
                            public NewsPageHost {
     Q_OBJECT
@@ -50,6 +53,15 @@ public:
     void GoDutyRoom_Click() { m_office.GoDutyRoom_Click(); }
     // Reloads the squadron's data for the date into the office.
     RefreshOutcome DataRefresh();
+    // The road into the briefing room and the buttons that move the campaign on.
+    void GoMission_Click();
+    void NextMission_Click();
+    void GoMapRoom_Click();
+    void FlyLast_Click();
+    // Also run by the dossier save after a flight.
+    TimeAdvanceEnd TimeAdvance();
+    // The mission being set up, with the squadron's next posting.
+    MissionBriefState& brief() { return m_brief; }
     // Draws a new duty roster and shows it; false when the draw failed.
     bool DutyRoster();
     // Shows the last duty roster again.
@@ -83,6 +95,12 @@ public:
     bool showDayNight(const std::filesystem::path& picture) override;
     void drawHands(const ClockHands& hands) override;
     void showDutyRoom() override;
+
+    // BriefingView
+    void setCurtainVisible(bool visible) override;
+    void setGoMissionPointer(OfficePointer pointer) override;
+    bool isClockRunning() const override;
+    void setClockRunning(bool running) override;
     void showMainMenu() override;
     void unloadInformationPage() override;
     void unloadOffice() override;
@@ -104,9 +122,8 @@ public:
     bool showSquadronEmblem(const std::filesystem::path& picture) override;
     void showPlayerSkinList(const SkinListContents& list) override;
 
-    // OfficeEntryView
+    // OfficeEntryView (the curtain is BriefingView's too)
     void setDeadMsgVisible(bool visible) override;
-    void setCurtainVisible(bool visible) override;
     void setOfficeVisible(bool visible) override;
     VideoPlayer& player() override;
     void setPlayerVisible(bool visible) override;
@@ -157,6 +174,8 @@ private:
     void createLists();
     void createLabels();
     void connectSignals();
+    // Built for each click: its neighbours are set by main() after the office exists.
+    BriefingSequence briefingSequence();
     void loadDesignPictures();
     // The film player and the newspaper label's click.
     void createEntryControls();
@@ -168,6 +187,7 @@ private:
     OfficeEntry m_entry;
     std::map<OfficeLabel, LabelButton*> m_labels;
     std::filesystem::path m_dayNightShown;
+    MissionBriefState m_brief;
 };
 
 } // namespace qel

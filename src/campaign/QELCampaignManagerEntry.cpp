@@ -22,11 +22,6 @@ void QELCampaignManager::createEntryControls() {
 
 void QELCampaignManager::setDeadMsgVisible(bool visible) { DeadMsg->setVisible(visible); }
 
-void QELCampaignManager::setCurtainVisible(bool visible) {
-    Picture2->setVisible(visible);
-    if (visible) Picture2->raise();
-}
-
 void QELCampaignManager::setOfficeVisible(bool visible) {
     setVisible(visible);
     if (visible) raise();
