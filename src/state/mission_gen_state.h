@@ -1,6 +1,8 @@
 #pragma once
 // Shared variables written by the mission generator.
 
+#include <string>
+
 namespace qel {
 
 struct MissionGenState {
@@ -9,6 +11,10 @@ struct MissionGenState {
     // decimals); 0 for a mission without target.
     double GTargetDistance = 0;
     double GMinutesToTarget = 0;
+    // Where the friendly ace flight takes off: a sixth of the way from the
+    // home field's third point towards its take-off point (position texts).
+    std::string GAceTakeoffLatText;
+    std::string GAceTakeoffLonText;
 };
 
 } // namespace qel
