@@ -18,6 +18,7 @@
 #include "demo_kill_histories.h"
 #include "demo_maps.h"
 #include "demo_office.h"
+#include "demo_workshops.h"
 #include "demo_pilot_pictures.h"
 #include "demo_pictures.h"
 #include "demo_sea.h"
@@ -86,6 +87,9 @@ int main(int argc, char** argv) {
     for (const Step& step : {
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writePagePictures(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeOfficePictures(data, error); }},
+             Step{[](const fs::path& data, std::string& error) {
+                 return qel::demo::writeWorkshopsPictures(data, error);
+             }},
              Step{[](const fs::path& data, std::string& error) {
                  return qel::demo::writeDemoSounds(data / "ShellMusic", error);
              }},
