@@ -4,8 +4,42 @@
 #include "pilots/QELPilotStats.h"
 #include "state/Screens.h"
 #include "state/shared_state.h"
+#include "weather/QELSceneryManager.h"
 
 namespace qel {
+
+void CampaignMenuNeighbours::Initialize_Manager(const std::function<void()>& exitsClick) {
+    // The screen's load fixes the display size the other screens scale to.
+    if (m_context.screens && m_context.workshopsNeighbours) m_context.screens->get<QELSceneryManager>();
+    UnbuiltNeighbours::Initialize_Manager(exitsClick);
+}
+
+void CampaignMenuNeighbours::UnloadWorkshops() {
+    if (m_context.screens) m_context.screens->unload<QELSceneryManager>();
+    // Saves only when the screen's unload has not saved already.
+    UnbuiltNeighbours::UnloadWorkshops();
+}
+
+bool CampaignMenuNeighbours::ShowWorkshops() {
+    if (!m_context.screens || !m_context.workshopsNeighbours) return UnbuiltNeighbours::ShowWorkshops();
+    m_context.screens->get<QELSceneryManager>().showScreen();
+    return true;
+}
+
+void CampaignMenuNeighbours::HideWorkshops() {
+    if (!m_context.screens) return;
+    if (auto* workshops = m_context.screens->find<QELSceneryManager>()) workshops->hide();
+}
+
+void CampaignMenuNeighbours::SetWorkshopsPointerNormal() {
+    if (!m_context.screens) return;
+    if (auto* workshops = m_context.screens->find<QELSceneryManager>()) workshops->setPointerNormal();
+}
+
+void CampaignMenuNeighbours::EnableWorkshopsQCLabel() {
+    if (!m_context.screens) return;
+    if (auto* workshops = m_context.screens->find<QELSceneryManager>()) workshops->enableQCLabel();
+}
 
 void CampaignMenuNeighbours::LoadCampaignOffice() {
     if (m_context.screens) m_context.screens->get<QELCampaignManager>();

@@ -1,8 +1,9 @@
 #pragma once
-// The main menu's neighbours with the campaign office and the Pilot Dossiers
-// screen in the build: the start-up loads the office unseen, the data
-// refresh and the duty roster are the office's, and "Pilot Dossiers" opens
-// the dossiers; every other part is as UnbuiltNeighbours has it.
+// The main menu's neighbours with the campaign office, the Pilot Dossiers
+// screen and the Workshops screen in the build: the start-up loads the
+// office and the Workshops unseen, the data refresh and the duty roster are
+// the office's, "Pilot Dossiers" opens the dossiers and "Workshops" shows
+// its screen; every other part is as UnbuiltNeighbours has it.
 
 #include "app/unbuilt_neighbours.h"
 
@@ -12,6 +13,15 @@ class CampaignMenuNeighbours : public UnbuiltNeighbours {
 public:
     CampaignMenuNeighbours(AppContext& context, WorkshopsService& workshops)
         : UnbuiltNeighbours(context, workshops), m_context(context) {}
+
+    // Loads the Workshops screen unseen, then runs the start-up's set-up.
+    void Initialize_Manager(const std::function<void()>& exitsClick) override;
+    // Unloads the Workshops screen, which saves the settings once.
+    void UnloadWorkshops() override;
+    bool ShowWorkshops() override;
+    void HideWorkshops() override;
+    void SetWorkshopsPointerNormal() override;
+    void EnableWorkshopsQCLabel() override;
 
     void LoadCampaignOffice() override;
     RefreshResult DataRefresh() override;

@@ -4,6 +4,7 @@
 #include "campaign/QELCampaignManager.h"
 #include "enlist/QELAddPilot.h"
 #include "platform/ui.h"
+#include "staging/multiplayer_block.h"
 #include "state/Screens.h"
 #include "state/app_context.h"
 #include "state/menu_neighbours.h"
@@ -22,11 +23,7 @@ QELCampaignManager* loadedOffice(AppContext& context) {
 
 } // namespace
 
-void PilotDossierNeighbours::UpdateUISELMPSettings() {
-    // A caller that gets here stops on the flag.
-    m_context.state.GCFS3FileError = true;
-    notAvailable("Staging the user selections is");
-}
+void PilotDossierNeighbours::UpdateUISELMPSettings() { qel::UpdateUISELMPSettings(m_context); }
 
 void PilotDossierNeighbours::SetPeriod() { m_menu.SetPeriod(); }
 

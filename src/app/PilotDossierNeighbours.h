@@ -2,9 +2,9 @@
 // The pilot records' neighbours as this build has them: the war period and
 // the squadron data are the main menu's, the weather reset the weather
 // model's, the campaign office's settings, pointer and hiding the office's
-// own, and the enlistment the enlistment screen's; the time advance, the
-// user selections' multiplayer block and the aircraft data sheet are not
-// built yet and say so.
+// own, the enlistment the enlistment screen's and the user selections'
+// multiplayer block the staging's; the time advance and the aircraft data
+// sheet are not built yet and say so.
 
 #include "pilots/pilot_neighbours.h"
 

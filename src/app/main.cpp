@@ -6,6 +6,7 @@
 #include "app/PilotDossierNeighbours.h"
 #include "app/CampaignScreenNeighbours.h"
 #include "app/EnlistScreenNeighbours.h"
+#include "app/unbuilt_workshops_neighbours.h"
 #include "platform/KeyEventFilter.h"
 #include "platform/QtClock.h"
 #include "platform/QtInstanceLock.h"
@@ -53,6 +54,9 @@ int main(int argc, char** argv) {
     qel::QtInstanceLock instanceLock;
     context.instanceLock = &instanceLock;
     qel::WorkshopsService workshops(context);
+    context.workshops = &workshops;
+    qel::UnbuiltWorkshopsNeighbours workshopsNeighbours(context);
+    context.workshopsNeighbours = &workshopsNeighbours;
     qel::CampaignMenuNeighbours neighbours(context, workshops);
     context.neighbours = &neighbours;
     qel::PilotDossierNeighbours pilots(context, neighbours, workshops);

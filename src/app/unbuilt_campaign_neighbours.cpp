@@ -1,6 +1,6 @@
 #include "unbuilt_campaign_neighbours.h"
 
-#include "app/craft_certify_stand_in.h"
+#include "staging/craft_certify.h"
 #include "pilots/dossier_save.h"
 #include "platform/ui.h"
 #include "state/app_context.h"
@@ -14,7 +14,7 @@ namespace qel {
 bool UnbuiltCampaignNeighbours::SetPeriod() { return m_menu.SetPeriod(); }
 
 void UnbuiltCampaignNeighbours::QELCraftCertify(std::string& variant) {
-    certifyCraftFolder(m_context.state, variant);
+    qel::QELCraftCertify(m_context.state, variant);
 }
 
 bool UnbuiltCampaignNeighbours::SavePilotDossier() { return qel::SavePilotDossier(m_context, m_pilots); }

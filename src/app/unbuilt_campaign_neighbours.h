@@ -25,7 +25,7 @@ public:
         : m_context(context), m_menu(menu), m_workshops(workshops), m_pilots(pilots) {}
 
     bool SetPeriod() override;
-    // Until the staging is built: the stand-in of craft_certify_stand_in.h.
+    // The staging's check of the variant's certificate.
     void QELCraftCertify(std::string& variant) override;
     bool SavePilotDossier() override;
     void OpenPilotDossier(int) override { notAvailable("The Pilot Dossiers screen is"); }

@@ -1,6 +1,6 @@
 #include "unbuilt_enlist_neighbours.h"
 
-#include "app/craft_certify_stand_in.h"
+#include "staging/craft_certify.h"
 
 #include "app/unbuilt_neighbours.h"
 #include "platform/ui.h"
@@ -11,7 +11,7 @@
 namespace qel {
 
 void UnbuiltEnlistNeighbours::QELCraftCertify(std::string& variant) {
-    certifyCraftFolder(m_context.state, variant);
+    qel::QELCraftCertify(m_context.state, variant);
 }
 
 bool UnbuiltEnlistNeighbours::notAvailable(std::string_view what) {

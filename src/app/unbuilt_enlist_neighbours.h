@@ -1,6 +1,6 @@
 #pragma once
-// The enlistment's neighbours without its screens: the staging's aircraft
-// check is a stand-in, the aircraft data sheet is not built yet and says so,
+// The enlistment's neighbours without its screens: the aircraft check is the
+// staging's own, the aircraft data sheet is not built yet and says so,
 // and so do the squadron history and the enlistment screen, which
 // EnlistScreenNeighbours adds where the screens are in the build.
 
@@ -16,9 +16,7 @@ class UnbuiltEnlistNeighbours : public EnlistNeighbours {
 public:
     explicit UnbuiltEnlistNeighbours(AppContext& context) : m_context(context) {}
 
-    // Until the staging is built: an install with an "aircraft\" folder must
-    // hold the variant's folder; an install without one (the demo has no
-    // CFS3 aircraft) passes every variant.
+    // The staging's check of the variant's certificate.
     void QELCraftCertify(std::string& variant) override;
     void Show_Aircraft_Stats(std::string&, std::string&) override { notAvailable("The aircraft data sheet is"); }
     bool ShowSquadHistory() override { return notAvailable("The squadron history screen is"); }

@@ -3,7 +3,7 @@
 #include "platform/settings_store.h"
 #include "platform/ui.h"
 #include "shell/settings_section.h"
-#include "shell/staged_files.h"
+#include "staging/dialog_set_staging.h"
 #include "staging/war_period_setup.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
@@ -24,6 +24,9 @@ bool UnbuiltNeighbours::notAvailable(std::string_view what) {
 
 void UnbuiltNeighbours::Initialize_Manager(const std::function<void()>& exitsClick) {
     m_workshops.Initialize_Manager(exitsClick);
+    // A run that ended without "Leave" may have left a flight's clear
+    // dialogue file behind; once the folders are known it goes.
+    if (!m_context.state.GStartupFailed) qel::FileClean(m_context.state);
 }
 
 void UnbuiltNeighbours::UnloadWorkshops() { m_workshops.Form_Unload(); }

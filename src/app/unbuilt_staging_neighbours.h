@@ -1,9 +1,8 @@
 #pragma once
-// The staging's neighbours as this build has them: the airfield facilities
-// are staged; the spawnable aircraft lists and the aircraft spawn flags are
-// not built yet. Those stand aside without stopping a period set-up or a
-// flight: the lists the install holds stay as they are, and the runtime log
-// says so.
+// The staging's neighbours as this build has them: the spawnable aircraft
+// lists, the aircraft spawn flags and the airfield facilities are the
+// staging's own; only the Workshops screen, whose pointer shows the staging
+// busy, is not built yet.
 
 #include "staging/staging_neighbours.h"
 

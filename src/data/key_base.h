@@ -18,6 +18,9 @@ class SettingsStore;
 
 inline constexpr const char* KEY_BASE_ENVIRONMENT = "QELVANE_KEY_BASE";
 inline constexpr const char* KEY_BASE_SETTING = "DataKeyBase";
+// The seed the staged dialogue file's key is built from, in place of a data
+// file's name stem. Like the key itself it is never logged, shown or stored.
+inline constexpr const char* DIALOGUE_KEY_SEED = "QELMediaRunners";
 
 // The key base, or a ReadError whose message names the source that held a
 // malformed value. `store` may be null.

@@ -3,6 +3,7 @@
 #include "state/shared_state.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace qel {
@@ -87,9 +88,15 @@ bool holds(const RatingRule& rule, const SharedState& state) {
 
 } // namespace
 
+namespace {
+constexpr std::string_view EXCEPTIONS_HEAD = "Exceptions: ";
+constexpr std::string_view NONE_LOWERED = " None!";
+constexpr std::string_view CAPTION_HEAD = "Overall Settings: ";
+} // namespace
+
 RealismRating rateSettings(const SharedState& state) {
     RealismRating result;
-    result.exceptions = "Exceptions: ";
+    result.exceptions = EXCEPTIONS_HEAD;
     for (const auto& rule : RATING_RULES) {
         if (!holds(rule, state)) continue;
         result.rating += rule.change;
@@ -98,9 +105,19 @@ RealismRating rateSettings(const SharedState& state) {
             result.lowered = true;
         }
     }
-    if (!result.lowered) result.exceptions += " None!";
-    result.caption = "Overall Settings: " + std::to_string(result.rating);
+    if (!result.lowered) result.exceptions += NONE_LOWERED;
+    result.caption = std::string(CAPTION_HEAD) + std::to_string(result.rating);
     return result;
+}
+
+RealismRating lastRating(const SharedState& state) {
+    RealismRating shown;
+    shown.rating = state.GRealismRating;
+    shown.exceptions = state.GExceptionsText;
+    shown.lowered = !shown.exceptions.empty() &&
+                    shown.exceptions != std::string(EXCEPTIONS_HEAD) + std::string(NONE_LOWERED);
+    shown.caption = std::string(CAPTION_HEAD) + std::to_string(shown.rating);
+    return shown;
 }
 
 void Rate_Settings(SharedState& state) {

@@ -22,4 +22,9 @@ RealismRating rateSettings(const SharedState& state);
 // Recomputes GRealismRating and GExceptionsText.
 void Rate_Settings(SharedState& state);
 
+// The last rating as the Workshops screen's two result controls show it,
+// from GRealismRating and GExceptionsText. Before the first rating the list
+// is empty and counts as not lowered.
+RealismRating lastRating(const SharedState& state);
+
 } // namespace qel

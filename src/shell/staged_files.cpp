@@ -50,15 +50,4 @@ void MakeCFS3MPexe(AppContext& context, std::string& summary) {
     s.GMPExeError = true;
 }
 
-void FileClean(const SharedState& state) {
-    if (!hasInstallRoot(state)) return;
-    try {
-        std::filesystem::path file = WinPath::native(state.GInstallDir + "help\\helpers\\types\\StableMedia.xml");
-        std::error_code ec;
-        if (std::filesystem::exists(file, ec)) WinPath::forceRemove(file);
-    } catch (...) {
-        // Leaving must not stop on a file that could not be removed.
-    }
-}
-
 } // namespace qel

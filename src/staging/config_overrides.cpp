@@ -89,7 +89,10 @@ void SetupConfigOverridesSettings(AppContext& ctx) {
         return;
     case LineEditOutcome::NoClosingLine: problem = "File is incomplete"; break;
     case LineEditOutcome::Unreadable: problem = "File cannot be read"; break;
-    case LineEditOutcome::Unwritable: problem = "File cannot be written"; break;
+    case LineEditOutcome::Unwritable:
+    case LineEditOutcome::MissingEntry:  // every rule here is optional
+        problem = "File cannot be written";
+        break;
     }
     s.GDataFileError = true;
     ctx.log.error(ERROR_LOG_LINE);

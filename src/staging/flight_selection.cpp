@@ -99,6 +99,7 @@ void Set_Seasons(AppContext& ctx, const std::function<void()>& stageFlightFiles)
         return failSelection(ctx, NOT_FOUND_MESSAGE, "the file ends before its closing line");
     case LineEditOutcome::Unreadable:
     case LineEditOutcome::Unwritable:
+    case LineEditOutcome::MissingEntry:  // every rule here is optional
         return failSelection(ctx, NOT_FOUND_MESSAGE, edit.reason);
     }
     ctx.ui.closeNotice();

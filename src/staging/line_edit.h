@@ -11,19 +11,23 @@
 
 namespace qel {
 
+inline constexpr int ANY_BLOCK = -1;
+
 // A region of the file: from the line holding `opening` (inside) to the line
-// holding `closing` (outside). A line holding both closes the block.
+// holding `closing` (outside). A line holding both closes the block. A block
+// may refuse to open inside another one: an opening line does not count while
+// block `notWithin` was open before that line (through its closing line).
 struct LineEditBlock {
     std::string_view opening;
     std::string_view closing;
+    int notWithin = ANY_BLOCK;
 };
-
-inline constexpr int ANY_BLOCK = -1;
 
 struct LineEditRule {
     std::string_view search;  // found anywhere in the line, same letter case
     int block = ANY_BLOCK;    // index into the blocks, or ANY_BLOCK
     std::string newLine;      // the whole replacement line, indentation included (none)
+    bool keep = false;        // only the entry's presence matters: its line is not replaced
 };
 
 struct LineEditSpec {
@@ -31,6 +35,9 @@ struct LineEditSpec {
     int lineLimit = 0;             // lines the buffer holds, closing line included
     std::vector<LineEditBlock> blocks;
     std::vector<LineEditRule> rules;  // tested in order; a later match wins
+    // Each rule replaces only the last line it finds, and nothing is replaced
+    // unless every rule found its line (MissingEntry otherwise).
+    bool lastLineOnly = false;
 };
 
 enum class LineEditOutcome {
@@ -39,6 +46,7 @@ enum class LineEditOutcome {
     NoClosingLine,  // the file ends before its closing line; the file is left alone
     Unreadable,     // missing or cannot be read
     Unwritable,     // the edited lines could not be written back
+    MissingEntry,   // lastLineOnly: a rule found no line; the file is left alone
 };
 
 struct LineEditResult {

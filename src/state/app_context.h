@@ -20,6 +20,8 @@ class MenuNeighbours;
 class CampaignNeighbours;
 class EnlistNeighbours;
 class PilotNeighbours;
+class WorkshopsService;
+class WorkshopsNeighbours;
 
 struct AppContext {
     SharedState& state;
@@ -46,6 +48,11 @@ struct AppContext {
     // What the Pilot Dossiers screen reaches in the other parts; set by
     // main() before the screen is first loaded.
     PilotNeighbours* pilots = nullptr;
+    // The Workshops screen's services, which live for the whole run, and what
+    // the screen reaches in the staging; set by main() before the screen is
+    // first loaded.
+    WorkshopsService* workshops = nullptr;
+    WorkshopsNeighbours* workshopsNeighbours = nullptr;
 };
 
 } // namespace qel

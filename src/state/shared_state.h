@@ -20,6 +20,7 @@
 #include "state/startup_state.h"
 #include "state/workshops_state.h"
 #include "state/squad_events_state.h"
+#include "state/staging_state.h"
 #include "state/squadron_state.h"
 #include "state/staging_state.h"
 #include "state/war_data_state.h"

@@ -26,23 +26,6 @@ const std::array<std::string_view, 25> DAILY_SETTINGS_KEYS{
     "SpDay", "SpFront", "SpFrontDay", "SpPrecip", "AIWeatherOptionLast", "AISeasonOptionLast", "Seastate",
 };
 
-namespace {
-
-// The panel's texts hold whole numbers; a stored "4.5" or "x" is none.
-std::optional<int> wholeNumber(std::string_view text) {
-    auto value = vb::CDbl(text);
-    if (!value || std::floor(*value) != *value) return std::nullopt;
-    return vb::toInt16(*value);
-}
-
-const SettingKey* settingOf(std::string SharedState::*text) {
-    for (const SettingKey& row : SETTINGS_KEYS)
-        if (row.form == SettingForm::Text && row.text == text) return &row;
-    return nullptr;
-}
-
-} // namespace
-
 struct SeasonalFrontModel::Parameters {
     int periodMin = 0, periodMax = 0;  // clear days before a front
     int duration = 0, frontHalf = 0;   // generations of a front; from frontHalf on it eases
@@ -53,14 +36,11 @@ struct SeasonalFrontModel::Parameters {
 int SeasonalFrontModel::below(int n) { return vb::Int(n * static_cast<double>(m_context.random.Rnd())); }
 
 int SeasonalFrontModel::parameter(std::string SharedState::*text) {
-    const std::string& value = m_context.state.*text;
-    if (auto number = wholeNumber(value)) return *number;
-    const SettingKey* row = settingOf(text);
-    const std::string_view key = row ? row->key : std::string_view("a weather parameter");
-    const std::string_view fallback = row ? row->defaultText : std::string_view("1");
-    m_context.log.warning("Weather: " + std::string(key) + " holds \"" + value + "\", not a whole number; using " +
-                          std::string(fallback));
-    return wholeNumber(fallback).value_or(1);
+    const PanelNumber n = panelNumber(m_context.state, text);
+    if (n.isDefault)
+        m_context.log.warning("Weather: " + std::string(n.key) + " holds \"" + m_context.state.*text +
+                              "\", not a whole number; using " + std::string(n.defaultText));
+    return n.value;
 }
 
 SeasonalFrontModel::Parameters SeasonalFrontModel::readParameters(const SeasonRow& x) {
@@ -237,16 +217,6 @@ bool SeasonalFrontModel::Save_Daily_Settings() {
     return false;
 }
 
-void SeasonalFrontModel::WeatherResetNow() {
-    SharedState& s = m_context.state;
-    for (const SeasonRow& x : SEASON_ROWS) {
-        s.*x.day = 0;
-        s.*x.frontDay = 0;
-        s.*x.front = 0;
-        s.*x.precip = false;
-        if (x.thaw) s.*x.thaw = 0;
-        if (x.thawing) s.*x.thawing = false;
-    }
-}
+void SeasonalFrontModel::WeatherResetNow() { resetSeasonState(m_context.state); }
 
 } // namespace qel

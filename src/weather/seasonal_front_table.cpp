@@ -1,6 +1,9 @@
 #include "seasonal_front_table.h"
 
+#include "shell/settings_table.h"
 #include "state/vb.h"
+
+#include <cmath>
 
 namespace qel {
 
@@ -8,6 +11,47 @@ namespace {
 using S = SharedState;
 using C = Cover;
 using P = CoverPhase;
+}
+
+namespace {
+
+std::optional<int> wholeNumber(std::string_view text) {
+    auto value = vb::CDbl(text);
+    if (!value || std::floor(*value) != *value) return std::nullopt;
+    return vb::toInt16(*value);
+}
+
+const SettingKey* settingOf(std::string SharedState::*text) {
+    for (const SettingKey& row : SETTINGS_KEYS)
+        if (row.form == SettingForm::Text && row.text == text) return &row;
+    return nullptr;
+}
+
+} // namespace
+
+PanelNumber panelNumber(const SharedState& state, std::string SharedState::*text) {
+    PanelNumber n;
+    const SettingKey* row = settingOf(text);
+    n.key = row ? row->key : std::string_view("a weather parameter");
+    n.defaultText = row ? row->defaultText : std::string_view("1");
+    if (auto number = wholeNumber(state.*text)) {
+        n.value = *number;
+        return n;
+    }
+    n.isDefault = true;
+    n.value = wholeNumber(n.defaultText).value_or(1);
+    return n;
+}
+
+void resetSeasonState(SharedState& s) {
+    for (const SeasonRow& x : SEASON_ROWS) {
+        s.*x.day = 0;
+        s.*x.frontDay = 0;
+        s.*x.front = 0;
+        s.*x.precip = false;
+        if (x.thaw) s.*x.thaw = 0;
+        if (x.thawing) s.*x.thawing = false;
+    }
 }
 
 const std::array<SeasonRow, 4> SEASON_ROWS{{

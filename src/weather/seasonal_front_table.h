@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace qel {
@@ -40,6 +42,20 @@ struct SeasonRow {
 
 extern const std::array<SeasonRow, 4> SEASON_ROWS;
 const SeasonRow& seasonRow(Season season);
+
+// Sets every season's counters to 0 and its flags False; nothing else.
+void resetSeasonState(SharedState& state);
+
+// The number a parameter text of the weather panel stands for. The settings
+// store may hand over any text; one that is no whole number ("4.5", "x")
+// stands for its setting's default.
+struct PanelNumber {
+    int value = 0;
+    bool isDefault = false;         // the text held no whole number
+    std::string_view key;           // the text's settings key
+    std::string_view defaultText;   // and its default
+};
+PanelNumber panelNumber(const SharedState& state, std::string SharedState::*text);
 
 // The generation of a front (or a thaw) from which it eases: half its length
 // rounded half to even, plus one; 1 2 3 3 3 4 5 for lengths 1 to 7.

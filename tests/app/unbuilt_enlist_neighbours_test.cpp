@@ -1,5 +1,6 @@
 #include "app/unbuilt_enlist_neighbours.h"
 
+#include "record_file_crypt.h"
 #include "state/shared_state.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
@@ -9,22 +10,28 @@
 namespace qel {
 namespace {
 
-TEST(UnbuiltEnlistNeighbours, AircraftCheckNeedsTheVariantOnlyWhereAircraftAreInstalled) {
+TEST(UnbuiltEnlistNeighbours, TheAircraftCheckReadsTheVariantsCertificate) {
     test::TempDir dir;
     test::TestContext t;
     t.state.GInstallDir = dir.path().string() + "\\";
+    t.state.GKeyBase = "Abc123Def456Ghi789Jkl";
     UnbuiltEnlistNeighbours neighbours(t.context);
     std::string variant = "SE5_Sqd";
-    t.state.GCraftInvalid = true;
     neighbours.QELCraftCertify(variant);
-    EXPECT_FALSE(t.state.GCraftInvalid);  // no aircraft folder: nothing to check against
+    EXPECT_TRUE(t.state.GCraftInvalid);  // not installed
 
-    dir.write("Aircraft/se5_sqd/se5.xdp", "x");
+    // A folder alone is no installed aircraft: its files must match the certificate.
+    dir.write("aircraft/SE5_Sqd/SE5_Sqd.xdp", "x");
+    neighbours.QELCraftCertify(variant);
+    EXPECT_TRUE(t.state.GCraftInvalid);
+
+    dir.write("aircraft/SE5_Sqd/Models/SE5_Sqd.m3d", "model");
+    dir.write("aircraft/SE5_Sqd/SE5_Sqd.air", "air");
+    dir.write("aircraft/SE5_Sqd/aircraft.cfg", "config");
+    dir.write("aircraft/SE5_Sqd/SE5_SqdOnline.txt",
+              crypt::encipherCertificate({"a", "b", "c", "5", "3", "6"}, t.state.GKeyBase, "SE5_SqdOnline"));
     neighbours.QELCraftCertify(variant);
     EXPECT_FALSE(t.state.GCraftInvalid);
-    std::string missing = "Camel_Sqd";
-    neighbours.QELCraftCertify(missing);
-    EXPECT_TRUE(t.state.GCraftInvalid);
 }
 
 TEST(UnbuiltEnlistNeighbours, TheSquadronHistorySaysItIsNotBuiltAndDoesNotOpen) {

@@ -1,5 +1,7 @@
 #include "app/unbuilt_neighbours.h"
 
+#include "platform/registry.h"
+#include "support/temp_dir.h"
 #include "support/test_context.h"
 #include "weather/workshops_service.h"
 
@@ -24,6 +26,29 @@ TEST(UnbuiltNeighbours, TheInstallationLeavesItsFlagsAndKeepsTheSettings) {
     EXPECT_EQ(t.settings.get("QELManager", "Settings", "GQEL3Installed", ""), "False");
     EXPECT_EQ(t.settings.get("QELManager", "Settings", "SoundsOff", ""), "True");
     EXPECT_EQ(t.ui.texts("message"), (std::vector<std::string>{"Qelvane has now been initialised completely!"}));
+}
+
+// A run that ended without "Leave" (a crash, a killed process) must not leave
+// the flight's clear dialogue file in CFS3's folders for good.
+TEST(UnbuiltNeighbours, TheStartUpRemovesADialogueFileAnEarlierRunLeft) {
+    TestContext t;
+    TempDir dir;
+    WorkshopsService service(t.context);
+    UnbuiltNeighbours neighbours(t.context, service);
+    const std::string root = (dir.path() / "Games" / "Ostrevel Qelvane").string();
+    dir.write("Games/Ostrevel Qelvane/CFS3.exe", "MZ");
+    dir.write("Games/Ostrevel Qelvane/Campaigns/CampaignData/QELINI.txt",
+              "0\r\n0\r\n0\r\n2000\r\n3\r\n5\r\n8\r\n0\r\n0\r\n5\r\n8\r\n300\r\n600\r\n");
+    const auto staged = dir.write("Games/Ostrevel Qelvane/help/helpers/types/StableMedia.xml", "<clear/>\r\n");
+    std::filesystem::create_directories(dir.path() / "AppData");
+    t.registry.setString(RegistryHive::CurrentUser, "Software\\Vorn Software\\Qelvane", "QELPath", root);
+    t.registry.setString(RegistryHive::CurrentUser, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+                         "AppData", (dir.path() / "AppData").string());
+    int exits = 0;
+    neighbours.Initialize_Manager([&] { ++exits; });
+    t.log.close();
+    EXPECT_EQ(exits, 0);
+    EXPECT_FALSE(std::filesystem::exists(staged));
 }
 
 TEST(UnbuiltNeighbours, AStoreThatRefusesTheInstallationsWritesFailsIt) {

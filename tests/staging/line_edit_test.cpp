@@ -60,6 +60,31 @@ TEST(LineEdit, EditsByBlocksAndOrderedRules) {
     }
 }
 
+TEST(LineEdit, LastLinesOnlyAndAllOrNothing) {
+    LineEditSpec spec;
+    spec.closingLine = "</Root>";
+    spec.lineLimit = 50;
+    spec.lastLineOnly = true;
+    // Block 1 does not open inside block 0.
+    spec.blocks = {{"<Outer>", "</Outer>"}, {"<Inner>", "</Inner>", 0}};
+    spec.rules = {{"<x", ANY_BLOCK, "<x new/>"}, {"<y", 1, "<y new/>"}, {"<must", 1, {}, true}};
+    const std::vector<std::string> lines{
+        "<x 1/>", "<Outer>", "<Inner>", "<y in outer/>", "<must/>", "</Inner>", "</Outer>",
+        "<Inner>", "  <y 1/>", "<y 2/>", "<must/>", "</Inner>", "<x 2/>", "</Root>", "tail"};
+    const LineEditResult done = editLines(lines, spec);
+    EXPECT_EQ(done.outcome, LineEditOutcome::Done);
+    EXPECT_EQ(done.lines, (std::vector<std::string>{"<x 1/>", "<Outer>", "<Inner>", "<y in outer/>", "<must/>",
+                                                    "</Inner>", "</Outer>", "<Inner>", "  <y 1/>", "<y new/>",
+                                                    "<must/>", "</Inner>", "<x new/>", "</Root>"}));
+
+    // An entry that must be there but is not: nothing is replaced.
+    std::vector<std::string> lacking = lines;
+    lacking[10] = "<other/>";
+    const LineEditResult missing = editLines(lacking, spec);
+    EXPECT_EQ(missing.outcome, LineEditOutcome::MissingEntry);
+    EXPECT_TRUE(missing.lines.empty());
+}
+
 TEST(LineEdit, TheClosingLineMustComeWithinTheLimit) {
     LineEditSpec spec = blockSpec();
     spec.lineLimit = 3;

@@ -1,14 +1,22 @@
+#include "demo_dialogs.h"
 #include "demo_facilities.h"
 #include "demo_staging.h"
 #include "demo_tree.h"
 
+#include "data/key_base.h"
 #include "platform/text_file.h"
+#include "platform/win_path.h"
 #include "staging/airfield_staging.h"
 #include "staging/config_overrides.h"
+#include "staging/dialog_set_staging.h"
+#include "staging/multiplayer_block.h"
+#include "staging/option_entries.h"
 #include "staging/flight_selection.h"
 #include "staging/staging_neighbours.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
+
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +79,38 @@ TEST_F(DemoFlightStaging, EveryTemplateSetHoldsTheFourFields) {
             EXPECT_NE(text.find(set), std::string::npos) << field;
         }
     }
+}
+
+TEST_F(DemoFlightStaging, TheDialogSetsTheOptionsAndTheMultiplayerBlockGoIntoCfs3) {
+    // The dialog pictures carry captions, and text needs fonts.
+    int argc = 1;
+    char arg0[8] = "test";
+    char* argv[1] = {arg0};
+    QGuiApplication app{argc, argv};
+    std::string error;
+    ASSERT_GT(demo::copyTree(QEL_DEMO_SOURCES "/source", dir.path() / "ZU1Rezirav", error), 0) << error;
+    ASSERT_GT(demo::writeDialogSets(dir.path() / "ZU1Rezirav", dir.path() / "install", error), 0) << error;
+    const std::string plain = dir.read("ZU1Rezirav/UI/MediaDialogue.xml");
+    auto keyBase = resolveKeyBase(nullptr);
+    ASSERT_TRUE(keyBase.ok());
+    ASSERT_EQ(demo::encipherDialogue(dir.path() / "ZU1Rezirav", *keyBase, error), 1) << error;
+    ASSERT_NE(dir.read("ZU1Rezirav/UI/MediaDialogue.xml"), plain);
+    t.state.GKeyBase = *keyBase;
+
+    FileSetup(t.context, "Multiplayer");
+    EXPECT_EQ(dir.read("install/help/helpers/types/StableMedia.xml"), plain);
+    EXPECT_TRUE(std::filesystem::exists(WinPath::native(t.state.GInstallDir + "Uires\\Outcomes\\outcome_killed.bmp")));
+    FileClean(t.state);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "install/help/helpers/types/StableMedia.xml"));
+
+    t.state.GCFS3QCRespawnOn = true;
+    WriteUiselToCurrentSettings(t.context);
+    UpdateUISELMPSettings(t.context);
+    EXPECT_TRUE(t.ui.texts("messageBox").empty()) << ::testing::PrintToString(t.log.held());
+    EXPECT_FALSE(t.state.GCFS3FileError);
+    EXPECT_NE(dir.read("user/uisel.xml").find("<Respawn type=\"bool\" val=\"y\"/>\r\n"), std::string::npos);
+    const std::string mpSettings = dir.read("install/Campaigns/CampaignData/Default/MPSettings.txt");
+    EXPECT_EQ(mpSettings.rfind("  <Multiplayer>\r\n    <MPPlayerName", 0), 0u) << mpSettings;
 }
 
 TEST_F(DemoFlightStaging, AWholeFlightIsStagedFromTheDemoFiles) {

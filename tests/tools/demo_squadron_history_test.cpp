@@ -29,9 +29,9 @@ TEST(DemoSquadronHistory, EveryRecordOfEverySquadronShowsWithItsEmblemAndOnlyThe
     ASSERT_GT(demo::copyTree(QEL_DEMO_SOURCES "/install", install, error), 0) << error;
     const auto campaignData = install / "Campaigns" / "CampaignData";
     ASSERT_GT(demo::writePilotPictures(campaignData, error), 0) << error;
-    ASSERT_GT(demo::writeAircraftFolders(campaignData, error), 0) << error;
     auto keyBase = resolveKeyBase(nullptr);
     ASSERT_TRUE(keyBase.ok());
+    ASSERT_GT(demo::writeAircraftFolders(campaignData, *keyBase, error), 0) << error;
     ASSERT_GT(demo::encipherListed(QEL_DEMO_SOURCES "/enciphered.txt", install, *keyBase, error), 0) << error;
     SharedState& s = t.state;
     s.GKeyBase = *keyBase;

@@ -1,6 +1,6 @@
 #pragma once
-// The aircraft check as the program's stand-in has it until the staging is
-// built: a variant is installed when its folder is in CFS3's "Aircraft" folder.
+// A lighter aircraft check for the demo tests that install no certificates:
+// a variant is installed when its folder is in CFS3's "Aircraft" folder.
 
 #include "campaign/office_fakes.h"
 #include "platform/win_path.h"

@@ -125,6 +125,17 @@ std::string encipherLine(std::string_view plain, std::string_view key, unsigned 
     return out;
 }
 
+std::string encipherCertificate(const std::vector<std::string>& lines, std::string_view keyBase,
+                                std::string_view seed) {
+    DataFileKey key = buildDataFileKey(keyBase, seed);
+    std::string out = encipherLine(DATA_FILE_HEADER, key.key, key.separator) + "\r\n";
+    for (const std::string& line : lines) {
+        out += encipherLine(line, key.key, key.separator) + "\r\n";
+        Change_Key(key.key);
+    }
+    return out;
+}
+
 Result<std::string> encipherRecordFile(std::string_view plain, std::string_view keyBase, std::string_view seed,
                                        std::string_view source) {
     return guarded(source, [&]() -> Result<std::string> {
@@ -140,6 +151,21 @@ Result<std::string> encipherRecordFile(std::string_view plain, std::string_view 
         out.push_back(encipherLine(file.lines[1], key.key, key.separator));
         for (size_t i = 2; i < file.lines.size(); ++i) {
             out.push_back(encipherLine(file.lines[i], key.key, key.separator));
+            Change_Key(key.key);
+        }
+        return join(out, file);
+    });
+}
+
+Result<std::string> encipherLineFile(std::string_view plain, std::string_view keyBase, std::string_view seed,
+                                     std::string_view source) {
+    return guarded(source, [&]() -> Result<std::string> {
+        SplitFile file = splitFile(plain);
+        DataFileKey key = buildDataFileKey(keyBase, seed);
+        std::vector<std::string> out;
+        out.reserve(file.lines.size());
+        for (std::string_view line : file.lines) {
+            out.push_back(encipherLine(line, key.key, key.separator));
             Change_Key(key.key);
         }
         return join(out, file);

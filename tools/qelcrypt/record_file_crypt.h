@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qel::crypt {
 
@@ -20,8 +21,19 @@ Result<std::string> encipherRecordFile(std::string_view plain, std::string_view 
 Result<std::string> decipherRecordFile(std::string_view enciphered, std::string_view keyBase, std::string_view seed,
                                        std::string_view source);
 
+// A plain text whose every line is enciphered and followed by a change of
+// key, without header or counts: the form of the staged dialogue file.
+Result<std::string> encipherLineFile(std::string_view plain, std::string_view keyBase, std::string_view seed,
+                                     std::string_view source);
+
 // One plain line enciphered with `key`, the separator moving on per byte as
 // the program expects. For tests that build damaged files line by line.
 std::string encipherLine(std::string_view plain, std::string_view key, unsigned char& separator);
+
+// An aircraft certificate: the header line, then `lines` (its lines 2 on),
+// each enciphered and followed by a key change, with CRLF after every line.
+// `seed` is the variant's name followed by "Online".
+std::string encipherCertificate(const std::vector<std::string>& lines, std::string_view keyBase,
+                                std::string_view seed);
 
 } // namespace qel::crypt

@@ -2,8 +2,10 @@
 
 #include "data/squadron_period.h"
 #include "platform/text_file.h"
+#include "staging/craft_certify.h"
 
-#include <fstream>
+#include "record_file_crypt.h"
+
 #include <set>
 #include <sstream>
 
@@ -41,7 +43,7 @@ std::vector<std::string> modelsOf(const fs::path& file) {
 
 } // namespace
 
-int writeAircraftFolders(const fs::path& campaignData, std::string& error) {
+int writeAircraftFolders(const fs::path& campaignData, std::string_view keyBase, std::string& error) {
     const fs::path aircraft = campaignData.parent_path().parent_path() / "aircraft";
     std::set<std::string> variants;
     std::error_code ec;
@@ -50,20 +52,60 @@ int writeAircraftFolders(const fs::path& campaignData, std::string& error) {
         if (name.find("Aircraft") == std::string::npos || entry.path().extension() != ".txt") continue;
         for (const std::string& model : modelsOf(entry.path())) {
             if (model == AIRCRAFT_NOT_INSTALLED) continue;
-            for (const char* suffix : {"_QC1", "_Sqd"}) variants.insert(CraftVariantName(model, suffix));
+            for (const char* suffix : {"_QC1", "_Sqd", "_SQ1"}) variants.insert(CraftVariantName(model, suffix));
         }
     }
+    // Every definition file a unit-data block as CFS3 writes it, the spawn
+    // flag in each of its spellings by turns, and its compiled copy beside it;
+    // the first also carries lines after its unit data. "shared" holds parts,
+    // no aircraft, and is never edited.
+    constexpr const char* SPAWN_FLAGS[] = {"y", "N", "n"};
     int written = 0;
-    for (const std::string& variant : variants) {
-        const fs::path folder = aircraft / variant;
-        fs::create_directories(folder, ec);
-        std::ofstream out(folder / (variant + ".xdp"), std::ios::binary);
-        out << "Demo stand-in of the CFS3 aircraft " << variant << "\r\n";
-        if (!out) {
-            error = "cannot write " + (folder / (variant + ".xdp")).string();
-            return -1;
+    const auto write = [&](const fs::path& file, const std::string& bytes) {
+        fs::create_directories(file.parent_path(), ec);
+        if (!writeFileAtomic(file, bytes)) {
+            error = "cannot write " + file.string();
+            return false;
         }
         ++written;
+        return true;
+    };
+    const auto unitData = [&](const std::string& variant, size_t index) {
+        std::string text = "<UnitData>\r\n"
+                           "    <General Allegience=\"Neutral\" AllowSpawn=\"" + std::string(SPAWN_FLAGS[index % 3]) +
+                           "\" Name=\"" + variant + "\"/>\r\n"
+                           "    <Station Name=\"Pilot\" Type=\"pilot_station\" View=\"0\" FovUp=\"23\" "
+                           "FovDown=\"16\" Eye=\"0,0.62,-0.3\">\r\n"
+                           "    </Station>\r\n"
+                           "    <Weapon WeaponType=\"vickers_303\" GroundEffect=\"fx_fighter_gndcrash_1\"/>\r\n"
+                           "</UnitData>\r\n";
+        if (index == 0) text += "<!-- Demo stand-in of the CFS3 aircraft " + variant + " -->\r\n";
+        return write(aircraft / variant / (variant + ".xdp"), text) &&
+               write(aircraft / variant / (variant + ".bdp"), "compiled " + variant);
+    };
+    if (!unitData("shared", 1)) return -1;
+    size_t index = 0;
+    for (const std::string& variant : variants) {
+        const fs::path folder = aircraft / variant;
+        const std::string stem = "Demo stand-in of the CFS3 aircraft " + variant;
+        if (!unitData(variant, index++)) return -1;
+        // The certified files, in the order of the certificate's length lines.
+        std::vector<std::string> certificate{variant, "Qelvane demo aircraft", "1917"};
+        const std::vector<std::string> contents{stem + ", model\r\n", stem + ", flight model\r\n",
+                                                "[fltsim.0]\r\ntitle=" + variant + "\r\n"};
+        for (size_t i = 0; i < CERTIFIED_FILES.size(); ++i) {
+            std::string relative(CERTIFIED_FILES[i]);
+            if (auto at = relative.find("<V>"); at != std::string::npos) relative.replace(at, 3, variant);
+            for (char& c : relative)
+                if (c == '\\') c = '/';
+            if (!write(folder / relative, contents[i])) return -1;
+            size_t length = contents[i].size();
+            if (variant == CERTIFICATE_MISMATCH && i == 1) ++length;
+            certificate.push_back(std::to_string(length));
+        }
+        if (!write(folder / craftCertificateName(variant),
+                   crypt::encipherCertificate(certificate, keyBase, variant + "Online")))
+            return -1;
     }
     return written;
 }

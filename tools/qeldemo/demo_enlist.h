@@ -1,20 +1,29 @@
 #pragma once
-// CFS3's aircraft folders of the demo's machines, which the installation
-// check of the enlistment screens looks for.
+// CFS3's aircraft folders of the demo's machines, with the files and the
+// certificate that the aircraft check of the program reads.
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace qel::demo {
 
-// "aircraft\<variant>\<variant>.xdp" below the install root (two levels above
-// `campaignData`) for the player's and the squadron's variant of every model
-// of the plain aircraft files, but for AIRCRAFT_NOT_INSTALLED, so that the
-// demo shows a squadron whose machine is missing. Run before the aircraft
-// files are enciphered. Returns the number of files written, or -1.
-int writeAircraftFolders(const std::filesystem::path& campaignData, std::string& error);
+// "aircraft\<variant>\" below the install root (two levels above
+// `campaignData`) for the player's, the squadron's and the computer-flown
+// flights' variant of every model of the plain aircraft files, but for
+// AIRCRAFT_NOT_INSTALLED, so that the demo shows a squadron whose machine is
+// missing. Each folder holds a small ".xdp" (unit data with the spawn flag in
+// each spelling by turns) and its compiled ".bdp", a model, ".air" and
+// "aircraft.cfg" file and the certificate of their lengths, enciphered with
+// `keyBase`; the certificate of CERTIFICATE_MISMATCH records a wrong ".air"
+// length. The folder of shared parts "aircraft\shared" is written too. Run
+// before the aircraft files are enciphered. Returns the number of files
+// written, or -1.
+int writeAircraftFolders(const std::filesystem::path& campaignData, std::string_view keyBase, std::string& error);
 
 // The model the demo leaves out of CFS3's aircraft folders.
 inline constexpr const char* AIRCRAFT_NOT_INSTALLED = "GothaG5";
+// The variant whose files do not match its certificate.
+inline constexpr const char* CERTIFICATE_MISMATCH = "Pup_SQ1";
 
 } // namespace qel::demo

@@ -100,10 +100,10 @@ int writeDemoSkins(const fs::path& sources, const fs::path& installRoot, std::st
         const std::string variant = CraftVariantName(r.aircraftModel, "_Sqd");
         const std::string stem = textureStem(variant);
         const std::string texture = (variant == QEL_NAMED_VARIANT ? "qel_" : "") + stem + "_t.dds";
-        files.insert(installRoot / "Aircraft" / variant / "textures" / texture);
+        files.insert(installRoot / "aircraft" / variant / "textures" / texture);
         // The player's variant is installed too, so the campaign's aircraft check passes.
         const std::string player = CraftVariantName(r.aircraftModel, "_QC1");
-        files.insert(installRoot / "Aircraft" / player / "textures" / (textureStem(player) + "_t.dds"));
+        files.insert(installRoot / "aircraft" / player / "textures" / (textureStem(player) + "_t.dds"));
     }
     for (const fs::path& file : files) {
         std::error_code ec;

@@ -11,12 +11,14 @@
 // The files listed in DEMO_SOURCES/enciphered.txt are enciphered after the copy.
 // Files a user made in an earlier demo run (pilots, settings) are left alone.
 
+#include "demo_dialogs.h"
 #include "demo_enlist.h"
 #include "demo_facilities.h"
 #include "demo_films.h"
 #include "demo_kill_histories.h"
 #include "demo_maps.h"
 #include "demo_office.h"
+#include "demo_workshops.h"
 #include "demo_pilot_pictures.h"
 #include "demo_pictures.h"
 #include "demo_sea.h"
@@ -86,14 +88,15 @@ int main(int argc, char** argv) {
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writePagePictures(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeOfficePictures(data, error); }},
              Step{[](const fs::path& data, std::string& error) {
+                 return qel::demo::writeWorkshopsPictures(data, error);
+             }},
+             Step{[](const fs::path& data, std::string& error) {
                  return qel::demo::writeDemoSounds(data / "ShellMusic", error);
              }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoSprites(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writePilotPictures(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeKillHistories(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoFilms(data, error); }},
-             // Before the aircraft files are enciphered: it reads their models.
-             Step{[](const fs::path& data, std::string& error) { return qel::demo::writeAircraftFolders(data, error); }},
          }) {
         std::string error;
         int written = step.run(campaignData, error);
@@ -154,6 +157,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qeldemo: %s\n", keyBase.error().message.c_str());
         return 1;
     }
+    // The dialog sets of the flight modes, and the dialogue file the staging deciphers.
+    std::string dialogsError;
+    const int dialogs = qel::demo::writeDialogSets(sourceRoot, installRoot, dialogsError);
+    if (dialogs < 0 || qel::demo::encipherDialogue(sourceRoot, *keyBase, dialogsError) < 0) {
+        std::fprintf(stderr, "qeldemo: %s\n", dialogsError.c_str());
+        return 1;
+    }
+    total += dialogs;
+
+    // Before the aircraft files are enciphered: it reads their models.
+    std::string aircraftError;
+    const int aircraft = qel::demo::writeAircraftFolders(campaignData, *keyBase, aircraftError);
+    if (aircraft < 0) {
+        std::fprintf(stderr, "qeldemo: %s\n", aircraftError.c_str());
+        return 1;
+    }
+    total += aircraft;
+
     std::string encipherError;
     if (qel::demo::encipherListed(sources / "enciphered.txt", installRoot, *keyBase, encipherError) < 0) {
         std::fprintf(stderr, "qeldemo: %s\n", encipherError.c_str());
