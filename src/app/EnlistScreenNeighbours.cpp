@@ -2,6 +2,7 @@
 
 #include "enlist/QELAddPilot.h"
 #include "enlist/QELSquadHistory.h"
+#include "pilots/QELPilotStats.h"
 #include "state/Screens.h"
 #include "state/app_context.h"
 
@@ -19,6 +20,25 @@ bool EnlistScreenNeighbours::ShowSquadHistory() {
 EnlistmentChoiceView* EnlistScreenNeighbours::enlistmentScreen() {
     if (!m_context.screens) return nullptr;
     return &m_context.screens->get<QELAddPilot>().choice();
+}
+
+void EnlistScreenNeighbours::UnloadPilotStats() {
+    if (m_context.screens) m_context.screens->unload<QELPilotStats>();
+}
+
+void EnlistScreenNeighbours::ShowNewPilotDossier(int pilotId) {
+    if (!m_context.screens) return;
+    QELPilotStats& dossiers = m_context.screens->get<QELPilotStats>();
+    std::string mode = "maintain";
+    dossiers.PilotStatsMode(mode);
+    dossiers.PilotDossierScan();
+    dossiers.PilotDossierCurrent(pilotId);
+    dossiers.showScreen();
+}
+
+void EnlistScreenNeighbours::ChangeActivePilot() {
+    if (!m_context.screens) return;
+    if (QELPilotStats* dossiers = m_context.screens->find<QELPilotStats>()) dossiers->ChangeActivePilot_Click();
 }
 
 } // namespace qel

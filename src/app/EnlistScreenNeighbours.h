@@ -1,7 +1,8 @@
 #pragma once
-// The enlistment's neighbours with its two screens in the build: the
-// squadron history is shown from the registry, and its Done writes into the
-// enlistment screen, loaded when it is not. The rest as UnbuiltEnlistNeighbours.
+// The enlistment's neighbours with the screens in the build: the squadron
+// history is shown from the registry, and its Done writes into the
+// enlistment screen, loaded when it is not; a pilot once enlisted is shown
+// on the Pilot Dossiers screen. The rest as UnbuiltEnlistNeighbours.
 
 #include "app/unbuilt_enlist_neighbours.h"
 
@@ -13,6 +14,9 @@ public:
 
     bool ShowSquadHistory() override;
     EnlistmentChoiceView* enlistmentScreen() override;
+    void UnloadPilotStats() override;
+    void ShowNewPilotDossier(int pilotId) override;
+    void ChangeActivePilot() override;
 };
 
 } // namespace qel

@@ -1,8 +1,9 @@
 #pragma once
 // The enlistment's neighbours without its screens: the aircraft check is the
 // staging's own, the aircraft data sheet is not built yet and says so,
-// and so do the squadron history and the enlistment screen, which
-// EnlistScreenNeighbours adds where the screens are in the build.
+// and so do the squadron history, the enlistment screen and the Pilot
+// Dossiers screen, which EnlistScreenNeighbours adds where the screens are
+// in the build.
 
 #include "enlist/enlist_neighbours.h"
 
@@ -22,6 +23,8 @@ public:
     bool ShowSquadHistory() override { return notAvailable("The squadron history screen is"); }
     EnlistmentChoiceView* enlistmentScreen() override { return nullptr; }
     void UnloadPilotStats() override {}
+    void ShowNewPilotDossier(int) override { notAvailable("The Pilot Dossiers screen is"); }
+    void ChangeActivePilot() override {}
 
 protected:
     bool notAvailable(std::string_view what);

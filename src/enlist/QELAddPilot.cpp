@@ -33,7 +33,10 @@ QColor fromBgr(AddPilotColour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0
 const QString BOX_STYLE = QStringLiteral(
     "QLineEdit, QPlainTextEdit, QComboBox { background: rgb(33, 30, 25); color: rgb(244, 239, 225); "
     "border: 1px solid rgb(96, 84, 60); }"
-    "QComboBox:disabled { color: rgb(140, 130, 110); }");
+    "QComboBox:disabled { color: rgb(140, 130, 110); }"
+    // The open list of a combo box in the same colours, or its light items vanish on the window's white.
+    "QComboBox QAbstractItemView { background: rgb(33, 30, 25); color: rgb(244, 239, 225); "
+    "selection-background-color: rgb(96, 84, 60); selection-color: rgb(236, 233, 208); }");
 
 // The artwork of the three design pictures, from the campaign data folder.
 struct DesignPicture {
@@ -274,7 +277,7 @@ void QELAddPilot::connectSignals() {
     on(C::AircraftStats, &AddPilotForm::AircraftStats_Click);
     on(C::Exits, &AddPilotForm::Exits_Click);
     on(C::SquadHistory, &AddPilotForm::SquadHistory_Click);
-    // "Enlist this Pilot" runs the enlistment itself, which is built apart.
+    on(C::AddPilot, &AddPilotForm::AddPilot_Click);
 }
 
 void QELAddPilot::loadDesignPictures() {

@@ -25,6 +25,30 @@ inline constexpr std::string_view ENLIST_HINT_TEXT =
 inline constexpr std::string_view QUIT_QUESTION = "Your New Pilot has not been Enlisted Yet  -  Exit?";
 inline constexpr std::string_view RESOLVING_TEXT = "Resolving Squadron Data...";
 
+// The enlistment's refusals.
+inline constexpr std::string_view SETUP_FIRST_TEXT =
+    "Setup Your Pilot First - Select a Nation, Role Type, Squadron, Year, Month and finally your Desired Rank and "
+    "Biographical information!!";
+inline constexpr std::string_view SPECIAL_CHARACTERS_TEXT =
+    "Enlistment Name(s) must not use any special characters - umlauts etc - please fill in names again!";
+inline constexpr std::string_view INCOMPLETE_TEXT =
+    "Enlistment Data incomplete please ensure Rank, First name and Last name are supplied";
+inline constexpr std::string_view ENLIST_ERROR_TEXT = "Pilot Enlistment Error";
+// The names' design texts, which count as not filled in.
+inline constexpr std::string_view FIRST_NAME_DESIGN = "First";
+inline constexpr std::string_view LAST_NAME_DESIGN = "Last";
+
+// The highest character code a name may use: "z" in the ANSI code page.
+inline constexpr unsigned char HIGHEST_NAME_CHARACTER = 'z';
+// True when every character of `name` is at most "z": letters without
+// accents, digits, blanks, apostrophes, hyphens and full stops pass.
+bool nameCharactersPass(std::string_view name);
+// `name` with every double quote made an apostrophe, which CFS3's pilot file can hold.
+std::string quotesToApostrophes(std::string_view name);
+
+// The aircraft page for an aircraft that failed the availability check.
+std::string aircraftUnavailableText(std::string_view model, std::string_view squadron);
+
 struct AddPilotButtonRow {
     AddPilotButton button;
     AddPilotControl control;
@@ -62,6 +86,10 @@ public:
     void AircraftStats_Click();
     // "Quit": asks first unless a data-file error is set; "No" leaves all as it was.
     void Exits_Click();
+    // "Enlist this Pilot": checks the entries, then creates the pilot (his CFS3
+    // block, roster, dossier, log and claims), shows his dossier and offers
+    // to make him active. A refusal or failure leaves no pilot behind.
+    void AddPilot_Click();
 
     // A mouse move over one of the five label buttons, or (empty) over the
     // screen, its three pictures or the biography.
@@ -81,6 +109,11 @@ public:
 
 private:
     void clickSound();
+    // The steps of AddPilot_Click.
+    bool checkNames();
+    bool entriesComplete() const;
+    void refuse(std::string_view picture, std::string_view text);
+    void createPilot();
 
     AppContext& m_context;
     AddPilotView& m_view;

@@ -2,7 +2,7 @@
 // What the enlistment reaches in parts of the program that are built apart:
 // the aircraft check of the staging, the aircraft data sheet, the squadron
 // history screen, the enlistment screen that the history hands its choice
-// back to, and the Pilot Dossiers screen. A part that is not in this build
+// back to, and the Pilot Dossiers screen that shows a pilot once enlisted. A part that is not in this build
 // says so to the player.
 
 #include <string>
@@ -30,6 +30,12 @@ public:
     virtual EnlistmentChoiceView* enlistmentScreen() = 0;
     // Unloads the Pilot Dossiers screen when it is loaded.
     virtual void UnloadPilotStats() = 0;
+    // The Pilot Dossiers screen in its "maintain" mode, its dossiers listed
+    // afresh, showing pilot `pilotId`'s dossier.
+    virtual void ShowNewPilotDossier(int pilotId) = 0;
+    // The Pilot Dossiers screen asks whether its shown pilot shall become the
+    // active one, and makes him so.
+    virtual void ChangeActivePilot() = 0;
 };
 
 } // namespace qel

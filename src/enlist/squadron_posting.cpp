@@ -59,6 +59,7 @@ void takePeriod(SharedState& s, const SquadronPeriodRecord& period) {
     s.GSquadronClass = period.quality;
     s.GSquadronEmblem = s.GSquadronUnitName + ".bmp";
     s.GHomeField = period.homeFieldName;
+    s.GPlayerAircraftName = period.aircraftName;  // the new dossier's aircraft
     s.GPlayerAircraft = CraftVariantName(period.aircraftModel, "_QC1");
     s.GSquadronCraftVariant = CraftVariantName(period.aircraftModel, "_Sqd");
 }

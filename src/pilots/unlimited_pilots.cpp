@@ -2,11 +2,13 @@
 
 #include "pilots/pilot_paths.h"
 
+#include "platform/runtime_log.h"
 #include "platform/text_file.h"
 #include "platform/ui.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -51,6 +53,31 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 29> NEW_PILO
     {"bCaptured", "0"},
 }};
 
+// Ids are read no further than this: a longer run of digits is no id a
+// new pilot could collide with.
+constexpr int MAX_ID_DIGITS_VALUE = 100000;
+
+// CFS3 reads the background as text; a line break of any kind becomes CR LF.
+std::string crlfBreaks(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            out += "\r\n";
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+void addError(AppContext& ctx, const std::string& why) {
+    ctx.log.error("CFS3's pilot file: " + why + "; the new pilot was not added");
+    ctx.ui.messageBox("UnlimitedPilot.xml file error - could not add pilot properly - try resetting CFS3 in workshops",
+                      BoxButtons::Ok, BoxIcon::Critical);
+    ctx.state.GCFS3FileError = true;
+}
+
 void removalError(AppContext& ctx) {
     ctx.ui.messageBox("UnlimitedPilot.xml file error", BoxButtons::Ok, BoxIcon::Critical);
 }
@@ -74,13 +101,15 @@ std::optional<std::string> valueText(std::string_view line) {
     return std::string(line.substr(start, close - 1 - start));
 }
 
-std::optional<std::string> idText(std::string_view line) {
-    const size_t marker = line.find("id=");
-    const size_t defaultAt = line.find("default");
-    if (marker == std::string_view::npos || defaultAt == std::string_view::npos) return std::nullopt;
-    const size_t start = marker + 4;
-    if (defaultAt < start + 2) return std::nullopt;
-    return std::string(line.substr(start, defaultAt - 2 - start));
+std::optional<int> idNumber(std::string_view line) {
+    const size_t marker = line.find("id=\"");
+    if (marker == std::string_view::npos) return std::nullopt;
+    size_t end = marker + 4;
+    int id = 0;
+    while (end < line.size() && line[end] >= '0' && line[end] <= '9' && id <= MAX_ID_DIGITS_VALUE)
+        id = id * 10 + (line[end++] - '0');
+    if (end == marker + 4) return std::nullopt;
+    return id;
 }
 
 std::vector<std::string> newPilotBlockLines(const NewPilotBlock& block) {
@@ -94,9 +123,67 @@ std::vector<std::string> newPilotBlockLines(const NewPilotBlock& block) {
         valueLine("Country", xmlEscape(block.nation)),
     };
     for (const auto& [name, value] : NEW_PILOT_VALUES) lines.push_back(valueLine(name, value));
-    lines.push_back(std::string(PILOT_BACKGROUND) + xmlEscape(block.biography) + "</background>");
+    lines.push_back(std::string(PILOT_BACKGROUND) + crlfBreaks(xmlEscape(block.biography)) + "</background>");
     lines.emplace_back(PILOT_BLOCK_END);
     return lines;
+}
+
+PilotIdScan scanPilotIds(const std::vector<std::string>& lines) {
+    PilotIdScan scan;
+    for (const std::string& line : lines) {
+        if (line == PILOTS_CLOSING_LINE) break;
+        if (line.find("id=\"") == std::string::npos) continue;
+        ++scan.markerLines;
+        if (auto id = idNumber(line)) scan.ids.push_back(*id);
+    }
+    return scan;
+}
+
+std::optional<int> smallestFreePilotId(const PilotIdScan& scan) {
+    for (int id = 1; id <= MAX_PILOT_ID; ++id)
+        if (std::find(scan.ids.begin(), scan.ids.end(), id) == scan.ids.end()) return id;
+    return std::nullopt;
+}
+
+AddResult AddUnlimitedPilot(AppContext& ctx, NewPilotBlock block) {
+    SharedState& s = ctx.state;
+    s.GCFS3FileError = false;
+    const auto file = unlimitedPilotsPath(s);
+    auto lines = readTextLines(file);
+    if (!lines) {
+        addError(ctx, "it cannot be read");
+        return {};
+    }
+    const size_t reach = std::min(lines->size(), static_cast<size_t>(PILOT_FILE_REACH));
+    const auto closing = std::find(lines->begin(), lines->begin() + static_cast<long>(reach), PILOTS_CLOSING_LINE);
+    if (closing == lines->begin() + static_cast<long>(reach)) {
+        addError(ctx, "it has no closing line");
+        return {};
+    }
+    lines->erase(closing + 1, lines->end());
+
+    const PilotIdScan scan = scanPilotIds(*lines);
+    if (scan.markerLines == MAX_PILOT_BLOCKS) {
+        ctx.ui.message("One Hundred Pilots have been created - delete a Pilot Dossier first");
+        s.GCFS3FileError = true;
+        return {AddOutcome::Refused};
+    }
+    const auto id = smallestFreePilotId(scan);
+    if (!id) {
+        ctx.ui.messageBox(" Cannot Find unique ID - Pilot not added ", BoxButtons::Ok, BoxIcon::None);
+        s.GCFS3FileError = true;
+        return {AddOutcome::Refused};
+    }
+
+    block.id = *id;
+    std::vector<std::string> blockLines = newPilotBlockLines(block);
+    lines->insert(lines->end() - 1, blockLines.begin(), blockLines.end());
+    if (WriteResult written = writeTextLines(file, *lines); !written) {
+        addError(ctx, "it cannot be written (" + written.reason() + ")");
+        return {};
+    }
+    ctx.log.success("Pilot " + std::to_string(*id) + " added to CFS3's pilot file");
+    return {AddOutcome::Added, *id};
 }
 
 RemoveOutcome RemoveUnlimitedPilot(AppContext& ctx, int id) {

@@ -32,9 +32,13 @@ bool isValueLine(std::string_view line, std::string_view name);
 // The value of a value line: from just after `value="` to just before the
 // quote that ends it; nothing when the line has no such value.
 std::optional<std::string> valueText(std::string_view line);
-// The id text of a line with the id marker `id="`: what stands between the
-// marker and the quote and blank before "default"; nothing without them.
-std::optional<std::string> idText(std::string_view line);
+// The id of a line with the id marker `id="`: the digits right after the
+// marker; nothing when the line has no marker or no digit follows it. Other
+// attributes between the id and "default" do not hide the id.
+std::optional<int> idNumber(std::string_view line);
+
+// The simulator's default portrait, which every new pilot shows.
+inline constexpr std::string_view DEFAULT_PILOT_PORTRAIT = "pilot_default.bmp";
 
 struct NewPilotBlock {
     int id = 0;
@@ -47,8 +51,38 @@ struct NewPilotBlock {
     std::string biography;  // may span several lines (CR LF)
 };
 // The 38 lines of a new pilot's block, its texts escaped; CFS3's starting
-// abilities and counters.
+// abilities and counters. A biography of several lines makes the background
+// element span them.
 std::vector<std::string> newPilotBlockLines(const NewPilotBlock& block);
+
+// Ids a new pilot may take: the pilot numbers the dossiers are looked for under.
+inline constexpr int MAX_PILOT_ID = 100;
+// A file with this many header lines takes no further pilot.
+inline constexpr int MAX_PILOT_BLOCKS = 100;
+
+// What the lines of CFS3's pilot file up to its closing line say about ids.
+struct PilotIdScan {
+    int markerLines = 0;   // lines with the id marker
+    std::vector<int> ids;  // their ids, in file order
+};
+PilotIdScan scanPilotIds(const std::vector<std::string>& lines);
+// The smallest id from 1 to MAX_PILOT_ID that no block holds; nothing when all are taken.
+std::optional<int> smallestFreePilotId(const PilotIdScan& scan);
+
+enum class AddOutcome {
+    Added,      // the block stands before the closing line
+    Refused,    // a hundred pilots, or no free id: the player has been told; the file is unchanged
+    FileError,  // the file could not be read or rewritten: the player has been told
+};
+struct AddResult {
+    AddOutcome outcome = AddOutcome::FileError;
+    int id = 0;  // the new pilot's number when added
+};
+
+// Adds the block of a new pilot (its id is chosen here) before the closing
+// line of CFS3's pilot file. GCFS3FileError is false after an add and true
+// after a refusal or a file error.
+AddResult AddUnlimitedPilot(AppContext& ctx, NewPilotBlock block);
 
 enum class RemoveOutcome {
     Removed,   // the block is gone; one empty line stands where it was

@@ -30,6 +30,8 @@ struct EnlistState {
     bool GSquadHistoryByRecord = false;
 
     AddPilotMembers QELAddPilotMembers;
+    // The CFS3 pilot figure drawn for the pilot being enlisted.
+    std::string GPilotModel;
 };
 
 } // namespace qel

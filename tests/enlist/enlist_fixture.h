@@ -84,6 +84,10 @@ public:
     }
     EnlistmentChoiceView* enlistmentScreen() override { return choice; }
     void UnloadPilotStats() override { calls.push_back("UnloadPilotStats"); }
+    void ShowNewPilotDossier(int pilotId) override {
+        calls.push_back("ShowNewPilotDossier " + std::to_string(pilotId));
+    }
+    void ChangeActivePilot() override { calls.push_back("ChangeActivePilot"); }
 
     std::set<std::string> missing;
     EnlistmentChoiceView* choice = nullptr;  // what the squadron history's Done writes into

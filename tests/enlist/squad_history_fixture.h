@@ -120,6 +120,8 @@ public:
     bool ShowSquadHistory() override { return true; }
     EnlistmentChoiceView* enlistmentScreen() override { return built ? this : nullptr; }
     void UnloadPilotStats() override {}
+    void ShowNewPilotDossier(int) override {}
+    void ChangeActivePilot() override {}
 
     void showSquadronChosen() override { calls.push_back("showSquadronChosen"); }
     void Rank() override { calls.push_back("Rank"); }

@@ -9,9 +9,12 @@ TEST(Cfs3PilotLines, FindHeadersValuesAndIdsByTheirTexts) {
     const std::string header10 = "<CFS3Pilot type=\"Unlimited\" id=\"10\" default=\"n\">";
     EXPECT_TRUE(isPilotHeader(header10, 10));
     EXPECT_FALSE(isPilotHeader(header10, 1));
-    EXPECT_EQ(idText(header10), "10");
-    EXPECT_EQ(idText("<CFS3Pilot type=\"Unlimited\" id=\"4\" slot=\"2\" default=\"n\">"), "4\" slot=\"2");
-    EXPECT_EQ(idText("<CFS3Pilot id=\"4\">"), std::nullopt);
+    EXPECT_EQ(idNumber(header10), 10);
+    // Other attributes before "default", or none, do not hide the id.
+    EXPECT_EQ(idNumber("<CFS3Pilot type=\"Unlimited\" id=\"4\" slot=\"2\" default=\"n\">"), 4);
+    EXPECT_EQ(idNumber("<CFS3Pilot id=\"4\">"), 4);
+    EXPECT_EQ(idNumber("<CFS3Pilot id=\"\" default=\"n\">"), std::nullopt);
+    EXPECT_EQ(idNumber("<CFS3Pilot type=\"Unlimited\">"), std::nullopt);
 
     EXPECT_TRUE(isValueLine("  <value name=\"numAirKills\" value=\"3\"/>", "numAirKills"));
     EXPECT_FALSE(isValueLine("<value name=\"numAirKillsTotal\" value=\"3\"/>", "numAirKills"));
@@ -80,6 +83,111 @@ TEST_F(RemovePilot, FailsOnAFileItCannotRewriteSoundly) {
     }
     std::filesystem::remove(dir.path() / "UserData/UnlimitedPilots.xml");
     EXPECT_EQ(RemoveUnlimitedPilot(t.context, 1), RemoveOutcome::Failed);
+}
+
+class AddPilot : public test::Cfs3FolderTest {
+protected:
+    // A file of blocks with the ids given.
+    std::vector<std::string> fileOf(const std::vector<int>& ids) {
+        std::vector<std::vector<std::string>> blocks;
+        for (int id : ids) blocks.push_back(test::pilotBlock(id));
+        return test::pilotFile(blocks);
+    }
+    static std::vector<int> range(int from, int to) {
+        std::vector<int> ids;
+        for (int id = from; id <= to; ++id) ids.push_back(id);
+        return ids;
+    }
+    NewPilotBlock newPilot{0, "Cecil", "Lewis", "56Sqn", "pilot_default.bmp", "RFC_Pilot1", "Britain", "Bio"};
+};
+
+TEST_F(AddPilot, TakesTheSmallestFreeIdAndStandsBeforeTheClosingLine) {
+    struct Case {
+        std::vector<int> ids;
+        int expected;
+    };
+    const Case cases[] = {{{1, 2, 10}, 3}, {range(2, 99), 1}, {range(1, 99), 100}, {{}, 1},
+                          // more blocks than a hundred, made outside the program
+                          {[] { auto ids = range(1, 50); for (int id = 52; id <= 102; ++id) ids.push_back(id); return ids; }(), 51}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ids.size());
+        auto lines = fileOf(c.ids);
+        lines.emplace_back("left over by an editor");
+        writePilots(lines);
+        t.state.GCFS3FileError = true;
+        const AddResult added = AddUnlimitedPilot(t.context, newPilot);
+        ASSERT_EQ(added.outcome, AddOutcome::Added);
+        EXPECT_EQ(added.id, c.expected);
+        EXPECT_FALSE(t.state.GCFS3FileError);
+        lines.pop_back();
+        NewPilotBlock expected = newPilot;
+        expected.id = c.expected;
+        auto block = newPilotBlockLines(expected);
+        lines.insert(lines.end() - 1, block.begin(), block.end());
+        EXPECT_EQ(pilots(), joinCrlf(lines));
+    }
+    EXPECT_TRUE(t.ui.calls.empty());
+}
+
+// The id is the digits after the marker: attributes after it do not hide a taken id.
+TEST_F(AddPilot, AnIdFollowedByOtherAttributesIsTaken) {
+    auto lines = fileOf({2});
+    lines.insert(lines.begin() + 2, "<CFS3Pilot type=\"Unlimited\" id=\"1\" slot=\"a\" default=\"n\">");
+    lines.insert(lines.begin() + 3, "</CFS3Pilot>");
+    writePilots(lines);
+    EXPECT_EQ(AddUnlimitedPilot(t.context, newPilot).id, 3);
+}
+
+TEST_F(AddPilot, AFullFileIsRefusedAndLeftAlone) {
+    struct Case {
+        std::vector<int> ids;
+        std::string kind;
+        std::string text;
+    };
+    const Case cases[] = {
+        {range(1, 100), "message", "One Hundred Pilots have been created - delete a Pilot Dossier first"},
+        {range(2, 101), "message", "One Hundred Pilots have been created - delete a Pilot Dossier first"},
+        // a hundred and one blocks holding every id a dossier can have
+        {range(1, 101), "messageBox", " Cannot Find unique ID - Pilot not added "},
+    };
+    for (const Case& c : cases) {
+        t.ui.calls.clear();
+        const auto lines = fileOf(c.ids);
+        writePilots(lines);
+        EXPECT_EQ(AddUnlimitedPilot(t.context, newPilot).outcome, AddOutcome::Refused);
+        EXPECT_TRUE(t.state.GCFS3FileError);
+        EXPECT_EQ(t.ui.texts(c.kind), std::vector<std::string>{c.text});
+        EXPECT_EQ(pilots(), joinCrlf(lines));
+    }
+}
+
+TEST_F(AddPilot, AFileItCannotRewriteSoundlyIsReportedAndLeftAlone) {
+    auto indentedClosing = fileOf({1});
+    indentedClosing.back() = "  </UnlimitedPilots>";
+    auto unclosed = fileOf({1});
+    unclosed.pop_back();
+    for (const auto& lines : {indentedClosing, unclosed}) {
+        t.ui.calls.clear();
+        writePilots(lines);
+        EXPECT_EQ(AddUnlimitedPilot(t.context, newPilot).outcome, AddOutcome::FileError);
+        EXPECT_TRUE(t.state.GCFS3FileError);
+        EXPECT_EQ(pilots(), joinCrlf(lines));
+        EXPECT_EQ(t.ui.texts("messageBox"),
+                  std::vector<std::string>{
+                      "UnlimitedPilot.xml file error - could not add pilot properly - try resetting CFS3 in workshops"});
+    }
+    std::filesystem::remove(dir.path() / "UserData/UnlimitedPilots.xml");
+    EXPECT_EQ(AddUnlimitedPilot(t.context, newPilot).outcome, AddOutcome::FileError);
+}
+
+// A biography typed on several lines makes the background element span them,
+// with the file's own line ends.
+TEST_F(AddPilot, ABiographyOfSeveralLinesIsWrittenWithCrLf) {
+    writePilots(fileOf({}));
+    newPilot.biography = "Born in London.\nLearnt to fly at Brooklands.";
+    ASSERT_EQ(AddUnlimitedPilot(t.context, newPilot).outcome, AddOutcome::Added);
+    EXPECT_NE(pilots().find("<background>Born in London.\r\nLearnt to fly at Brooklands.</background>\r\n"),
+              std::string::npos);
 }
 
 } // namespace

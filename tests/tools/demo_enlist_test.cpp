@@ -70,5 +70,54 @@ TEST_F(DemoEnlist, TheDemoPilotsRanksHaveALevel) {
     }
 }
 
+// A new user enlists a British and a German pilot on the demo install: each
+// gets the next free number, a CFS3 block, a roster and a dossier that loads.
+TEST_F(DemoEnlist, ABritishAndAGermanPilotCanBeEnlisted) {
+    std::filesystem::create_directories(dir.path() / "userdata");
+    std::filesystem::copy_file(QEL_DEMO_SOURCES "/userdata/UnlimitedPilots.xml",
+                               dir.path() / "userdata/UnlimitedPilots.xml");
+    t.state.GUserDataDir = dir.path().string() + "\\userdata";
+    t.random.script({0.12f, 0.83f, 0.47f, 0.29f, 0.66f, 0.05f, 0.91f, 0.38f, 0.74f, 0.57f, 0.21f});
+    struct Enlistment {
+        const char* nation;
+        const char* squadron;
+        const char* first;
+        const char* last;
+        int number;
+    };
+    for (const Enlistment& e : {Enlistment{"Britain", "56Sqn", "Cecil", "Lewis", 4},
+                                Enlistment{"Germany", "Jasta11", "Karl", "Allmenroeder", 5}}) {
+        SCOPED_TRACE(e.nation);
+        view.setText(C::NationsList, e.nation);
+        form.NationsList_Click();
+        t.state.GPlayerSquadron = e.squadron;
+        t.state.GSquadHistoryRecord = 1;
+        t.state.GDay = 1, t.state.GMonth = 5, t.state.GYear = 1917;
+        form.SquadronData();
+        form.Rank();
+        view.setText(C::CurrentSquadron, e.squadron);
+        view.setText(C::RankList, view.items(C::RankList).at(1));
+        form.RankList_Click();
+        view.setText(C::PlayerFirstName, e.first);
+        view.setText(C::PlayerLastName, e.last);
+        form.RefreshBiography();
+        neighbours.calls.clear();
+        form.AddPilot_Click();
+        EXPECT_TRUE(t.ui.texts("messageBox").empty());
+        EXPECT_TRUE(t.ui.pages.empty());
+        ASSERT_EQ(t.state.QELAddPilotMembers.NewPilotID, e.number);
+        EXPECT_EQ(neighbours.calls, (std::vector<std::string>{"ShowNewPilotDossier " + std::to_string(e.number),
+                                                               "ChangeActivePilot"}));
+        GetPilotDossier(t.context, e.number);
+        EXPECT_FALSE(t.state.GPilotUnavailable);
+        EXPECT_EQ(t.state.GPlayerNation, e.nation);
+        EXPECT_EQ(t.state.GPlayerLastName, e.last);
+        EXPECT_GE(t.state.GSquadronPilotsNum, 10);
+    }
+    const std::string cfs3 = dir.read("userdata/UnlimitedPilots.xml");
+    EXPECT_NE(cfs3.find("id=\"4\""), std::string::npos);
+    EXPECT_NE(cfs3.find("id=\"5\""), std::string::npos);
+}
+
 } // namespace
 } // namespace qel

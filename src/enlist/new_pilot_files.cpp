@@ -1,0 +1,63 @@
+#include "enlist/new_pilot_files.h"
+
+#include "enlist/squadron_roster.h"
+#include "pilots/pilot_dossier.h"
+#include "pilots/pilot_log.h"
+#include "pilots/pilot_paths.h"
+#include "platform/runtime_log.h"
+#include "platform/text_file.h"
+#include "platform/ui.h"
+#include "platform/win_path.h"
+#include "state/app_context.h"
+#include "state/shared_state.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace qel {
+
+namespace {
+
+std::string oneLine(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    }
+    return out;
+}
+
+void removeIfThere(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) WinPath::forceRemove(file);
+}
+
+} // namespace
+
+bool CreateDossierFiles(AppContext& ctx, int pilotId, std::string_view biography) {
+    SharedState& s = ctx.state;
+    const std::filesystem::path files[] = {dossierPath(s, pilotId), pilotLogPath(s, pilotId),
+                                           pilotClaimsPath(s, pilotId)};
+    auto fail = [&](const std::string& why) {
+        ctx.log.error("Pilot " + std::to_string(pilotId) + "'s files: " + why);
+        ctx.ui.messageBox("Error Creating Pilot Dossier File! ", BoxButtons::Ok, BoxIcon::Critical);
+        for (const auto& file : files) removeIfThere(file);
+        return false;
+    };
+    // The roster's own messages have been shown; a dossier without a roster
+    // would fly with another squadron's mates.
+    if (!GenerateSquadronRoster(ctx)) return fail("the squadron roster could not be generated");
+
+    const DossierLineBuffer dossier = newDossierLines(s, oneLine(biography), ctx.random);
+    const std::vector<std::string> contents[] = {dossierFileLines(dossier), newCountedFile(LOG_HEADER),
+                                                 newCountedFile(CLAIMS_HEADER)};
+    for (size_t i = 0; i < std::size(files); ++i) {
+        if (WriteResult written = writeTextLines(files[i], contents[i]); !written)
+            return fail(files[i].string() + " cannot be written (" + written.reason() + ")");
+    }
+    ctx.log.success("Pilot " + std::to_string(pilotId) + "'s dossier, flight log and claims created");
+    return true;
+}
+
+} // namespace qel
