@@ -51,6 +51,10 @@ bool PilotDossierNeighbours::OpenEnlistment() {
     return true;
 }
 
+void PilotDossierNeighbours::TimeAdvance() {
+    if (m_context.screens && m_context.briefing) m_context.screens->get<QELCampaignManager>().TimeAdvance();
+}
+
 bool PilotDossierNeighbours::notAvailable(std::string_view what) {
     m_context.ui.message(UnbuiltNeighbours::notAvailableText(what));
     return false;

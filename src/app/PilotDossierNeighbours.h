@@ -2,9 +2,9 @@
 // The pilot records' neighbours as this build has them: the war period and
 // the squadron data are the main menu's, the weather reset the weather
 // model's, the campaign office's settings, pointer and hiding the office's
-// own, the enlistment the enlistment screen's and the user selections'
-// multiplayer block the staging's; the time advance and the aircraft data
-// sheet are not built yet and say so.
+// own, the time advance the office's, the enlistment the enlistment
+// screen's and the user selections' multiplayer block the staging's; the
+// aircraft data sheet is not built yet and says so.
 
 #include "pilots/pilot_neighbours.h"
 
@@ -21,7 +21,7 @@ public:
     PilotDossierNeighbours(AppContext& context, MenuNeighbours& menu, WorkshopsService& workshops)
         : m_context(context), m_menu(menu), m_workshops(workshops) {}
 
-    void TimeAdvance() override { notAvailable("The campaign time advance is"); }
+    void TimeAdvance() override;
     void UpdateUISELMPSettings() override;
     void SetPeriod() override;
     void DataRefresh() override;

@@ -2,6 +2,7 @@
 // load is the start-up) and runs the event loop. Everything the program does
 // starts from here.
 
+#include "app/CampaignBriefingNeighbours.h"
 #include "app/CampaignMenuNeighbours.h"
 #include "app/PilotDossierNeighbours.h"
 #include "app/CampaignScreenNeighbours.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
     context.pilots = &pilots;
     qel::CampaignScreenNeighbours campaign(context, neighbours, workshops, pilots);
     context.campaign = &campaign;
+    qel::CampaignBriefingNeighbours briefing(context, workshops);
+    context.briefing = &briefing;
     qel::EnlistScreenNeighbours enlist(context);
     context.enlist = &enlist;
     ui.attach(context);

@@ -27,6 +27,15 @@ namespace qel {
 
 namespace {
 
+Qt::CursorShape officeCursor(OfficePointer pointer) {
+    switch (pointer) {
+    case OfficePointer::Hourglass: return Qt::WaitCursor;
+    case OfficePointer::Arrow: return Qt::ArrowCursor;
+    case OfficePointer::NoDrop: break;
+    }
+    return Qt::ForbiddenCursor;
+}
+
 // RGB(244, 239, 225): the squadron's status lines.
 const QColor STATUS_TEXT = fromBgr(0x00E1EFF4);
 const QColor HAND_DARK = fromBgr(0x00343434);
@@ -264,8 +273,14 @@ void QELCampaignManager::connectSignals() {
     on(OfficeLabel::ReplayMission, &CampaignOffice::ReplayMission_Click);
     on(OfficeLabel::Exits, &CampaignOffice::Exits_Click);
     on(OfficeLabel::GoDutyRoom, &CampaignOffice::GoDutyRoom_Click);
-    // GoMission, GoMapRoom, FlyLast, NextMission and News lead to the
-    // briefing, the time advance and the newspaper.
+    auto onSequence = [this](OfficeLabel which, void (QELCampaignManager::*handler)()) {
+        connect(m_labels[which], &LabelButton::clicked, this, [this, handler] { (this->*handler)(); });
+    };
+    onSequence(OfficeLabel::GoMission, &QELCampaignManager::GoMission_Click);
+    onSequence(OfficeLabel::NextMission, &QELCampaignManager::NextMission_Click);
+    onSequence(OfficeLabel::GoMapRoom, &QELCampaignManager::GoMapRoom_Click);
+    onSequence(OfficeLabel::FlyLast, &QELCampaignManager::FlyLast_Click);
+    // News leads to the newspaper.
     connect(AircraftName, &LabelButton::clicked, this, [this] { m_office.AircraftStats_Click(); });
     connect(Picture1, &LabelButton::clicked, this, [this] { m_office.Picture1_Click(); });
     connect(tmrSec2, &QTimer::timeout, this, [this] { m_office.clock().tmrSec2_Timer(); });
@@ -351,8 +366,50 @@ void QELCampaignManager::applyLayout(const OfficeLayout& layout) {
     centreOnScreen(*this);
 }
 
-void QELCampaignManager::setPointer(OfficePointer pointer) {
-    setCursor(pointer == OfficePointer::Hourglass ? Qt::WaitCursor : Qt::ForbiddenCursor);
+void QELCampaignManager::setPointer(OfficePointer pointer) { setCursor(officeCursor(pointer)); }
+
+BriefingSequence QELCampaignManager::briefingSequence() {
+    return BriefingSequence(m_context, *this, *this, m_office, *m_context.campaign, *m_context.briefing, m_brief);
+}
+
+void QELCampaignManager::GoMission_Click() {
+    if (m_context.briefing) briefingSequence().GoMission_Click();
+}
+
+void QELCampaignManager::NextMission_Click() {
+    if (m_context.briefing) briefingSequence().NextMission_Click();
+}
+
+void QELCampaignManager::GoMapRoom_Click() {
+    if (m_context.briefing) briefingSequence().GoMapRoom_Click();
+}
+
+void QELCampaignManager::FlyLast_Click() {
+    if (m_context.briefing) briefingSequence().FlyLast_Click();
+}
+
+TimeAdvanceEnd QELCampaignManager::TimeAdvance() {
+    if (!m_context.briefing) return TimeAdvanceEnd::Error;
+    return briefingSequence().TimeAdvance();
+}
+
+void QELCampaignManager::setCurtainVisible(bool visible) {
+    Picture2->setGeometry(rect());
+    Picture2->setVisible(visible);
+    if (visible) Picture2->raise();
+}
+
+void QELCampaignManager::setGoMissionPointer(OfficePointer pointer) {
+    m_labels.at(OfficeLabel::GoMission)->setCursor(officeCursor(pointer));
+}
+
+bool QELCampaignManager::isClockRunning() const { return tmrSec2->isActive(); }
+
+void QELCampaignManager::setClockRunning(bool running) {
+    if (running)
+        tmrSec2->start();
+    else
+        tmrSec2->stop();
 }
 
 void QELCampaignManager::setPicture1Visible(bool visible) {

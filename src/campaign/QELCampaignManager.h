@@ -7,6 +7,8 @@
 #include "campaign/data_refresh.h"
 #include "campaign/office_refresh.h"
 #include "campaign/office_view.h"
+#include "campaign/briefing_sequence.h"
+#include "data/mission_brief_state.h"
 
 #include <QWidget>
 
@@ -25,7 +27,7 @@ class ClockHandsOverlay;
 class LabelButton;
 class PictureBox;
 
-class QELCampaignManager : public QWidget, public OfficeView, public RefreshView {
+class QELCampaignManager : public QWidget, public OfficeView, public RefreshView, public BriefingView {
     Q_OBJECT
 public:
     explicit QELCampaignManager(AppContext& context);
@@ -43,6 +45,15 @@ public:
     void GoDutyRoom_Click() { m_office.GoDutyRoom_Click(); }
     // Reloads the squadron's data for the date into the office.
     RefreshOutcome DataRefresh();
+    // The road into the briefing room and the buttons that move the campaign on.
+    void GoMission_Click();
+    void NextMission_Click();
+    void GoMapRoom_Click();
+    void FlyLast_Click();
+    // Also run by the dossier save after a flight.
+    TimeAdvanceEnd TimeAdvance();
+    // The mission being set up, with the squadron's next posting.
+    MissionBriefState& brief() { return m_brief; }
     // Draws a new duty roster and shows it; false when the draw failed.
     bool DutyRoster();
     // Shows the last duty roster again.
@@ -68,6 +79,12 @@ public:
     bool showDayNight(const std::filesystem::path& picture) override;
     void drawHands(const ClockHands& hands) override;
     void showDutyRoom() override;
+
+    // BriefingView
+    void setCurtainVisible(bool visible) override;
+    void setGoMissionPointer(OfficePointer pointer) override;
+    bool isClockRunning() const override;
+    void setClockRunning(bool running) override;
     void showMainMenu() override;
     void unloadInformationPage() override;
     void unloadOffice() override;
@@ -129,6 +146,8 @@ private:
     void createLists();
     void createLabels();
     void connectSignals();
+    // Built for each click: its neighbours are set by main() after the office exists.
+    BriefingSequence briefingSequence();
     void loadDesignPictures();
 
     AppContext& m_context;
@@ -136,6 +155,7 @@ private:
     OfficeRefreshState m_refreshState;
     std::map<OfficeLabel, LabelButton*> m_labels;
     std::filesystem::path m_dayNightShown;
+    MissionBriefState m_brief;
 };
 
 } // namespace qel

@@ -12,8 +12,8 @@
 namespace qel {
 
 // While a handler works the pointer is the hourglass; afterwards it becomes
-// the no-drop shape, not the default arrow.
-enum class OfficePointer { Hourglass, NoDrop };
+// the no-drop shape, not the default arrow, except where a handler sets the arrow.
+enum class OfficePointer { Hourglass, NoDrop, Arrow };
 
 class OfficeView {
 public:

@@ -18,6 +18,7 @@ class Screens;
 class InstanceLock;
 class MenuNeighbours;
 class CampaignNeighbours;
+class BriefingNeighbours;
 class EnlistNeighbours;
 class PilotNeighbours;
 class WorkshopsService;
@@ -42,6 +43,9 @@ struct AppContext {
     // What the campaign office reaches in the other parts; set by main()
     // before the office is first loaded.
     CampaignNeighbours* campaign = nullptr;
+    // What the office's road into the briefing room and its time advance
+    // reach; set by main() like `campaign`.
+    BriefingNeighbours* briefing = nullptr;
     // What the enlistment reaches in the other parts; set by main() before
     // the enlistment screen is first loaded.
     EnlistNeighbours* enlist = nullptr;

@@ -3,6 +3,7 @@
 // subsystem that writes it, so that work on one subsystem does not touch the
 // others; together they are still one struct with flat, documented names.
 
+#include "state/briefing_state.h"
 #include "state/campaign_state.h"
 #include "state/data_state.h"
 #include "state/display_state.h"
@@ -50,6 +51,7 @@ struct SharedState : ShellState,
                      WeatherState,
                      StagingState,
                      EnlistState,
-                     MissionGenState {};
+                     MissionGenState,
+                     BriefingState {};
 
 } // namespace qel

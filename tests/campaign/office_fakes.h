@@ -27,7 +27,9 @@ public:
         layout = l;
     }
     void setPointer(OfficePointer p) override {
-        note(p == OfficePointer::Hourglass ? "pointer hourglass" : "pointer no-drop");
+        note(p == OfficePointer::Hourglass ? "pointer hourglass"
+             : p == OfficePointer::Arrow   ? "pointer arrow"
+                                           : "pointer no-drop");
         pointer = p;
     }
     void setPicture1Visible(bool v) override { note(v ? "Picture1 shown" : "Picture1 hidden"); }

@@ -1,0 +1,61 @@
+#include "CampaignBriefingNeighbours.h"
+
+#include "app/unbuilt_neighbours.h"
+#include "campaign/QELCampaignManager.h"
+#include "campaign/campaign_neighbours.h"
+#include "campaign/squadron_check.h"
+#include "data/sector_squadrons.h"
+#include "platform/runtime_log.h"
+#include "platform/ui.h"
+#include "shell/QELMissionDebrief.h"
+#include "staging/config_overrides.h"
+#include "staging/flight_selection.h"
+#include "state/Screens.h"
+#include "state/app_context.h"
+#include "state/shared_state.h"
+#include "weather/workshops_service.h"
+
+namespace qel {
+
+bool CampaignBriefingNeighbours::notAvailable(std::string_view what) {
+    m_context.ui.message(UnbuiltNeighbours::notAvailableText(what));
+    return false;
+}
+
+void CampaignBriefingNeighbours::unloadInformationPage() {
+    if (m_context.screens) m_context.screens->unload<QELMissionDebrief>();
+}
+
+bool CampaignBriefingNeighbours::SetPeriod() { return m_context.campaign && m_context.campaign->SetPeriod(); }
+
+RefreshOutcome CampaignBriefingNeighbours::DataRefresh() {
+    if (!m_context.screens) return RefreshOutcome::DataError;
+    return m_context.screens->get<QELCampaignManager>().DataRefresh();
+}
+
+bool CampaignBriefingNeighbours::DutyRoster() {
+    return m_context.screens && m_context.screens->get<QELCampaignManager>().DutyRoster();
+}
+
+void CampaignBriefingNeighbours::SquadronCheck() {
+    if (m_context.screens) qel::SquadronCheck(m_context, m_context.screens->get<QELCampaignManager>().brief());
+}
+
+void CampaignBriefingNeighbours::ResolveFriendlyFighters() { qel::ResolveFriendlyFighters(m_context); }
+void CampaignBriefingNeighbours::ResolveFriendlyBombers() { qel::ResolveFriendlyBombers(m_context); }
+void CampaignBriefingNeighbours::ResolveEnemyFighters() { qel::ResolveEnemyFighters(m_context); }
+void CampaignBriefingNeighbours::ResolveEnemyBombers() { qel::ResolveEnemyBombers(m_context); }
+
+void CampaignBriefingNeighbours::BriefingBack_Click() {
+    // What the briefing's "Back" does for the office until the briefing screen exists.
+    m_context.log.write("--Briefing: Exiting");
+    DataRefresh();
+    m_context.state.GInBriefing = false;
+}
+
+void CampaignBriefingNeighbours::WeatherGen() { m_workshops.weather.WeatherGen(); }
+void CampaignBriefingNeighbours::WeatherRead() { m_workshops.historicalWeather.WeatherRead(); }
+void CampaignBriefingNeighbours::Set_Seasons() { qel::Set_Seasons(m_context, m_staging); }
+void CampaignBriefingNeighbours::SetupConfigOverridesSettings() { qel::SetupConfigOverridesSettings(m_context); }
+
+} // namespace qel

@@ -1,0 +1,60 @@
+#pragma once
+// The briefing sequence's neighbours as this build has them: the posting
+// check, the squadron resolvers, the weather, the flight's staging and the
+// office's own refresh and roster are real; the mission generator stands
+// aside without failing, so that the sequence reaches its end, where the
+// briefing room, the intelligence room and the flight launch are not built
+// yet and say so.
+
+#include "campaign/briefing_sequence.h"
+#include "app/unbuilt_staging_neighbours.h"
+
+#include <string_view>
+
+namespace qel {
+
+struct AppContext;
+class WorkshopsService;
+
+class CampaignBriefingNeighbours : public BriefingNeighbours {
+public:
+    CampaignBriefingNeighbours(AppContext& context, WorkshopsService& workshops)
+        : m_context(context), m_workshops(workshops), m_staging(context) {}
+
+    void unloadInformationPage() override;
+    bool SetPeriod() override;
+    RefreshOutcome DataRefresh() override;
+    bool DutyRoster() override;
+    // The briefing screen is not built: nothing shows the date.
+    void showBriefingDate(std::string_view, std::string_view) override {}
+
+    void SquadronCheck() override;
+    void UnloadClaimForm() override {}
+    void GoCFS3_Click() override { notAvailable("The flight launch is"); }
+    void SetupFlights() override {}
+    void CreateMissionFile() override {}
+    void ResolveFriendlyFighters() override;
+    void ResolveFriendlyBombers() override;
+    void ResolveEnemyFighters() override;
+    void ResolveEnemyBombers() override;
+    void DrawPlayerCourse() override {}
+    bool ShowBriefing() override { return notAvailable("The briefing room is"); }
+    void BriefingBack_Click() override;
+    void WeatherGen() override;
+    void WeatherRead() override;
+    void Set_Seasons() override;
+    void SetupConfigOverridesSettings() override;
+    void ShowIntelRoom() override { notAvailable("The intelligence room is"); }
+    void CheckNews() override {}
+    bool NewsAvailable() override { return false; }
+    void DisplayNews() override {}
+
+private:
+    bool notAvailable(std::string_view what);
+
+    AppContext& m_context;
+    WorkshopsService& m_workshops;
+    UnbuiltStagingNeighbours m_staging;
+};
+
+} // namespace qel
