@@ -58,4 +58,14 @@ void CampaignBriefingNeighbours::WeatherRead() { m_workshops.historicalWeather.W
 void CampaignBriefingNeighbours::Set_Seasons() { qel::Set_Seasons(m_context, m_staging); }
 void CampaignBriefingNeighbours::SetupConfigOverridesSettings() { qel::SetupConfigOverridesSettings(m_context); }
 
+void CampaignBriefingNeighbours::CheckNews() {
+    if (m_context.screens) m_context.screens->get<QELCampaignManager>().CheckNews();
+}
+
+bool CampaignBriefingNeighbours::NewsAvailable() { return m_context.state.GNewsAvailable; }
+
+void CampaignBriefingNeighbours::DisplayNews() {
+    if (m_context.screens) m_context.screens->get<QELCampaignManager>().DisplayNews();
+}
+
 } // namespace qel

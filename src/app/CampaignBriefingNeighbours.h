@@ -45,9 +45,10 @@ public:
     void Set_Seasons() override;
     void SetupConfigOverridesSettings() override;
     void ShowIntelRoom() override { notAvailable("The intelligence room is"); }
-    void CheckNews() override {}
-    bool NewsAvailable() override { return false; }
-    void DisplayNews() override {}
+    // The office's news check and newspaper.
+    void CheckNews() override;
+    bool NewsAvailable() override;
+    void DisplayNews() override;
 
 private:
     bool notAvailable(std::string_view what);

@@ -78,4 +78,9 @@ bool CampaignMenuNeighbours::DutyRoster() {
     return drawn && !m_context.state.GCraftInvalid;
 }
 
+bool CampaignMenuNeighbours::CampaignOffice_Form_Preload() {
+    if (!m_context.screens) return false;
+    return m_context.screens->get<QELCampaignManager>().Form_Preload() == EntryEnd::OfficeShown;
+}
+
 } // namespace qel

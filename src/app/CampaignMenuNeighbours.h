@@ -1,9 +1,9 @@
 #pragma once
 // The main menu's neighbours with the campaign office, the Pilot Dossiers
 // screen and the Workshops screen in the build: the start-up loads the
-// office and the Workshops unseen, the data refresh and the duty roster are
-// the office's, "Pilot Dossiers" opens the dossiers and "Workshops" shows
-// its screen; every other part is as UnbuiltNeighbours has it.
+// office and the Workshops unseen, the data refresh, the duty roster and the
+// entry are the office's, "Pilot Dossiers" opens the dossiers and
+// "Workshops" shows its screen; every other part is as UnbuiltNeighbours has it.
 
 #include "app/unbuilt_neighbours.h"
 
@@ -28,6 +28,8 @@ public:
     // False also when the refresh before it left an aircraft invalid: the
     // campaign must not open on a squadron it cannot fly.
     bool DutyRoster() override;
+    // The office's entry; true when it left the office up for the player.
+    bool CampaignOffice_Form_Preload() override;
     bool OpenPilotDossiers() override;
 
 private:

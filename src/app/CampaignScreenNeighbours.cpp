@@ -1,5 +1,6 @@
 #include "CampaignScreenNeighbours.h"
 
+#include "campaign/QELNews.h"
 #include "pilots/QELPilotStats.h"
 #include "state/Screens.h"
 #include "state/app_context.h"
@@ -15,6 +16,10 @@ void CampaignScreenNeighbours::OpenPilotDossier(int pilotId) {
     dossiers.PilotStatsMode(mode);
     dossiers.PilotDossierCurrent(pilotId);
     dossiers.showScreen();
+}
+
+void CampaignScreenNeighbours::UnloadNews() {
+    if (m_context.screens) m_context.screens->unload<QELNews>();
 }
 
 } // namespace qel

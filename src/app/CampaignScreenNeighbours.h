@@ -1,7 +1,8 @@
 #pragma once
-// The campaign office's neighbours with the Pilot Dossiers screen in the
-// build: the office and the Duty Room open the active pilot's dossier on it;
-// every other part is as UnbuiltCampaignNeighbours has it.
+// The campaign office's neighbours with the Pilot Dossiers screen and the
+// newspaper in the build: the office and the Duty Room open the active
+// pilot's dossier on it, and the office's exits unload the newspaper; every
+// other part is as UnbuiltCampaignNeighbours has it.
 
 #include "app/unbuilt_campaign_neighbours.h"
 
@@ -14,6 +15,7 @@ public:
         : UnbuiltCampaignNeighbours(context, menu, workshops, pilots), m_context(context) {}
 
     void OpenPilotDossier(int pilotId) override;
+    void UnloadNews() override;
 
 private:
     AppContext& m_context;

@@ -90,10 +90,13 @@ private:
 QELCampaignManager::QELCampaignManager(AppContext& context)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       m_context(context),
-      m_office(context, *this, *context.campaign) {
+      m_office(context, *this, *context.campaign),
+      m_news(context, *this, *this, m_refreshState.nations),
+      m_entry(context, *this, *this, m_office, m_news) {
     setObjectName(QStringLiteral("QELCampaignManager"));
     setWindowTitle(QStringLiteral("Campaign Manager"));
     createLayout();
+    createEntryControls();
     connectSignals();
 }
 
@@ -280,7 +283,6 @@ void QELCampaignManager::connectSignals() {
     onSequence(OfficeLabel::NextMission, &QELCampaignManager::NextMission_Click);
     onSequence(OfficeLabel::GoMapRoom, &QELCampaignManager::GoMapRoom_Click);
     onSequence(OfficeLabel::FlyLast, &QELCampaignManager::FlyLast_Click);
-    // News leads to the newspaper.
     connect(AircraftName, &LabelButton::clicked, this, [this] { m_office.AircraftStats_Click(); });
     connect(Picture1, &LabelButton::clicked, this, [this] { m_office.Picture1_Click(); });
     connect(tmrSec2, &QTimer::timeout, this, [this] { m_office.clock().tmrSec2_Timer(); });

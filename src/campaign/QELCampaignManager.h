@@ -3,8 +3,10 @@
 // shows; its load, buttons, hover family and clock are logic
 // (campaign_office.h, office_clock.h) driving it through OfficeView.
 
+#include "campaign/campaign_news.h"
 #include "campaign/campaign_office.h"
 #include "campaign/data_refresh.h"
+#include "campaign/office_entry.h"
 #include "campaign/office_refresh.h"
 #include "campaign/office_view.h"
 #include "campaign/briefing_sequence.h"
@@ -26,8 +28,14 @@ struct AppContext;
 class ClockHandsOverlay;
 class LabelButton;
 class PictureBox;
+class QtVideoPlayer;
 
-class QELCampaignManager : public QWidget, public OfficeView, public RefreshView, public BriefingView {
+class QELCampaignManager : public QWidget,
+                           public OfficeView,
+                           public RefreshView,
+                           public BriefingView,
+                           public OfficeEntryView,
+                           public NewsPageHost {
     Q_OBJECT
 public:
     explicit QELCampaignManager(AppContext& context);
@@ -61,6 +69,14 @@ public:
     // The optional-skin list, refilled by the data refresh, and the pick in it.
     void FillPlayerSkinList();
     void PlayerSkinList_Click();
+
+    // The entry every caller that brings the player into the office runs.
+    EntryEnd Form_Preload() { return m_entry.Form_Preload(); }
+    // Today's news and the newspaper (QELNews).
+    void CheckNews() { m_news.CheckNews(); }
+    void DisplayNews() { m_news.DisplayNews(); }
+    void News_Click() { m_news.News_Click(); }
+    const CampaignNews& news() const { return m_news.news(); }
 
     LabelButton* label(OfficeLabel which) const { return m_labels.at(which); }
     const ClockHands& hands() const;
@@ -106,6 +122,17 @@ public:
     bool showSquadronEmblem(const std::filesystem::path& picture) override;
     void showPlayerSkinList(const SkinListContents& list) override;
 
+    // OfficeEntryView (the curtain is BriefingView's too)
+    void setDeadMsgVisible(bool visible) override;
+    void setOfficeVisible(bool visible) override;
+    VideoPlayer& player() override;
+    void setPlayerVisible(bool visible) override;
+    void putPlayerAway() override;
+
+    // NewsPageHost
+    void showNewsPage(const CampaignNews& news) override;
+    void reloadNewsPage() override;
+
     QWidget* Picture2 = nullptr;        // black curtain while the entry and the briefing work
     LabelButton* Picture1 = nullptr;    // black backdrop of the videos
     LabelButton* DeadMsg = nullptr;
@@ -136,6 +163,7 @@ public:
     PictureBox* Image5 = nullptr;
     PictureBox* Image3 = nullptr;
     ClockHandsOverlay* Hands = nullptr;  // LineHour, LineMinute, LineSecond
+    QtVideoPlayer* WindowsMediaPlayer1 = nullptr;  // the campaign film over Picture1
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -149,10 +177,14 @@ private:
     // Built for each click: its neighbours are set by main() after the office exists.
     BriefingSequence briefingSequence();
     void loadDesignPictures();
+    // The film player and the newspaper label's click.
+    void createEntryControls();
 
     AppContext& m_context;
     CampaignOffice m_office;
     OfficeRefreshState m_refreshState;
+    OfficeNews m_news;
+    OfficeEntry m_entry;
     std::map<OfficeLabel, LabelButton*> m_labels;
     std::filesystem::path m_dayNightShown;
     MissionBriefState m_brief;

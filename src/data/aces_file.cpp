@@ -24,6 +24,7 @@ constexpr size_t ACE_DEATH_DAY = 7;  // then month and year
 constexpr size_t ACE_MACHINE_FILE = 11;
 constexpr size_t ACE_VICTORIES = 12;
 constexpr size_t ACE_RANK = 17;
+constexpr size_t ACE_PHOTO = 18;
 constexpr int ACE_RECORD_LINES = 18;  // a record must reach the rank line before its "EOR"
 
 // Lines of a machine-history record.
@@ -50,6 +51,7 @@ AceRecord aceRecord(const std::vector<std::string>& lines, size_t first, int lin
     ace.machineFile = line(ACE_MACHINE_FILE);
     ace.victories = vb::CInt(line(ACE_VICTORIES)).value_or(0);
     ace.rank = line(ACE_RANK);
+    ace.photo = line(ACE_PHOTO);
     ace.lastLine = line(static_cast<size_t>(linesPerRecord));
     return ace;
 }

@@ -4,7 +4,7 @@
 //   1 key (matched exactly)   2 first name   3 last name
 //   7/8/9 day, month, year of death, or "xx" on line 7 when he did not die in the war
 //   10 browser file   11 machine-history file   12 victories   17 rank
-//   18 photo   19 biography   ...   last "EOR"
+//   18 photo ("xx.bmp" for none)   19 biography   ...   last "EOR"
 // An ace is dead from the day of his death on, that day included.
 //
 // The machine history of an ace ("Aces\" + line 11) is a plain record file in
@@ -39,6 +39,7 @@ struct AceRecord {
     std::string machineFile;            // line 11, below "Aces\"
     int victories = 0;                  // line 12; 0 when it is not a whole number
     std::string rank;                   // line 17
+    std::string photo;                  // line 18: a file in "Aces\", "xx.bmp" for none
     std::string lastLine;               // line L, "EOR" in a sound record; checked where a reader walks it
 };
 

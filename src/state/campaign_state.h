@@ -25,6 +25,16 @@ struct CampaignState {
     // A generated mission waits in the briefing room; one accepted there waits to be flown.
     bool GMissionPending = false;
     bool GMissionReadyToFly = false;
+    // Set by the briefing's "Fly Later" and "Go to Field!": the office's next
+    // entry skips its film and status page once and clears it.
+    bool GBriefingReturn = false;
+
+    // Today's news, gathered by the office's news check.
+    bool GNewsAvailable = false;    // an ace died today or the year's news file has an item dated today
+    bool GNewsShown = false;        // the newspaper opened by itself since the last news check
+    std::string GNewsTopLine;       // the paper's top line; kept as it was on a day without news
+    std::string GNewsPicture;       // file in "News\Pictures\" of today's dated item, "" for none
+    std::string GAceDeathPicture;   // file in "Aces\" of the ace who died today, "" for none
     // The office's test run repeats briefings and time advances without
     // flying; the staging then leaves CFS3's files alone.
     bool GCheckRunActive = false;

@@ -8,9 +8,11 @@
 #include "app/unbuilt_campaign_neighbours.h"
 #include "state/Screens.h"
 #include "support/qt_screen_test.h"
+#include "support/temp_dir.h"
 #include "support/test_context.h"
 #include "weather/workshops_service.h"
 
+#include <QImage>
 
 namespace qel {
 namespace {
@@ -30,6 +32,34 @@ TEST_F(CampaignMenuNeighboursTest, TheMenusStartUpLoadsTheOfficeUnseen) {
     menu.LoadCampaignOffice();
     ASSERT_TRUE(screens.isLoaded<QELCampaignManager>());
     EXPECT_FALSE(screens.find<QELCampaignManager>()->isVisible());
+    screens.unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(CampaignMenuNeighboursTest, TheCampaignEntryAnswersWhetherTheOfficeIsUp) {
+    test::TestContext t;
+    Screens screens(t.context);
+    t.context.screens = &screens;
+    WorkshopsService workshops(t.context);
+    CampaignMenuNeighbours menu(t.context, workshops);
+    PilotDossierNeighbours pilots(t.context, menu, workshops);
+    UnbuiltCampaignNeighbours office(t.context, menu, workshops, pilots);
+    t.context.campaign = &office;
+    // The clock's first tick needs its day and night pictures.
+    test::TempDir dir;
+    t.state.GCampaignDataDir = dir.path().string() + "\\";
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    for (const char* name : {"ScratchPad/Day.bmp", "ScratchPad/Night.bmp"})
+        picture.save(QString::fromStdString(dir.write(name, "").string()), "BMP");
+
+    // No active pilot: the office stays unseen.
+    EXPECT_FALSE(menu.CampaignOffice_Form_Preload());
+    EXPECT_FALSE(screens.find<QELCampaignManager>()->isVisible());
+
+    t.state.GPlayerSquadron = "56Sqn";
+    EXPECT_TRUE(menu.CampaignOffice_Form_Preload());
+    EXPECT_TRUE(screens.find<QELCampaignManager>()->isVisible());
     screens.unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -8,6 +8,7 @@
 // OUTPUT/registry.ini               the registry values that point the program there
 // OUTPUT/settings.ini               the settings the installer leaves (only when absent)
 // OUTPUT/.../CampaignData/Videos, CamVids   the films, drawn and encoded here
+// OUTPUT/.../CampaignData/News, Aces         the newspaper's pictures and the aces' photos, drawn here
 // The files listed in DEMO_SOURCES/enciphered.txt are enciphered after the copy.
 // Files a user made in an earlier demo run (pilots, settings) are left alone.
 
@@ -17,6 +18,7 @@
 #include "demo_films.h"
 #include "demo_kill_histories.h"
 #include "demo_maps.h"
+#include "demo_news.h"
 #include "demo_office.h"
 #include "demo_workshops.h"
 #include "demo_pilot_pictures.h"
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writePilotPictures(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeKillHistories(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoFilms(data, error); }},
+             Step{[](const fs::path& data, std::string& error) { return qel::demo::writeNewsPictures(data, error); }},
          }) {
         std::string error;
         int written = step.run(campaignData, error);
