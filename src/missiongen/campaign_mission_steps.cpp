@@ -24,12 +24,15 @@ public:
 } // namespace
 
 CampaignMissionSteps::CampaignMissionSteps(AppContext& ctx, MissionBriefState& brief,
-                                           MissionGeneratorState& generator, MissionNeighbours& neighbours)
-    : m_ctx(ctx), m_brief(brief), m_generator(generator), m_neighbours(neighbours) {}
+                                           MissionGeneratorState& generator, MissionNeighbours& neighbours,
+                                           char decimalSeparator)
+    : m_ctx(ctx), m_brief(brief), m_generator(generator), m_neighbours(neighbours),
+      m_route(ctx, brief, generator, decimalSeparator) {}
 
 void CampaignMissionSteps::ChooseMissionType() { qel::ChooseMissionType(m_ctx, m_brief); }
 void CampaignMissionSteps::ChooseTarget() { qel::ChooseTarget(m_ctx, m_brief); }
 void CampaignMissionSteps::AppendFrontLines() { qel::AppendFrontLines(m_ctx, m_brief); }
+RouteResult CampaignMissionSteps::PlanRoute() { return m_route.PlanRoute(); }
 
 void CampaignMissionSteps::BuildPlayerFlight() {
     NoEscortPartner partner;

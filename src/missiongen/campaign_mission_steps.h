@@ -3,6 +3,7 @@
 // builders as far as they are built, and the neighbours for the rest.
 
 #include "missiongen/mission_steps.h"
+#include "missiongen/route_plan.h"
 
 namespace qel {
 
@@ -13,17 +14,18 @@ class MissionNeighbours;
 
 class CampaignMissionSteps : public MissionSteps {
 public:
+    // `decimalSeparator`: the user's regional one (userDecimalSeparator()).
     CampaignMissionSteps(AppContext& ctx, MissionBriefState& brief, MissionGeneratorState& generator,
-                         MissionNeighbours& neighbours);
+                         MissionNeighbours& neighbours, char decimalSeparator);
 
     void ChooseMissionType() override;
     void ChooseTarget() override;
     void AppendFrontLines() override;
 
-    // Not built yet: route planning and the other friendly flights add
-    // nothing, and the other friendly builders find no squadron, so their
-    // loops end. The player flies without escort partner.
-    void PlanRoute() override {}
+    RouteResult PlanRoute() override;
+    // The player flies without escort partner. Not built yet: the other
+    // friendly flights add nothing, and their builders find no squadron, so
+    // their loops end.
     void BuildPlayerFlight() override;
     void BuildFriendlyAceFlight() override {}
     void BuildOtherFriendlyFighterFlight() override;
@@ -42,6 +44,7 @@ private:
     MissionBriefState& m_brief;
     MissionGeneratorState& m_generator;
     MissionNeighbours& m_neighbours;
+    RoutePlanner m_route;
 };
 
 } // namespace qel

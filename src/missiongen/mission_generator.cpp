@@ -51,25 +51,39 @@ void MissionGenerator::yield() { m_ctx.clock.processEvents(); }
 
 bool MissionGenerator::SetupFlights() {
     SharedState& s = m_ctx.state;
-    for (int round = 1;; ++round) {
-        m_steps.ChooseMissionType();
-        FillDutyRoster();
-        m_steps.ChooseTarget();
-        if (!m_brief.NoTargetFound) break;
-        if (round >= MAX_TARGET_ROUNDS) {
-            // Failing here, rather than returning as if all were well, stops
-            // the caller before it builds a mission without a target.
-            m_ctx.ui.messageBox(NO_TARGET_MESSAGE, BoxButtons::Ok);
-            s.GMissionCreationError = true;
-            m_steps.UnloadBriefing();
-            return false;
-        }
+    // Every build may choose again as often as the limit allows, whatever
+    // ended the build before it.
+    m_generator.TooFarCount = 0;
+    for (;;) {
+        if (!chooseMissionWithTarget()) return false;
+        const RouteResult route = m_steps.PlanRoute();
+        // A target too far away: another round of type, roster and target,
+        // until route planning gives up.
+        if (route == RouteResult::TooFar) continue;
+        if (route != RouteResult::Planned) return false;
+        break;
     }
-    m_steps.PlanRoute();
     m_steps.HomeFieldMapPosition();
     fillRouteBoxes();
     s.GFlightSetup = true;
     return true;
+}
+
+bool MissionGenerator::chooseMissionWithTarget() {
+    for (int round = 1;; ++round) {
+        m_steps.ChooseMissionType();
+        FillDutyRoster();
+        m_steps.ChooseTarget();
+        if (!m_brief.NoTargetFound) return true;
+        if (round >= MAX_TARGET_ROUNDS) {
+            // Failing here, rather than returning as if all were well, stops
+            // the caller before it builds a mission without a target.
+            m_ctx.ui.messageBox(NO_TARGET_MESSAGE, BoxButtons::Ok);
+            m_ctx.state.GMissionCreationError = true;
+            m_steps.UnloadBriefing();
+            return false;
+        }
+    }
 }
 
 void MissionGenerator::FillDutyRoster() {

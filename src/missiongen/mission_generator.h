@@ -28,9 +28,11 @@ public:
     MissionGenerator(AppContext& ctx, MissionBriefState& brief, MissionGeneratorState& generator,
                      MissionSteps& steps, char decimalSeparator);
 
-    // False, with "Fatal error cannot find any target" shown and
-    // GMissionCreationError set, when 101 rounds found no target: the caller
-    // stops there. True sets GFlightSetup.
+    // False, with the failure shown and GMissionCreationError set, when 101
+    // rounds found no target ("Fatal error cannot find any target"), when
+    // route planning met a position it cannot read, or when it found only
+    // far targets through all its regenerations: the caller stops there.
+    // True sets GFlightSetup.
     bool SetupFlights();
     // Builds MissionText and MissionLog afresh. A failing step sets
     // GMissionCreationError and the build goes on; the callers test the flag.
@@ -44,6 +46,9 @@ public:
     static double flightFactor(int weatherAirFactor, int airActivity);
 
 private:
+    // Rounds of type, duty roster and target until a target is found; false
+    // (reported) after MAX_TARGET_ROUNDS without one.
+    bool chooseMissionWithTarget();
     void buildMission();
     void fillRouteBoxes();
     void prompt(std::string_view text);

@@ -51,12 +51,31 @@ struct MissionGeneratorState {
     double PatrolHalfWidth = 0;
     double PatrolHalfHeight = 0;
 
-    // The route's first waypoint on the way out.
+    // The route of the mission, planned once its target is chosen. A point
+    // the mission needs not (a loop point without loop legs, every point of
+    // a mission without target) keeps what an earlier mission left.
+    // The turning point on the way out.
     std::string Waypoint1LatText;
     std::string Waypoint1LonText;
     // The loop point beyond the target, flown round by the loop legs.
     std::string Waypoint2LatText;
     std::string Waypoint2LonText;
+    // Where an escort meets its charges on the way out and leaves them.
+    std::string RendezvousLatText;
+    std::string RendezvousLonText;
+    std::string DetachLatText;
+    std::string DetachLonText;
+    // The same points on the briefing map, in its pixels (MapProjection):
+    // neither rounded nor clamped.
+    double HomeFieldMapX = 0, HomeFieldMapY = 0;
+    double TargetMapX = 0, TargetMapY = 0;
+    double Waypoint1MapX = 0, Waypoint1MapY = 0;
+    double Waypoint2MapX = 0, Waypoint2MapY = 0;
+    double RendezvousMapX = 0, RendezvousMapY = 0;
+    double DetachMapX = 0, DetachMapY = 0;
+    // Far targets met one after another in this build; SetupFlights gives
+    // up after the 50th regeneration.
+    int TooFarCount = 0;
 
     // Corners of the last patrol triangle: 1 north-west, 2 north-east, 3 the
     // southern apex. Shared by four operations, so a second triangle
@@ -75,13 +94,6 @@ struct MissionGeneratorState {
     std::string AltPatrol2LonText;
     std::string AltPatrol3LatText;
     std::string AltPatrol3LonText;
-
-    // Where an escorted pair meets on the way out and parts on the way home;
-    // set by the route planning.
-    std::string RendezvousLatText;
-    std::string RendezvousLonText;
-    std::string DetachLatText;
-    std::string DetachLonText;
 
     // The player flight: the payload of his aircraft and his AI pilots (0
     // until the briefing or the flight chooses one), and the flight text as

@@ -5,6 +5,8 @@
 // briefing screen. CampaignMissionSteps is the program's; the driver's tests
 // record the order.
 
+#include "missiongen/route_plan.h"
+
 namespace qel {
 
 class MissionSteps {
@@ -16,10 +18,11 @@ public:
     virtual void ChooseTarget() = 0;
     virtual void AppendFrontLines() = 0;
 
-    // Route planning and the friendly flight builders. Each reports its own
+    // Route planning reports a target too far away for the driver to choose
+    // another mission. It and the friendly flight builders report their own
     // failures; the other friendly builders set FriendlyFlightsExhausted when
     // no squadron or aircraft is left (the bomber builder clears it first).
-    virtual void PlanRoute() = 0;
+    virtual RouteResult PlanRoute() = 0;
     virtual void BuildPlayerFlight() = 0;
     virtual void BuildFriendlyAceFlight() = 0;
     virtual void BuildOtherFriendlyFighterFlight() = 0;

@@ -18,6 +18,10 @@ struct MissionGenState {
     // The waypoint type of the loop legs at the target, with its quotes
     // ("\"turn\""); set by the flights that fly loop legs.
     std::string GLoopWaypointType;
+    // Where the friendly ace flight takes off: a sixth of the way from the
+    // home field's third point towards its take-off point (position texts).
+    std::string GAceTakeoffLatText;
+    std::string GAceTakeoffLonText;
 };
 
 } // namespace qel

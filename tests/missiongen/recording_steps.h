@@ -31,11 +31,16 @@ public:
     }
 
     std::vector<std::string> calls;
+    // What route planning does and reports; planned, by default.
+    std::function<RouteResult()> planRoute;
 
     void ChooseMissionType() override { run("ChooseMissionType"); }
     void ChooseTarget() override { run("ChooseTarget"); }
     void AppendFrontLines() override { run("AppendFrontLines"); }
-    void PlanRoute() override { run("PlanRoute"); }
+    RouteResult PlanRoute() override {
+        run("PlanRoute");
+        return planRoute ? planRoute() : RouteResult::Planned;
+    }
     void BuildPlayerFlight() override { run("BuildPlayerFlight"); }
     void BuildFriendlyAceFlight() override { run("BuildFriendlyAceFlight"); }
     void BuildOtherFriendlyFighterFlight() override { run("BuildOtherFriendlyFighterFlight"); }

@@ -5,7 +5,9 @@
 #include "demo_install_fixture.h"
 
 #include "app/unbuilt_mission_neighbours.h"
+#include "data/airfields_file.h"
 #include "data/mission_brief_state.h"
+#include "data/squadron_aircraft.h"
 #include "missiongen/campaign_mission_steps.h"
 #include "missiongen/mission_file.h"
 #include "missiongen/mission_generator.h"
@@ -36,6 +38,11 @@ TEST(DemoMissionFile, AWholeMissionIsWrittenIntoCfs3sHistoricalFolderAndReadsAsX
     s.GYear = 1917;
     s.GHour = 7;
     s.GMinute = 5;
+    s.GHomeFieldKey = "VertGalant";
+    ReadHomeFieldData(t.context);
+    s.GSquadronAircraftModel = "SE5";
+    ReadUserAircraftData(t.context);
+    ASSERT_FALSE(s.GDataFileError);
     s.GWeatherAirFactor = 2;
     s.GFriendlyAirActivity = 3;
     s.GEnemyAirActivity = 3;
@@ -51,7 +58,7 @@ TEST(DemoMissionFile, AWholeMissionIsWrittenIntoCfs3sHistoricalFolderAndReadsAsX
     MissionGeneratorState gen;
     gen.MissionFolder = s.GInstallDir + std::string(MISSION_FOLDER);
     UnbuiltMissionNeighbours neighbours;
-    CampaignMissionSteps steps(t.context, brief, gen, neighbours);
+    CampaignMissionSteps steps(t.context, brief, gen, neighbours, ',');
     MissionGenerator generator(t.context, brief, gen, steps, ',');
     for (float draw : {0.2f, 0.7f}) {
         SCOPED_TRACE(draw);
