@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <utility>
 
 namespace qel {
@@ -139,9 +140,10 @@ PilotIdScan scanPilotIds(const std::vector<std::string>& lines) {
     return scan;
 }
 
-std::optional<int> smallestFreePilotId(const PilotIdScan& scan) {
+std::optional<int> smallestFreePilotId(const PilotIdScan& scan, const std::function<bool(int)>& alsoTaken) {
     for (int id = 1; id <= MAX_PILOT_ID; ++id)
-        if (std::find(scan.ids.begin(), scan.ids.end(), id) == scan.ids.end()) return id;
+        if (std::find(scan.ids.begin(), scan.ids.end(), id) == scan.ids.end() && !(alsoTaken && alsoTaken(id)))
+            return id;
     return std::nullopt;
 }
 
@@ -168,7 +170,12 @@ AddResult AddUnlimitedPilot(AppContext& ctx, NewPilotBlock block) {
         s.GCFS3FileError = true;
         return {AddOutcome::Refused};
     }
-    const auto id = smallestFreePilotId(scan);
+    // A dossier left under a number whose block is gone (an edited or restored
+    // pilot file) is still a career: the new pilot must not write over it.
+    const auto id = smallestFreePilotId(scan, [&s](int candidate) {
+        std::error_code ec;
+        return std::filesystem::exists(dossierPath(s, candidate), ec);
+    });
     if (!id) {
         ctx.ui.messageBox(" Cannot Find unique ID - Pilot not added ", BoxButtons::Ok, BoxIcon::None);
         s.GCFS3FileError = true;

@@ -7,6 +7,7 @@
 
 #include "platform/xml_text.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,8 +67,9 @@ struct PilotIdScan {
     std::vector<int> ids;  // their ids, in file order
 };
 PilotIdScan scanPilotIds(const std::vector<std::string>& lines);
-// The smallest id from 1 to MAX_PILOT_ID that no block holds; nothing when all are taken.
-std::optional<int> smallestFreePilotId(const PilotIdScan& scan);
+// The smallest id from 1 to MAX_PILOT_ID that no block holds and `alsoTaken`
+// does not claim; nothing when all are taken.
+std::optional<int> smallestFreePilotId(const PilotIdScan& scan, const std::function<bool(int)>& alsoTaken = {});
 
 enum class AddOutcome {
     Added,      // the block stands before the closing line

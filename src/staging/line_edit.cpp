@@ -1,6 +1,7 @@
 #include "staging/line_edit.h"
 
 #include "platform/text_file.h"
+#include "platform/xml_text.h"
 
 namespace qel {
 
@@ -63,15 +64,9 @@ LineEditResult editLines(const std::vector<std::string>& lines, const LineEditSp
 
 std::string xmlEscaped(std::string_view value) {
     std::string out;
-    for (char c : value) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c;
-        }
+    for (char c : xmlEscape(value)) {
+        if (c == '\'') out += "&apos;";
+        else out += c;
     }
     return out;
 }

@@ -129,6 +129,15 @@ TEST_F(AddPilot, TakesTheSmallestFreeIdAndStandsBeforeTheClosingLine) {
     EXPECT_TRUE(t.ui.calls.empty());
 }
 
+// A dossier without a block in CFS3's file is a career all the same.
+TEST_F(AddPilot, AnIdWhoseDossierIsOnDiskIsTaken) {
+    writePilots(fileOf({2}));
+    writeData("Pilots/Pilot1Dossier.txt", {"kept"});
+    writeData("Pilots/Pilot3Dossier.txt", {"kept"});
+    EXPECT_EQ(AddUnlimitedPilot(t.context, newPilot).id, 4);
+    EXPECT_EQ(readData("Pilots/Pilot1Dossier.txt"), "kept\r\n");
+}
+
 // The id is the digits after the marker: attributes after it do not hide a taken id.
 TEST_F(AddPilot, AnIdFollowedByOtherAttributesIsTaken) {
     auto lines = fileOf({2});
