@@ -3,6 +3,7 @@
 #   <name>_logic    every snake_case .cpp: plain C++, never linked with Qt Widgets
 #   <name>_screens  every CamelCase .cpp (QELMenuScreen.cpp ...): the Qt side
 # New files join their library by their name alone; nobody edits a list.
+# With QEL_LOGIC_ONLY (the Windows cross build) the Qt side is left out.
 function(qel_subsystem name)
   cmake_parse_arguments(ARG "" "" "LOGIC_LIBS;SCREEN_LIBS" ${ARGN})
   file(GLOB logic CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/[a-z]*.cpp)
@@ -18,7 +19,7 @@ function(qel_subsystem name)
   else()
     target_link_libraries(${name}_logic PUBLIC state_logic ${ARG_LOGIC_LIBS})
   endif()
-  if(screens)
+  if(screens AND NOT QEL_LOGIC_ONLY)
     add_library(${name}_screens STATIC ${screens})
     target_link_libraries(${name}_screens PUBLIC ${name}_logic state_screens platform_qt
       Qt6::Widgets Qt6::Multimedia Qt6::MultimediaWidgets ${ARG_SCREEN_LIBS})
@@ -27,14 +28,28 @@ endfunction()
 
 # qel_subsystem_tests(<name> [LIBS ...])
 # One test executable per folder of tests/: every *_test.cpp in it.
+# A test that needs Qt (a screen, a Qt service, a Qt class of its own) is
+# named *_qt_test.cpp; the logic-only build leaves those out by that name,
+# and the Qt side's libraries (*_screens, platform_qt, Qt6::...) with them.
 function(qel_subsystem_tests name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(QEL_LOGIC_ONLY)
+    list(FILTER sources EXCLUDE REGEX "_qt_test\\.cpp$")
+    qel_logic_libs(ARG_LIBS ${ARG_LIBS})
+  endif()
   # A subsystem's folder of tests may exist before its first test does.
   if(NOT sources)
     return()
   endif()
   qel_add_tests(${name}_tests SOURCES ${sources} LIBS ${ARG_LIBS})
+endfunction()
+
+# qel_logic_libs(<out> libs...): the libraries of the list that are not the Qt side.
+function(qel_logic_libs out)
+  set(libs ${ARGN})
+  list(FILTER libs EXCLUDE REGEX "(_screens|^platform_qt|^Qt6::.*|^PkgConfig::.*)>?$")
+  set(${out} ${libs} PARENT_SCOPE)
 endfunction()
 
 # qel_add_tests(<name> SOURCES ... LIBS ...): one executable per subsystem,
@@ -43,7 +58,8 @@ function(qel_add_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE test_support test_main ${ARG_LIBS})
+  # Under wine a test program's first start in a new prefix takes a while.
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 120)
 endfunction()

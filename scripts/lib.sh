@@ -3,10 +3,15 @@
 
 QEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QEL_BUILD="$QEL_ROOT/build"
+# Parallel jobs of the builds and test runs; set it lower on a shared machine.
+QEL_JOBS=${QEL_JOBS:-$(nproc)}
 
 QEL_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
               libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
               libgtest-dev libgmock-dev libbenchmark-dev fonts-urw-base35)
+# The Windows build of the logic (scripts/test-windows): the cross compiler,
+# GoogleTest's sources to build with it, and wine to run the tests.
+QEL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64)
 
 # Installs the named Debian packages that are missing, as root or through sudo.
 qel_need_packages() {
@@ -35,5 +40,5 @@ qel_build() {
   if [ ! -f "$QEL_BUILD/CMakeCache.txt" ]; then
     cmake -S "$QEL_ROOT" -B "$QEL_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo || return 1
   fi
-  cmake --build "$QEL_BUILD" --parallel "$(nproc)" || return 1
+  cmake --build "$QEL_BUILD" --parallel "$QEL_JOBS" || return 1
 }

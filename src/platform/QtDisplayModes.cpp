@@ -8,9 +8,6 @@
 namespace qel {
 
 std::unique_ptr<DisplayModes> systemDisplayModes() {
-#ifdef _WIN32
-    return std::make_unique<WindowsDisplayModes>();
-#else
     DisplayMode current;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         // Device pixels: a display mode counts real pixels, not scaled ones.
@@ -20,8 +17,7 @@ std::unique_ptr<DisplayModes> systemDisplayModes() {
         current.bitsPerPixel = screen->depth();
         current.frequency = static_cast<int>(std::lround(screen->refreshRate()));
     }
-    return std::make_unique<UnchangedDisplayModes>(current);
-#endif
+    return desktopDisplayModes(current);
 }
 
 } // namespace qel

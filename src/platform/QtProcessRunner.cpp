@@ -1,15 +1,13 @@
 #include "QtProcessRunner.h"
 
+#include "window_show.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 
 #include <cerrno>
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace qel {
 
@@ -44,12 +42,8 @@ int QtProcessRunner::runAndWait(const std::string& program, const std::vector<st
     process->setProgram(QString::fromLocal8Bit(program.c_str()));
     process->setArguments(toList(args));
 #ifdef _WIN32
-    process->setCreateProcessArgumentsModifier([show](QProcess::CreateProcessArguments* arguments) {
-        arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
-        arguments->startupInfo->wShowWindow = show == WindowShow::Hidden      ? SW_HIDE
-                                              : show == WindowShow::Minimised ? SW_SHOWMINNOACTIVE
-                                                                              : SW_SHOWNORMAL;
-    });
+    process->setCreateProcessArgumentsModifier(
+        [show](QProcess::CreateProcessArguments* arguments) { setWindowShow(*arguments->startupInfo, show); });
 #else
     (void)show;  // a started program's first window is the window manager's to place
 #endif

@@ -44,4 +44,13 @@ int WindowsDisplayModes::apply(const DisplayMode& mode) {
 }
 #endif
 
+std::unique_ptr<DisplayModes> desktopDisplayModes(const DisplayMode& current) {
+#ifdef _WIN32
+    (void)current;  // Windows lists its own modes, the present one among them
+    return std::make_unique<WindowsDisplayModes>();
+#else
+    return std::make_unique<UnchangedDisplayModes>(current);
+#endif
+}
+
 } // namespace qel

@@ -58,4 +58,8 @@ public:
 };
 #endif
 
+// The display modes of this desktop: the Windows display settings on
+// Windows; elsewhere only `current`, the primary screen's present mode.
+std::unique_ptr<DisplayModes> desktopDisplayModes(const DisplayMode& current);
+
 } // namespace qel

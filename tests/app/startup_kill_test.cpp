@@ -10,22 +10,83 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
+#endif
 
 namespace qel {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The driver as a child process: started, killed hard (as a crash or a power
+// cut would end it) and waited for.
+#ifdef _WIN32
+using Child = HANDLE;
+constexpr DWORD KILLED = 0xDEAD;
+
+Child startChild(const std::vector<std::string>& args) {
+    std::string line;
+    for (const auto& arg : args) line += (line.empty() ? "\"" : " \"") + arg + "\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    EXPECT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        << GetLastError();
+    CloseHandle(process.hThread);
+    return process.hProcess;
+}
+
+void killChild(Child child) { TerminateProcess(child, KILLED); }
+
+// Its exit code.
+int waitFor(Child child) {
+    WaitForSingleObject(child, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(child, &code);
+    CloseHandle(child);
+    return static_cast<int>(code);
+}
+
+bool endedWell(int status) { return status == 0; }
+bool killed(int status) { return status == static_cast<int>(KILLED); }
+#else
+using Child = pid_t;
+
+Child startChild(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    EXPECT_EQ(::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+    return pid;
+}
+
+void killChild(Child child) { ::kill(child, SIGKILL); }
+
+// Its wait status.
+int waitFor(Child child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+bool endedWell(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+bool killed(int status) { return WIFSIGNALED(status); }
+#endif
 
 constexpr const char* GOOD_INI = "0\r\n0\r\n0\r\n2000\r\n3\r\n5\r\n8\r\n0\r\n0\r\n5\r\n8\r\n300\r\n600\r\n";
 constexpr int KILLS = 40;
@@ -52,15 +113,8 @@ struct TwoInstalls {
         }
     }
 
-    pid_t start(const std::string& runs) const {
-        std::vector<std::string> args = {STARTUP_EXIT_DRIVER, settings.string(), registry[0].string(),
-                                         registry[1].string(), runs};
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        pid_t pid = -1;
-        EXPECT_EQ(::posix_spawn(&pid, STARTUP_EXIT_DRIVER, nullptr, nullptr, argv.data(), environ), 0);
-        return pid;
+    Child start(const std::string& runs) const {
+        return startChild({STARTUP_EXIT_DRIVER, settings.string(), registry[0].string(), registry[1].string(), runs});
     }
 
     std::vector<fs::path> beside(std::string_view prefix) const {
@@ -87,19 +141,13 @@ struct TwoInstalls {
     }
 };
 
-int waitFor(pid_t pid) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return status;
-}
-
 TEST(StartupKill, TheSettingsAreWholeWhereverTheProgramIsKilled) {
     TwoInstalls install;
     // Two clean runs make the file and time one start-up and exit.
     const auto before = std::chrono::steady_clock::now();
     const int status = waitFor(install.start("2"));
     const auto cycle = (std::chrono::steady_clock::now() - before) / 2;
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(endedWell(status)) << status;
     install.expectWholeSettings();
 
     // Kills spread over the first few cycles of each run: the start of the
@@ -109,17 +157,17 @@ TEST(StartupKill, TheSettingsAreWholeWhereverTheProgramIsKilled) {
     std::uniform_int_distribution<long> at(0, window);
     for (int kill = 0; kill < KILLS; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
-        const pid_t pid = install.start("0");
-        ::usleep(static_cast<useconds_t>(at(rng)));
-        ::kill(pid, SIGKILL);
-        const int killed = waitFor(pid);
-        ASSERT_TRUE(WIFSIGNALED(killed)) << "the driver ended by itself: " << killed;
+        const Child child = install.start("0");
+        std::this_thread::sleep_for(std::chrono::microseconds(at(rng)));
+        killChild(child);
+        const int status = waitFor(child);
+        ASSERT_TRUE(killed(status)) << "the driver ended by itself: " << status;
         install.expectWholeSettings();
         if (::testing::Test::HasFailure()) break;
         // A temporary file of a killed writer lasts until the next write at most.
         EXPECT_LE(install.beside("settings.ini.qeltmp-").size(), 1u);
     }
-    ASSERT_EQ(waitFor(install.start("1")), 0);
+    ASSERT_TRUE(endedWell(waitFor(install.start("1"))));
     EXPECT_TRUE(install.beside("settings.ini.qeltmp-").empty());
 }
 

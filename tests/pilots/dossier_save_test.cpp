@@ -3,9 +3,12 @@
 #include "pilots/pilot_log.h"
 
 #include "pilot_fixture.h"
+#include "support/posix_only.h"
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#endif
 
 #include <cstdlib>
 
@@ -312,6 +315,8 @@ TEST_F(DossierSave, ClaimsThatCannotBeWrittenLoseNothing) {
 // The file-size limit stops the writer in the middle of the new dossier: once
 // by killing the process, as a crash would, and once by failing the write.
 TEST_F(DossierSave, AWriteStoppedHalfWayLeavesTheOldDossier) {
+    QEL_POSIX_ONLY("the writer is stopped by the file-size limit and its signal");
+#ifndef _WIN32
     t.state.GPrestigePoints = 1700;
     auto saveUnderLimit = [this](bool killed) {
         rlimit limit{};
@@ -328,6 +333,7 @@ TEST_F(DossierSave, AWriteStoppedHalfWayLeavesTheOldDossier) {
 
     ASSERT_TRUE(save());
     EXPECT_EQ(dossierLines()[52], "1700");
+#endif
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/regional_settings.h"
 
+#include "support/posix_only.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +12,7 @@
 namespace qel {
 namespace {
 
+#ifndef _WIN32
 // Sets LC_ALL for one test and puts back what was there.
 class LocaleEnvironment {
 public:
@@ -37,7 +40,11 @@ bool localeInstalled(const char* name) {
     }
 }
 
+#endif
+
 TEST(RegionalSettings, TakesTheUsersSeparatorAndFallsBackToThePoint) {
+    QEL_POSIX_ONLY("the separator follows the locale environment; Windows keeps it in the user's regional settings");
+#ifndef _WIN32
     {
         LocaleEnvironment c("C");
         EXPECT_EQ(userDecimalSeparator(), '.');
@@ -51,6 +58,7 @@ TEST(RegionalSettings, TakesTheUsersSeparatorAndFallsBackToThePoint) {
         LocaleEnvironment german(comma);
         EXPECT_EQ(userDecimalSeparator(), ',') << comma;
     }
+#endif
 }
 
 } // namespace

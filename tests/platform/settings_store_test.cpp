@@ -1,5 +1,6 @@
 #include "platform/ini_settings_store.h"
 
+#include "support/posix_only.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,8 @@ TEST(IniSettingsStore, DeletingASectionRemovesAKeyTheFileHoldsTwice) {
 TEST(IniSettingsStore, ASaveThatChangesNothingLeavesTheFileAlone) {
     TempDir dir;
     auto file = dir.write("settings.ini", "[QELManager]\nSettings\\GDay=3\nPatch\\gunJamPlayer=1\n");
+    QEL_POSIX_ONLY("tells a file left alone from a replaced one by its inode number");
+#ifndef _WIN32
     struct stat before {};
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
     IniSettingsStore store(file);
@@ -231,6 +234,7 @@ TEST(IniSettingsStore, ASaveThatChangesNothingLeavesTheFileAlone) {
     struct stat after {};
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);  // not replaced
+#endif
 }
 
 // A damaged file is used as far as it reads, copied aside first, and said so;

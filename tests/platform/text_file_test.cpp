@@ -1,6 +1,7 @@
 #include "platform/codepage.h"
 #include "platform/text_file.h"
 
+#include "support/posix_only.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,11 @@
 #include <functional>
 #include <optional>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace qel {
 namespace {
@@ -59,22 +62,26 @@ TEST(TextFile, ReadRefusesWhatIsNotAReadableFile) {
     dir.write("plain.txt", "one\r\ntwo\r\n");
     dir.write("empty.txt", "");
     std::filesystem::create_directory(dir.path() / "folder");
-    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
-    std::filesystem::create_symlink(dir.path() / "plain.txt", dir.path() / "link.txt");
 
     struct Case {
         std::filesystem::path file;
         std::optional<std::string> bytes;  // nothing: refused
         std::string_view reason;           // part of the error text
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {dir.path() / "plain.txt", "one\r\ntwo\r\n", ""},
         {dir.path() / "empty.txt", "", ""},
-        {dir.path() / "link.txt", "one\r\ntwo\r\n", ""},
         {dir.path() / "absent.txt", std::nullopt, "No such file"},
         {dir.path() / "folder", std::nullopt, "folder"},
-        {dir.path() / "pipe", std::nullopt, "pipe"},
-        {"/dev/null", std::nullopt, "device"},
     };
+#ifndef _WIN32
+    // Links, pipes and device files of the file system are POSIX's.
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir.path() / "plain.txt", dir.path() / "link.txt");
+    cases.push_back({dir.path() / "link.txt", "one\r\ntwo\r\n", ""});
+    cases.push_back({dir.path() / "pipe", std::nullopt, "pipe"});
+    cases.push_back({"/dev/null", std::nullopt, "device"});
+#endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.string());
         auto read = readFileContents(c.file);
@@ -100,7 +107,10 @@ TEST(TextFile, ReadsAFileLargerThanOneBuffer) {
 }
 
 TEST(TextFile, AnUnreadableFileIsAnErrorWithItsReason) {
+    QEL_POSIX_ONLY("a file made unreadable by its mode");
+#ifndef _WIN32
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+#endif
     TempDir dir;
     auto file = dir.write("locked.txt", "secret");
     std::filesystem::permissions(file, std::filesystem::perms::none);
@@ -143,6 +153,7 @@ TEST(TextFile, AtomicWriteKeepsWhatItMustAndLeavesNoTemporary) {
              return d.path() / "dir";
          },
          false, "folder"},
+#ifndef _WIN32  // pipes and links in the file system are POSIX's
         {"pipe",
          [](const TempDir& d) {
              ::mkfifo((d.path() / "pipe").c_str(), 0640);
@@ -157,6 +168,7 @@ TEST(TextFile, AtomicWriteKeepsWhatItMustAndLeavesNoTemporary) {
              return d.path() / "dangling.txt";
          },
          false, "link"},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,6 +204,7 @@ TEST(TextFile, AtomicWriteKeepsWhatItMustAndLeavesNoTemporary) {
 }
 
 TEST(TextFile, AtomicWriteThroughALinkKeepsTheLink) {
+    QEL_POSIX_ONLY("symbolic links");
     TempDir dir;
     auto real = dir.write("real/settings.ini", "old");
     const auto link = dir.path() / "settings.ini";
@@ -202,6 +215,7 @@ TEST(TextFile, AtomicWriteThroughALinkKeepsTheLink) {
 }
 
 TEST(TextFile, AtomicWriteNeverFollowsALinkPlantedBesideTheTarget) {
+    QEL_POSIX_ONLY("symbolic links");
     TempDir dir;
     auto victim = dir.write("victim.txt", "keep me");
     auto target = dir.write("dossier.txt", "old");
@@ -213,6 +227,8 @@ TEST(TextFile, AtomicWriteNeverFollowsALinkPlantedBesideTheTarget) {
 }
 
 TEST(TextFile, ATemporaryFileLeftByAKilledWriterIsRemovedByTheNextWrite) {
+    QEL_POSIX_ONLY("the dead writer is a forked process");
+#ifndef _WIN32
     TempDir dir;
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -227,6 +243,7 @@ TEST(TextFile, ATemporaryFileLeftByAKilledWriterIsRemovedByTheNextWrite) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / dead));
     EXPECT_TRUE(std::filesystem::exists(dir.path() / alive));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
+#endif
 }
 
 } // namespace

@@ -43,7 +43,13 @@ TEST(WinPath, NativeResolvesAWholePathTextWithMixedSeparators) {
     TempDir dir;
     dir.write("Ostrevel Qelvane/Campaigns/CampaignData/QELINI.txt", "1");
     std::string text = dir.path().string() + "/Ostrevel Qelvane\\campaigns\\campaigndata\\qelini.txt";
+#ifdef _WIN32
+    // Windows finds any spelling itself: the text is taken as it stands.
+    EXPECT_EQ(WinPath::native(text).string(), text);
+    EXPECT_TRUE(fs::equivalent(WinPath::native(text), dir.path() / "Ostrevel Qelvane/Campaigns/CampaignData/QELINI.txt"));
+#else
     EXPECT_EQ(WinPath::native(text), dir.path() / "Ostrevel Qelvane" / "Campaigns" / "CampaignData" / "QELINI.txt");
+#endif
 }
 
 TEST(WinPath, NormalisesAPathTextByItsLettersAlone) {

@@ -3,6 +3,7 @@
 #include "platform/ini_settings_store.h"
 #include "platform/registry.h"
 #include "shell/patch_settings.h"
+#include "support/posix_only.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
@@ -11,8 +12,10 @@
 #include <filesystem>
 #include <string_view>
 
+#ifndef _WIN32
 #include <sys/inotify.h>
 #include <unistd.h>
+#endif
 
 namespace qel {
 namespace {
@@ -178,6 +181,7 @@ TEST_F(InitializeFixture, ADamagedSettingsFileIsLoggedOnceTheLogIsOpen) {
     EXPECT_EQ(log.find("could not be read whole", problem + 40), std::string::npos);  // once
 }
 
+#ifndef _WIN32
 // Counts the times the settings file was replaced: each save renames a new file over it.
 int settingsFileReplacements(int watch) {
     int count = 0;
@@ -192,7 +196,11 @@ int settingsFileReplacements(int watch) {
     return count;
 }
 
+#endif
+
 TEST_F(InitializeFixture, TheStartUpWritesTheSettingsFileOnce) {
+    QEL_POSIX_ONLY("counts the file's replacements with Linux's inotify");
+#ifndef _WIN32
     const auto file = dir.path() / "config" / "settings.ini";
     std::filesystem::create_directories(file.parent_path());
     int watch = ::inotify_init1(IN_NONBLOCK);
@@ -212,6 +220,7 @@ TEST_F(InitializeFixture, TheStartUpWritesTheSettingsFileOnce) {
         EXPECT_EQ(IniSettingsStore(file).get("QELManager", "Patch", "gunRangeValue", ""), "300");
     }
     ::close(watch);
+#endif
 }
 
 TEST_F(InitializeFixture, AMissingInstallPathFailsTheMultiplayerCopyThenTheStartUp) {
