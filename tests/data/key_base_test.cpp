@@ -10,6 +10,12 @@
 namespace qel {
 namespace {
 
+#ifdef _WIN32
+// An empty value removes the variable.
+void setenv(const char* name, const char* value, int) { _putenv_s(name, value); }
+void unsetenv(const char* name) { _putenv_s(name, ""); }
+#endif
+
 // Sets or clears QELVANE_KEY_BASE for one test and puts back what was there.
 class KeyBaseEnvironment {
 public:

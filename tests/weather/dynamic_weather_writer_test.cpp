@@ -1,11 +1,15 @@
 #include "weather/dynamic_weather_writer.h"
 
 #include "platform/text_file.h"
+#include "support/posix_only.h"
 #include "support/test_context.h"
 #include "weather_install.h"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
@@ -244,6 +248,8 @@ TEST(DynamicWeatherFailures, LeaveTheOldFileWholeAndSetTheErrorFlag) {
 // The file-size limit stops the writer in the middle of the new file: once by
 // killing the process, as a crash would, and once by failing the write.
 TEST_F(DynamicWeatherTest, AWriteStoppedHalfWayLeavesTheOldFileWhole) {
+    QEL_POSIX_ONLY("the writer is stopped by the file-size limit and its signal");
+#ifndef _WIN32
     s.WeatherLevel = 3;
     std::vector<std::string> body;
     for (int i = 0; i < 200; ++i) body.push_back("<Cloud Index=\"" + std::to_string(i) + "\" />");
@@ -267,6 +273,7 @@ TEST_F(DynamicWeatherTest, AWriteStoppedHalfWayLeavesTheOldFileWhole) {
     writer.Write_Dynamic_Weather();
     EXPECT_FALSE(s.GDataFileError);
     EXPECT_NE(install.dynamicFile(), old);
+#endif
 }
 
 TEST_F(DynamicWeatherTest, MissingSeaTexturesFailAfterTheFileIsWritten) {
