@@ -232,8 +232,9 @@ Result<std::string> readFileContents(const fs::path& file) {
 WriteResult writeFileAtomic(const fs::path& file, std::string_view bytes) {
     const DWORD attributes = GetFileAttributesW(file.c_str());
     const bool replacing = attributes != INVALID_FILE_ATTRIBUTES;
-    if (replacing && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
-        return WriteResult::failed("is not a regular file");
+    // The same words as the reader's and the other systems' writer.
+    if (replacing && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return WriteResult::failed("is a folder, not a file");
+    if (replacing && (attributes & FILE_ATTRIBUTE_DEVICE)) return WriteResult::failed("is a device, not a file");
     const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     fs::path temp;
     HANDLE handle = INVALID_HANDLE_VALUE;

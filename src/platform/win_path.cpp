@@ -4,6 +4,10 @@
 #include <cctype>
 #include <system_error>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace qel {
 
 namespace {
@@ -165,6 +169,17 @@ bool WinPath::matchesPattern(std::string_view name, std::string_view pattern) {
     // "*.*" matches names without a dot too, as on Windows.
     if (pattern == "*.*") return true;
     return matchFrom(name, pattern);
+}
+
+bool WinPath::copyOver(const fs::path& from, const fs::path& to) {
+#ifdef _WIN32
+    // Not std::filesystem's overwrite_existing: the MinGW runtime's file
+    // numbers are all 0, so it takes any two files for one and refuses.
+    return CopyFileW(from.c_str(), to.c_str(), FALSE) != 0;
+#else
+    std::error_code ec;
+    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec) && !ec;
+#endif
 }
 
 bool WinPath::copyMatching(const fs::path& fromDir, std::string_view pattern, const fs::path& toDir) {

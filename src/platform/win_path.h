@@ -72,6 +72,8 @@ public:
     static bool deleteMatching(const fs::path& dir, std::string_view pattern);
     // Deletes one file even when it is read-only. False when it could not.
     static bool forceRemove(const fs::path& file);
+    // Copies the file `from` to `to`, made or replaced. False when it could not.
+    static bool copyOver(const fs::path& from, const fs::path& to);
 };
 
 

@@ -32,10 +32,7 @@ void MakeCFS3MPexe(AppContext& context, std::string& summary) {
     }
     bool copied = false;
     if (hasInstallRoot(s)) {
-        ec.clear();
-        copied = std::filesystem::copy_file(WinPath::native(exe), WinPath::native(mp),
-                                            std::filesystem::copy_options::overwrite_existing, ec) &&
-                 !ec;
+        copied = WinPath::copyOver(WinPath::native(exe), WinPath::native(mp));
     }
     if (copied) {
         s.GMPExeError = false;

@@ -1,6 +1,7 @@
 #include "enlist/add_pilot_form.h"
 
 #include "enlist_fixture.h"
+#include "support/same_path.h"
 
 namespace qel {
 namespace {
@@ -193,7 +194,7 @@ TEST_F(AddPilotFormTest, EmblemFallsBackToTheSquadronsAndWarnsWhenNoneExists) {
     writePlain("ScratchPad/56sqn.bmp", "BM");
     form.DisplaySquadEmblem();
     ASSERT_EQ(view.pictures.size(), 1u);
-    EXPECT_NE(view.pictures[0].find("56sqn.bmp"), std::string::npos);
+    EXPECT_PRED2(test::samePath, std::filesystem::path(view.pictures[0]).filename(), "56sqn.bmp");
     EXPECT_TRUE(boxes().empty());
 
     t.state.GPlayerSquadron = "46Sqn";

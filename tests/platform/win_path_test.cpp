@@ -1,5 +1,6 @@
 #include "platform/win_path.h"
 
+#include "support/same_path.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ TEST(WinPath, ResolvesEveryComponentRegardlessOfCase) {
     dir.write("Campaigns/CampaignData/Nations.txt", "x");
     auto found = WinPath::resolve(dir.path(), "campaigns\\CAMPAIGNDATA\\nations.TXT");
     ASSERT_TRUE(found);
-    EXPECT_EQ(*found, dir.path() / "Campaigns" / "CampaignData" / "Nations.txt");
+    EXPECT_PRED2(test::samePath, *found, dir.path() / "Campaigns" / "CampaignData" / "Nations.txt");
     EXPECT_TRUE(fs::exists(*found));
 }
 
@@ -26,7 +27,8 @@ TEST(WinPath, KeepsTheSpellingOfPartsThatDoNotExistYet) {
     dir.write("Pilots/keep.txt", "");
     auto found = WinPath::resolve(dir.path(), "PILOTS\\Pilot3Dossier.txt");
     ASSERT_TRUE(found);
-    EXPECT_EQ(*found, dir.path() / "Pilots" / "Pilot3Dossier.txt");
+    EXPECT_PRED2(test::samePath, *found, dir.path() / "Pilots" / "Pilot3Dossier.txt");
+    EXPECT_EQ(found->filename(), "Pilot3Dossier.txt");
 }
 
 TEST(WinPath, RefusesNamesThatLeaveTheBase) {
@@ -95,6 +97,18 @@ TEST(WinPath, ListingsAreSortedWithoutRegardToCase) {
     EXPECT_EQ(WinPath::listFiles(dir.path()), (std::vector<std::string>{"A.txt", "b.txt", "B2.txt", "c.TXT"}));
     EXPECT_EQ(WinPath::listFolders(dir.path()), (std::vector<std::string>{"alpha", "Zeta"}));
     EXPECT_TRUE(WinPath::listFiles(dir.path() / "missing").empty());
+}
+
+TEST(WinPath, CopyOverMakesOrReplacesTheTarget) {
+    TempDir dir;
+    auto from = dir.write("skin.dds", "new");
+    auto old = dir.write("texture_t.dds", "old");
+    EXPECT_TRUE(WinPath::copyOver(from, old));
+    EXPECT_EQ(dir.read("texture_t.dds"), "new");
+    EXPECT_TRUE(WinPath::copyOver(from, dir.path() / "fresh.dds"));
+    EXPECT_EQ(dir.read("fresh.dds"), "new");
+    EXPECT_FALSE(WinPath::copyOver(dir.path() / "absent.dds", old));
+    EXPECT_EQ(dir.read("texture_t.dds"), "new");
 }
 
 TEST(WinPath, MatchesShellWildCards) {

@@ -1,6 +1,7 @@
 #include "shell/shell_and_wait.h"
 
 #include "platform/process.h"
+#include "support/same_path.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -93,11 +94,11 @@ TEST(ShellAndWait, FindsAProgramGivenWithBackslashesBlanksAndWrongCase) {
 
     RecordingRunner runner;
     ShellAndWait(runner, root + "\\ostrevel qelvane\\SILENTCONFIG.BAT /q");
-    EXPECT_EQ(runner.program, script.string());
+    EXPECT_PRED2(test::samePath, runner.program, script);
     EXPECT_EQ(runner.args, std::vector<std::string>{"/q"});
 
     ShellAndWait(runner, "\"" + root + "\\Ostrevel Qelvane\\SilentConfig.bat\"");
-    EXPECT_EQ(runner.program, script.string());
+    EXPECT_PRED2(test::samePath, runner.program, script);
     EXPECT_TRUE(runner.args.empty());
 }
 

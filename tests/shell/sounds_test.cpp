@@ -1,6 +1,7 @@
 #include "shell/sounds.h"
 
 #include "support/fake_media.h"
+#include "support/same_path.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ TEST_F(SoundsFixture, TheCallersTextBecomesTheFullPathAndTheFileIsFoundWhateverI
     sounds.PlaySoundOpening(name);
     EXPECT_EQ(name, t.state.GCampaignDataDir + "ShellMusic\\button1.wav");
     ASSERT_EQ(t.sound.requests.size(), 1u);
-    EXPECT_EQ(t.sound.requests[0].file, file);
+    EXPECT_PRED2(test::samePath, t.sound.requests[0].file, file);
 
     std::string engine = "Engine.wav";
     sounds.PlayCFS3Sound(engine);

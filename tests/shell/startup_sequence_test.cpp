@@ -1,6 +1,7 @@
 #include "menu_fakes.h"
 
 #include "shell/startup_sequence.h"
+#include "support/same_path.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST_F(StartupFixture, ANormalLoadRunsItsStepsInOrderAndEndsWithTheMusic) {
     // The splash program starts minimised from the program's folder; the
     // splash show takes 28 x 200 ms and the splash picture 3.8 s, on the fake clock.
     ASSERT_EQ(t.process.started.size(), 1u);
-    EXPECT_EQ(t.process.started[0].program, "/opt/qel/QelSplash.exe");
+    EXPECT_PRED2(test::samePath, t.process.started[0].program, "/opt/qel/QelSplash.exe");
     EXPECT_EQ(t.process.started[0].show, WindowShow::Minimised);
     EXPECT_EQ(t.clock.elapsedMs(), 28 * 200 + 3800);
     EXPECT_EQ(view.menuShows, 29);
@@ -168,7 +169,9 @@ TEST_F(StartupFixture, ASplashProgramThatDoesNotStartIsOnlyAWarning) {
     EXPECT_EQ(journal.back(), "MainPicture shown");
     auto lines = logLines();
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], "??Splash program could not be started: /opt/qel/QelSplash.exe");
+    const std::string warning = "??Splash program could not be started: ";
+    ASSERT_EQ(lines[0].substr(0, warning.size()), warning);
+    EXPECT_PRED2(test::samePath, lines[0].substr(warning.size()), "/opt/qel/QelSplash.exe");
 }
 
 // The opening movie: how each way of ending it leaves the log and the menu.

@@ -2,6 +2,7 @@
 #include "shell/videos_table.h"
 
 #include "support/fake_media.h"
+#include "support/same_path.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -205,7 +206,7 @@ TEST_F(VideosFixture, TheTwoSpellingsOfTheFifthAttackFilmAreOneFile) {
         EXPECT_FALSE(t.state.GVideoMissing) << "row " << n;
     }
     ASSERT_EQ(t.player.urls.size(), 2u);
-    EXPECT_EQ(t.player.urls[0], t.player.urls[1]);
+    EXPECT_PRED2(test::samePath, t.player.urls[0], t.player.urls[1]);
 }
 
 } // namespace

@@ -80,27 +80,28 @@ TEST_F(InitializeFixture, ANormalStartFindsTheFoldersAndWritesTheLogsFirstLines)
     EXPECT_DOUBLE_EQ(s.GHomeCircuitSize, 0.08);
 
     // The Patch keys of the start-up, in the store and in the copy; the paths
-    // written keep the one separator their folder starts with.
-    EXPECT_EQ(t.settings.get("QELManager", "Patch", "fileToPatch", ""), root + "/CFS3.exe");
+    // written keep the one separator their folder starts with ("\\" on Windows).
+    const std::string sep(1, root.at(root.find_first_of("\\/")));
+    EXPECT_EQ(t.settings.get("QELManager", "Patch", "fileToPatch", ""), root + sep + "CFS3.exe");
     EXPECT_EQ(t.settings.get("QELManager", "Patch", "gunRangeValue", ""), "300");
     EXPECT_EQ(t.settings.get("QELManager", "Patch", "gunRangeA2SValue", ""), "600");
-    EXPECT_EQ(s.patchValues.fileToPatch, root + "/CFS3.exe");
+    EXPECT_EQ(s.patchValues.fileToPatch, root + sep + "CFS3.exe");
     EXPECT_EQ(t.settings.get("QELManager", "Settings", "CFS3Path", ""), root);
 
     const std::string log = logText();
     EXPECT_EQ(log.find("old log"), std::string::npos);
     EXPECT_EQ(log.rfind("--QEL Runtime Log Started 09/04/1917 06:00:00\r\nStartup begins: Settings Read... \r\n"
-                        "CFS3 Path read... " + root + "/\r\n",
+                        "CFS3 Path read... " + root + sep + "\r\n",
                         0),
               0u)
         << log;
     for (const std::string& line :
-         {"MP executable file Created! " + root + "/CFS3MP.exe\r\n", std::string("Window adjusted... \r\n"),
+         {"MP executable file Created! " + root + sep + "CFS3MP.exe\r\n", std::string("Window adjusted... \r\n"),
           std::string("First Layer Variables all set... \r\nINI File read... \r\nSecond Layer Variables all set... \r\n"
                       "Main Summary...... Critical Paths:\r\n"),
-          "--File To Patch: " + root + "/CFS3.exe\r\n", "--Assets Path: " + root + "/assets\r\n",
-          "--Campaign Path: " + root + "/Campaigns/CampaignData/\r\n",
-          "--App Data Path: " + (dir.path() / "AppData").string() + "/Microsoft/Ostrevel Qelvane\r\n"})
+          "--File To Patch: " + root + sep + "CFS3.exe\r\n", "--Assets Path: " + root + sep + "assets\r\n",
+          "--Campaign Path: " + root + sep + "Campaigns" + sep + "CampaignData" + sep + "\r\n",
+          "--App Data Path: " + (dir.path() / "AppData").string() + sep + "Microsoft" + sep + "Ostrevel Qelvane\r\n"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
     EXPECT_EQ(log.substr(log.size() - 21), "Startup Complete!!!\r\n");
 }
