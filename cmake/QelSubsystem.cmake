@@ -53,13 +53,18 @@ function(qel_logic_libs out)
 endfunction()
 
 # qel_add_tests(<name> SOURCES ... LIBS ...): one executable per subsystem,
-# each case registered with CTest; Qt tests run offscreen.
+# each case registered with CTest; Qt tests run offscreen. In a cross build
+# each executable is one CTest test, run whole under the emulator: starting
+# wine once per case would take ten times longer than the cases themselves.
 function(qel_add_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE test_support test_main ${ARG_LIBS})
-  # Under wine a test program's first start in a new prefix takes a while.
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 120)
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  else()
+    gtest_discover_tests(${name}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

@@ -1,5 +1,6 @@
 #include "data/kill_history.h"
 
+#include "support/posix_only.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
@@ -104,6 +105,7 @@ TEST(KillHistory, SharedSurnameFileNamesThePairOrIsRefused) {
 }
 
 TEST(KillHistory, TheInstallsFolderIsSearchedCaseBlindInWindows1252) {
+    QEL_POSIX_ONLY("file names stored as UTF-8 bytes");
     test::TestContext t;
     test::TempDir dir;
     t.state.GCampaignDataDir = dir.path().string() + "\\";

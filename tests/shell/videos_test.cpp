@@ -101,7 +101,8 @@ TEST_F(VideosFixture, AMissingFilmIsLoggedEveryTimeAndNeverShowsABox) {
     EXPECT_TRUE(t.ui.calls.empty());
     EXPECT_EQ(pointer, (std::vector<bool>{true, false, true, false}));
     // Each path is written with the one separator its folder starts with.
-    const std::string data = dir.path().string() + "/Data/CamVids/";
+    const std::string sep = test::separatorOf(dir.path().string());
+    const std::string data = dir.path().string() + sep + "Data" + sep + "CamVids" + sep;
     EXPECT_EQ(logText(), "!!Video File Not Found! " + data + "QEL_brit SE5 start.wmv\r\n" +
                              "!!Video File Not Found! " + data + "QEL_ger start eindecker.wmv\r\n");
 }
@@ -118,7 +119,8 @@ TEST_F(VideosFixture, AFilmNoPlayerCanBeMadeForIsAMissingFilm) {
     EXPECT_TRUE(t.state.GVideoMissing);
     EXPECT_EQ(t.sound.playedNames(), std::vector<std::string>{"DefeatMusic.wav"});
     EXPECT_TRUE(t.ui.calls.empty());
-    const std::string data = dir.path().string() + "/Data/CamVids/";
+    const std::string sep = test::separatorOf(dir.path().string());
+    const std::string data = dir.path().string() + sep + "Data" + sep + "CamVids" + sep;
     EXPECT_EQ(logText(), "!!Video File Not Found! " + data + "QEL_brit SE5 start.wmv\r\n" +
                              "!!Video File Not Found! " + data + "QEL_wounded.wmv\r\n");
 }
@@ -183,7 +185,9 @@ TEST_F(VideosFixture, WithoutTheFilmFolderTheResultMusicStillPlays) {
     videos().Play_Results_Video();
     EXPECT_TRUE(t.state.GVideoMissing);
     EXPECT_EQ(t.sound.playedNames(), std::vector<std::string>{"DefeatMusic.wav"});
-    EXPECT_EQ(logText(), "!!Video File Not Found! " + dir.path().string() + "/Data/CamVids/QEL_wounded.wmv\r\n");
+    const std::string sep = test::separatorOf(dir.path().string());
+    EXPECT_EQ(logText(), "!!Video File Not Found! " + dir.path().string() + sep + "Data" + sep + "CamVids" + sep +
+                             "QEL_wounded.wmv\r\n");
 }
 
 TEST_F(VideosFixture, TheResultMusicIsSilentWhileTheMenuMusicIsOffButTheFilmStillPlays) {

@@ -3,6 +3,7 @@
 #include "golden.h"
 
 #include "platform/text_file.h"
+#include "support/same_path.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
@@ -107,8 +108,9 @@ TEST_F(AirfieldStaging, BritishPilotIn1916AtNightOnLowDetail) {
     EXPECT_TRUE(boxes().empty());
     EXPECT_FALSE(s.GDataFileError);
     EXPECT_EQ(t.ui.texts("notice"), std::vector<std::string>{"Setting Up Airfields...."});
-    const std::string expectedLog =
-        "**Facilities Edited and Copied!! From: " + s.GScenerySourceDir + "/Facilities/1914+Low/Night";
+    const std::string sep = test::separatorOf(s.GScenerySourceDir);
+    const std::string expectedLog = "**Facilities Edited and Copied!! From: " + s.GScenerySourceDir + sep +
+                                    "Facilities" + sep + "1914+Low" + sep + "Night";
     EXPECT_EQ(t.log.held(), std::vector<std::string>{expectedLog});
 }
 

@@ -1,6 +1,7 @@
 #include "staging/config_overrides.h"
 
 #include "platform/text_file.h"
+#include "support/same_path.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
@@ -132,7 +133,7 @@ TEST(ConfigOverrides, FailuresSetTheFlagAndLeaveTheFileAlone) {
         EXPECT_EQ(f.dir.read("user/configoverrides.xml"), before);
         const std::string box = c.box ? c.box
                                       : "Error updating Config Overrides settings - File does not exist - Reinstall QEL! " +
-                                            f.t.state.GUserDataDir + "/ConfigOverrides.xml";
+                                            f.t.state.GUserDataDir + test::separatorOf(f.t.state.GUserDataDir) + "ConfigOverrides.xml";
         EXPECT_EQ(f.t.ui.texts("messageBox"), std::vector<std::string>{box});
         ASSERT_FALSE(f.t.log.held().empty());
         EXPECT_EQ(f.t.log.held()[0], c.log);

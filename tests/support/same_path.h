@@ -26,4 +26,10 @@ inline bool samePath(const std::filesystem::path& a, const std::filesystem::path
 #endif
 }
 
+// The separator a folder's path text starts with, which the program keeps
+// for what it adds to it: "/" on POSIX systems, "\" for a Windows folder.
+inline std::string separatorOf(const std::string& pathText) {
+    return std::string(1, pathText.at(pathText.find_first_of("\\/")));
+}
+
 } // namespace qel::test

@@ -4,6 +4,7 @@
 #include "platform/registry.h"
 #include "shell/patch_settings.h"
 #include "support/posix_only.h"
+#include "support/same_path.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
@@ -81,7 +82,7 @@ TEST_F(InitializeFixture, ANormalStartFindsTheFoldersAndWritesTheLogsFirstLines)
 
     // The Patch keys of the start-up, in the store and in the copy; the paths
     // written keep the one separator their folder starts with ("\\" on Windows).
-    const std::string sep(1, root.at(root.find_first_of("\\/")));
+    const std::string sep = test::separatorOf(root);
     EXPECT_EQ(t.settings.get("QELManager", "Patch", "fileToPatch", ""), root + sep + "CFS3.exe");
     EXPECT_EQ(t.settings.get("QELManager", "Patch", "gunRangeValue", ""), "300");
     EXPECT_EQ(t.settings.get("QELManager", "Patch", "gunRangeA2SValue", ""), "600");
