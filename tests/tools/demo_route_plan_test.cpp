@@ -83,7 +83,7 @@ TEST_F(DemoRoutePlan, BrusselsIsRefusedAndANearTownFlownWithTheBriefingWords) {
     EXPECT_GT(t.state.GTargetDistance, 0);
     EXPECT_LE(2 * t.state.GTargetDistance, MAX_ROUND_TRIP_MILES);
     EXPECT_GT(t.state.GMinutesToTarget, 0);
-    EXPECT_EQ(brief.MissionDetail, "Escort a reconnaissance flight photographing the enemy's rear areas."
+    EXPECT_EQ(brief.MissionDetail, "Escort a reconnaissance flight photographing the enemy's rear areas"
                                    ". Our destination is  the enemy's Town Factories at the location depicted on the map."
                                    "\r\n Remember you will circle the field at least once to form up!\r\n" +
                                        brief.LoadoutText + "\r\nGood Luck!");
