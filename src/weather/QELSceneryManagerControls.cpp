@@ -32,7 +32,7 @@ constexpr QRect PRESET_PLACES[] = {QRect(486, 94, 126, 24), QRect(618, 94, 126, 
 constexpr int FOV_TOP = 18;
 constexpr int FOV_ROW = 24;
 constexpr QRect SET_FOV_PLACE(36, 66, 96, 20);
-constexpr QRect LIST_PLACE(10, 16, 154, 21);
+constexpr QRect LIST_PLACE(10, 20, 154, 19);
 
 QLineEdit* lockedBox(QWidget* parent, std::string_view name, QRect place) {
     auto* box = new QLineEdit(parent);
