@@ -54,8 +54,6 @@ TEST(DemoWeather, TheInstallersSettingsGiveTheDefaultParametersAndAnEmptySeasonS
     TestContext t;
     AppContext context{t.state, store, t.registry, t.clock, t.random, t.ui, t.keys, t.process, t.silentSound, t.log};
     WorkshopsOptions(context).Get_Settings();
-    // The campaign's time is advanced by hand, so the office shows "Time Advance".
-    EXPECT_FALSE(t.state.GCampAdvAuto);
 
     const SharedState defaults;
     const SharedState& s = t.state;

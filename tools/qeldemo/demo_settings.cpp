@@ -12,9 +12,7 @@ int writeInstallerSettings(const std::filesystem::path& settingsFile, std::strin
     std::filesystem::create_directories(settingsFile.parent_path(), ec);
     {
         IniSettingsStore store(settingsFile);
-        if (!store.set("QELManager", "Settings", "GQEL3Installed", "True") ||
-            !store.set("QELManager", "Settings", "CampAdvAuto", "False") ||
-            !store.set("QELManager", "Settings", "CampAdvManual", "True")) {
+        if (!store.set("QELManager", "Settings", "GQEL3Installed", "True")) {
             error = "cannot write " + settingsFile.string();
             return -1;
         }

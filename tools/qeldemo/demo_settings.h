@@ -1,17 +1,14 @@
 #pragma once
 // The demo's settings store starts as the add-on's installer leaves it: the
 // add-on marked installed, so that the first start runs the first-time
-// installation. One departure: the campaign's time is advanced by hand, so
-// the office shows "Time Advance" while the Workshops option that chooses
-// this is not built. Later builds keep whatever the player has set since.
+// installation. Later builds keep whatever the player has set since.
 
 #include <filesystem>
 #include <string>
 
 namespace qel::demo {
 
-// Writes "GQEL3Installed" = "True" and the manual time advance into a new
-// settings file at `settingsFile`.
+// Writes "GQEL3Installed" = "True" into a new settings file at `settingsFile`.
 // Returns 1 when written, 0 when the file already exists (left alone), -1
 // with `error` set when it cannot be written.
 int writeInstallerSettings(const std::filesystem::path& settingsFile, std::string& error);
