@@ -5,6 +5,7 @@
 #include "pilots/pilot_dossier.h"
 #include "pilots/pilot_statistics.h"
 #include "pilots/uisel_pilot.h"
+#include "staging/installation.h"
 #include "state/Screens.h"
 #include "state/shared_state.h"
 #include "weather/QELSceneryManager.h"
@@ -43,6 +44,8 @@ void CampaignMenuNeighbours::EnableWorkshopsQCLabel() {
     if (!m_context.screens) return;
     if (auto* workshops = m_context.screens->find<QELSceneryManager>()) workshops->enableQCLabel();
 }
+
+void CampaignMenuNeighbours::Install_QEL() { qel::Install_QEL(m_context, m_installation); }
 
 bool CampaignMenuNeighbours::GetPilotDossier(int& pilotId) {
     qel::GetPilotDossier(m_context, pilotId);

@@ -6,6 +6,7 @@
 // records', "Pilot Dossiers" opens the dossiers and "Workshops" shows its
 // screen; every other part is as UnbuiltNeighbours has it.
 
+#include "app/ScreenInstallationNeighbours.h"
 #include "app/unbuilt_neighbours.h"
 
 namespace qel {
@@ -13,7 +14,10 @@ namespace qel {
 class CampaignMenuNeighbours : public UnbuiltNeighbours {
 public:
     CampaignMenuNeighbours(AppContext& context, WorkshopsService& workshops)
-        : UnbuiltNeighbours(context, workshops), m_context(context) {}
+        : UnbuiltNeighbours(context, workshops), m_context(context), m_installation(context, workshops) {}
+
+    // What the installation reaches here; the Workshops commands run it too.
+    InstallationNeighbours& installation() { return m_installation; }
 
     // Loads the Workshops screen unseen, then runs the start-up's set-up.
     void Initialize_Manager(const std::function<void()>& exitsClick) override;
@@ -24,6 +28,7 @@ public:
     void SetWorkshopsPointerNormal() override;
     void EnableWorkshopsQCLabel() override;
 
+    void Install_QEL() override;
     // The active pilot's dossier; GPilotUnavailable tells whether he can fly.
     bool GetPilotDossier(int& pilotId) override;
     // False when CFS3's pilot file lacks the pilot or cannot be read or repaired.
@@ -42,6 +47,7 @@ public:
 
 private:
     AppContext& m_context;
+    ScreenInstallationNeighbours m_installation;
 };
 
 } // namespace qel
