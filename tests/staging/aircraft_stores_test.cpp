@@ -1,6 +1,7 @@
 #include "staging/aircraft_stores.h"
 
 #include "staging_fixture.h"
+#include "support/posix_only.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ struct StoreInstall : StagingInstall {
 };
 
 TEST(AircraftStores, ABackupStoresEveryConfigurationFileButTheSharedParts) {
+    QEL_POSIX_ONLY("two folders whose names differ only in case");
     StoreInstall f;
     f.file(std::string(SRC) + "SPMP/OffLineCraft/Camel_Sqd/gone.txt", "kept");
     ASSERT_TRUE(backupCraftConfigs(f.t.state, CraftStore::OffLine));
@@ -128,3 +130,4 @@ TEST(AircraftStores, TheBackupButtonsAskFillTheirStoreAndReportAMissingOne) {
 
 } // namespace
 } // namespace qel
+

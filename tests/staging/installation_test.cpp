@@ -1,6 +1,7 @@
 #include "staging/installation.h"
 
 #include "install_fakes.h"
+#include "support/same_path.h"
 #include "support/install_tree.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,8 @@ TEST(Install_QEL, TheFirstStartPreparesEverythingAndSwapsTheKeys) {
     const auto& start = tree.t.process.started[0];
     EXPECT_EQ(start.program, (tree.root / "CFS3Config.exe").string());
     EXPECT_EQ(start.args, std::vector<std::string>{"-setupmode"});
-    EXPECT_EQ(start.folder, tree.root.string());
+    // The same folder, with or without its closing separator.
+    EXPECT_PRED2(test::samePath, std::filesystem::path(start.folder) / "", tree.root / "");
     EXPECT_EQ(start.show, WindowShow::Hidden);
 
     EXPECT_EQ(tree.t.ui.texts("message"), std::vector<std::string>{"Qelvane has now been initialised completely!"});
@@ -111,7 +113,7 @@ TEST(Install_QEL, AMissingConfigBatNamesItsPathAndEndsTheInstallation) {
     EXPECT_TRUE(tree.t.state.GInstallFailed);
     const auto boxes = tree.t.ui.texts("messageBox");
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], "Error Creating Config Bat file: " + tree.root.string() + "/Config.bat");
+    EXPECT_EQ(boxes[0], "Error Creating Config Bat file: " + tree.root.string() + test::separatorOf(tree.root.string()) + "Config.bat");
     EXPECT_EQ(boxes[1].rfind("QELMan: Fatal Error Installing QEL - QEL will now exit!", 0), 0u);
     EXPECT_EQ(tree.read(tree.root / "SilentConfig.bat"), "old\r\n");
     EXPECT_TRUE(tree.exists(tree.data / "Pilots" / "Pilot1Dossier.txt"));

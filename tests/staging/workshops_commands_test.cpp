@@ -2,6 +2,7 @@
 
 #include "install_fakes.h"
 #include "staging/installation.h"
+#include "support/same_path.h"
 #include "support/install_tree.h"
 
 #include <gtest/gtest.h>
@@ -127,7 +128,7 @@ TEST(WorkshopsCommands, PilotClearLeavesNoPilotFileAtAll) {
     fs::remove(broken.data / "Default" / "UnlimitedPilots.xml");
     broken.commands.PilotClear_Click();
     EXPECT_EQ(broken.t.ui.texts("messageBox"),
-              std::vector<std::string>{"Error deleting Pilots!: " + broken.user.string() + "/UnlimitedPilots.xml"});
+              std::vector<std::string>{"Error deleting Pilots!: " + broken.user.string() + test::separatorOf(broken.user.string()) + "UnlimitedPilots.xml"});
     EXPECT_TRUE(broken.exists(broken.data / "Pilots" / "Pilot1Claims.txt"));
 }
 
@@ -139,7 +140,7 @@ TEST(WorkshopsCommands, DefaultsResetsInstallsWithoutTheConfiguratorAndPatchesCF
     EXPECT_EQ(tree.neighbours.calls.front(), "Reset_Settings");
     EXPECT_TRUE(tree.t.process.started.empty());
     EXPECT_FALSE(tree.exists(tree.data / "Pilots" / "Pilot1Dossier.txt"));
-    EXPECT_EQ(tree.t.settings.get("QELManager", "Patch", "fileToPatch", ""), tree.root.string() + "/CFS3.exe");
+    EXPECT_EQ(tree.t.settings.get("QELManager", "Patch", "fileToPatch", ""), tree.root.string() + test::separatorOf(tree.root.string()) + "CFS3.exe");
     EXPECT_EQ(tree.t.state.GMPExePath, tree.root.string() + "\\CFS3MP.exe");
     EXPECT_FALSE(tree.t.state.DefaultsResetActive);
 }
@@ -184,7 +185,7 @@ TEST(WorkshopsCommands, GraphicsConfigStartsTheConfiguratorOrSaysItCannot) {
     broken.t.process.simulatorStart = SimulatorStart::Failed;
     broken.commands.ConfigCFS3_Click();
     EXPECT_EQ(broken.t.ui.texts("messageBox"),
-              std::vector<std::string>{"Error starting the CFS3 Configurator: " + broken.root.string() + "/CFS3Config.exe"});
+              std::vector<std::string>{"Error starting the CFS3 Configurator: " + broken.root.string() + test::separatorOf(broken.root.string()) + "CFS3Config.exe"});
 }
 
 } // namespace
