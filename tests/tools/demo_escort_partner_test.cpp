@@ -3,7 +3,9 @@
 // escort missions find the fighters of Flanders, passing over the Pups whose
 // certificate does not match.
 
+#include "demo_enlist.h"
 #include "demo_install_fixture.h"
+#include "demo_skins.h"
 
 #include "data/mission_brief_state.h"
 #include "data/sector_squadrons.h"
@@ -17,9 +19,20 @@ namespace {
 
 struct DemoEscort {
     explicit DemoEscort(const std::string& squadron, const std::string& role) {
-        EXPECT_TRUE(test::installDemo(dir, t));
+        // The install with CFS3's aircraft folders and their textures, which
+        // the builder writes before it enciphers the aircraft files.
+        const auto install = dir.path() / "install";
+        std::string error;
+        EXPECT_GT(demo::copyTree(QEL_DEMO_SOURCES "/install", install, error), 0) << error;
+        auto keyBase = resolveKeyBase(nullptr);
+        EXPECT_TRUE(keyBase.ok());
+        EXPECT_GT(demo::writeAircraftFolders(install / "Campaigns" / "CampaignData", *keyBase, error), 0) << error;
+        EXPECT_GT(demo::writeDemoSkins(QEL_DEMO_SOURCES, install, error), 0) << error;
+        EXPECT_GT(demo::encipherListed(QEL_DEMO_SOURCES "/enciphered.txt", install, *keyBase, error), 0) << error;
         SharedState& s = t.state;
-        s.GInstallDir = (dir.path() / "install").string() + "\\";
+        s.GKeyBase = *keyBase;
+        s.GCampaignDataDir = install.string() + "\\Campaigns\\CampaignData\\";
+        s.GInstallDir = install.string() + "\\";
         s.GPlayerNation = "Britain";
         s.GPlayerSide = "Britain";
         s.GPlayerSquadron = squadron;
