@@ -154,10 +154,13 @@ void QELSceneryManager::createLayout() {
         // The options decide which button of a frame is selected.
         button->setAutoExclusive(false);
         if (!place.toolTip.empty()) button->setToolTip(fromWin1252(place.toolTip));
+        button->setHidden(place.hidden);
+        button->setEnabled(!place.hidden);
         m_options[place.control] = button;
     }
 
     createWeatherPanel();
+    createOptionControls();
     createMaintenance();
     createBottomStrip();
 
@@ -238,6 +241,18 @@ void QELSceneryManager::createWeatherPanel() {
     MakeFront = makeButton(QStringLiteral("Make Front"), QStringLiteral("MakeFront"), grid, QRect(66, below, 90, 28), 8);
     WeatherReset =
         makeButton(QStringLiteral("Reset"), QStringLiteral("WeatherReset"), grid, QRect(166, below, 72, 28), 8);
+}
+
+QPushButton* QELSceneryManager::pushButton(const QString& caption, const QString& name, QWidget* parent, QRect place,
+                                           double points) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setFont(pageFont(points, true, false));
+    button->setStyleSheet(buttonStyle());
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAttribute(Qt::WA_NoMousePropagation);
+    return button;
 }
 
 void QELSceneryManager::createMaintenance() {
@@ -328,6 +343,7 @@ void QELSceneryManager::connectSignals() {
     bind(DayLock, &SharedState::DayLock);
     bind(AutumnPrecipRate, &SharedState::AutumnPrecipRate);
     bind(WinterPrecipRate, &SharedState::WinterPrecipRate);
+    connectOptionControls();
     connect(MakeFront, &QPushButton::clicked, this, [this] { MakeFront_Click(); });
     connect(WeatherReset, &QPushButton::clicked, this, [this] { WeatherReset_Click(); });
     connect(MainMenu, &LabelButton::clicked, this, [this] { MainMenu_Click(); });
@@ -433,6 +449,7 @@ void QELSceneryManager::refresh() {
     showText(DayLock, s.DayLock);
     showText(AutumnPrecipRate, s.AutumnPrecipRate);
     showText(WinterPrecipRate, s.WinterPrecipRate);
+    refreshOptionControls();
 
     const RealismRating rating = lastRating(s);
     Realism->setText(fromWin1252(rating.caption));

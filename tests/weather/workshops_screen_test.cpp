@@ -1,11 +1,6 @@
-#include "workshops_fakes.h"
+#include "workshops_screen_fixture.h"
 
 #include "shell/PageWidgets.h"
-#include "state/Screens.h"
-#include "support/fake_media.h"
-#include "support/qt_screen_test.h"
-#include "weather/QELSceneryManager.h"
-#include "weather/workshops_service.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,28 +15,6 @@ namespace qel {
 namespace {
 
 using namespace test;
-
-// The Workshops screen on fakes, loaded through the screen registry as the program does.
-class WorkshopsScreen : public QtScreenTest {
-protected:
-    void SetUp() override {
-        t.media.screens = &screens;
-        t.media.workshops = &service;
-        t.media.workshopsNeighbours = &staging;
-    }
-    void TearDown() override {
-        screens.unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QELSceneryManager& load() { return screens.get<QELSceneryManager>(); }
-    static QColor textColour(QWidget* w) { return w->palette().color(QPalette::WindowText); }
-
-    MediaTestContext t;
-    Journal journal;
-    FakeStaging staging{journal, t.ui};
-    WorkshopsService service{t.media};
-    Screens screens{t.media};
-};
 
 TEST_F(WorkshopsScreen, LoadsUnseenScaledToTheDisplayWithEverySectionsFrame) {
     QELSceneryManager& screen = load();
