@@ -2,6 +2,7 @@
 
 #include "campaign/QELCampaignManager.h"
 #include "pilots/QELPilotStats.h"
+#include "staging/installation.h"
 #include "state/Screens.h"
 #include "state/shared_state.h"
 #include "weather/QELSceneryManager.h"
@@ -40,6 +41,8 @@ void CampaignMenuNeighbours::EnableWorkshopsQCLabel() {
     if (!m_context.screens) return;
     if (auto* workshops = m_context.screens->find<QELSceneryManager>()) workshops->enableQCLabel();
 }
+
+void CampaignMenuNeighbours::Install_QEL() { qel::Install_QEL(m_context, m_installation); }
 
 void CampaignMenuNeighbours::LoadCampaignOffice() {
     if (m_context.screens) m_context.screens->get<QELCampaignManager>();

@@ -5,6 +5,7 @@
 // entry are the office's, "Pilot Dossiers" opens the dossiers and
 // "Workshops" shows its screen; every other part is as UnbuiltNeighbours has it.
 
+#include "app/ScreenInstallationNeighbours.h"
 #include "app/unbuilt_neighbours.h"
 
 namespace qel {
@@ -12,7 +13,10 @@ namespace qel {
 class CampaignMenuNeighbours : public UnbuiltNeighbours {
 public:
     CampaignMenuNeighbours(AppContext& context, WorkshopsService& workshops)
-        : UnbuiltNeighbours(context, workshops), m_context(context) {}
+        : UnbuiltNeighbours(context, workshops), m_context(context), m_installation(context, workshops) {}
+
+    // What the installation reaches here; the Workshops commands run it too.
+    InstallationNeighbours& installation() { return m_installation; }
 
     // Loads the Workshops screen unseen, then runs the start-up's set-up.
     void Initialize_Manager(const std::function<void()>& exitsClick) override;
@@ -23,6 +27,7 @@ public:
     void SetWorkshopsPointerNormal() override;
     void EnableWorkshopsQCLabel() override;
 
+    void Install_QEL() override;
     void LoadCampaignOffice() override;
     RefreshResult DataRefresh() override;
     // False also when the refresh before it left an aircraft invalid: the
@@ -34,6 +39,7 @@ public:
 
 private:
     AppContext& m_context;
+    ScreenInstallationNeighbours m_installation;
 };
 
 } // namespace qel
