@@ -1,9 +1,10 @@
 #pragma once
-// The main menu's neighbours with the campaign office, the Pilot Dossiers
-// screen and the Workshops screen in the build: the start-up loads the
-// office and the Workshops unseen, the data refresh, the duty roster and the
-// entry are the office's, "Pilot Dossiers" opens the dossiers and
-// "Workshops" shows its screen; every other part is as UnbuiltNeighbours has it.
+// The main menu's neighbours with the campaign office, the pilot records and
+// the Workshops screen in the build: the start-up loads the office and the
+// Workshops unseen, the data refresh, the duty roster and the entry are the
+// office's, the dossier, CFS3's pilot file and user selections are the pilot
+// records', "Pilot Dossiers" opens the dossiers and "Workshops" shows its
+// screen; every other part is as UnbuiltNeighbours has it.
 
 #include "app/ScreenInstallationNeighbours.h"
 #include "app/unbuilt_neighbours.h"
@@ -28,6 +29,13 @@ public:
     void EnableWorkshopsQCLabel() override;
 
     void Install_QEL() override;
+    // The active pilot's dossier; GPilotUnavailable tells whether he can fly.
+    bool GetPilotDossier(int& pilotId) override;
+    // False when CFS3's pilot file lacks the pilot or cannot be read or repaired.
+    bool GetPilotUnlimStats() override;
+    // False when CFS3's user selections cannot be processed.
+    bool WriteUiselToCurrentPilot(int& pilotId) override;
+
     void LoadCampaignOffice() override;
     RefreshResult DataRefresh() override;
     // False also when the refresh before it left an aircraft invalid: the

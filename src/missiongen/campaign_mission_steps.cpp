@@ -7,14 +7,13 @@
 #include "missiongen/mission_generator_state.h"
 #include "missiongen/mission_neighbours.h"
 #include "missiongen/player_flight.h"
-#include "platform/regional_settings.h"
 
 namespace qel {
 
 CampaignMissionSteps::CampaignMissionSteps(AppContext& ctx, MissionBriefState& brief,
                                            MissionGeneratorState& generator, MissionNeighbours& neighbours,
                                            char decimalSeparator)
-    : m_ctx(ctx), m_brief(brief), m_generator(generator), m_neighbours(neighbours),
+    : m_ctx(ctx), m_brief(brief), m_generator(generator), m_neighbours(neighbours), m_separator(decimalSeparator),
       m_route(ctx, brief, generator, decimalSeparator) {}
 
 void CampaignMissionSteps::ChooseMissionType() { qel::ChooseMissionType(m_ctx, m_brief); }
@@ -23,9 +22,8 @@ void CampaignMissionSteps::AppendFrontLines() { qel::AppendFrontLines(m_ctx, m_b
 RouteResult CampaignMissionSteps::PlanRoute() { return m_route.PlanRoute(); }
 
 void CampaignMissionSteps::BuildPlayerFlight() {
-    const char separator = userDecimalSeparator();
-    EscortPartner partner(m_ctx, m_brief, m_generator, separator);
-    PlayerFlight(m_ctx, m_brief, m_generator, partner, separator).SetupPlayerFlight();
+    EscortPartner partner(m_ctx, m_brief, m_generator, m_separator);
+    PlayerFlight(m_ctx, m_brief, m_generator, partner, m_separator).SetupPlayerFlight();
 }
 
 void CampaignMissionSteps::BuildOtherFriendlyFighterFlight() { m_generator.FriendlyFlightsExhausted = true; }
