@@ -27,7 +27,8 @@ CampaignMissionSteps::CampaignMissionSteps(AppContext& ctx, MissionBriefState& b
                                            MissionGeneratorState& generator, MissionNeighbours& neighbours,
                                            char decimalSeparator)
     : m_ctx(ctx), m_brief(brief), m_generator(generator), m_neighbours(neighbours),
-      m_route(ctx, brief, generator, decimalSeparator) {}
+      m_route(ctx, brief, generator, decimalSeparator),
+      m_otherFriendly(ctx, brief, generator, neighbours, decimalSeparator) {}
 
 void CampaignMissionSteps::ChooseMissionType() { qel::ChooseMissionType(m_ctx, m_brief); }
 void CampaignMissionSteps::ChooseTarget() { qel::ChooseTarget(m_ctx, m_brief); }
@@ -39,7 +40,7 @@ void CampaignMissionSteps::BuildPlayerFlight() {
     PlayerFlight(m_ctx, m_brief, m_generator, partner, userDecimalSeparator()).SetupPlayerFlight();
 }
 
-void CampaignMissionSteps::BuildOtherFriendlyFighterFlight() { m_generator.FriendlyFlightsExhausted = true; }
+void CampaignMissionSteps::BuildOtherFriendlyFighterFlight() { m_otherFriendly.SetupOtherFriendlyFighterFlight(); }
 void CampaignMissionSteps::BuildOtherFriendlyBomberFlight() { m_generator.FriendlyFlightsExhausted = true; }
 
 void CampaignMissionSteps::BuildEnemyFighterFlights() { m_neighbours.BuildEnemyFighterFlights(m_brief, m_generator); }

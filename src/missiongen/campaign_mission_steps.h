@@ -3,6 +3,7 @@
 // builders as far as they are built, and the neighbours for the rest.
 
 #include "missiongen/mission_steps.h"
+#include "missiongen/other_friendly_flights.h"
 #include "missiongen/route_plan.h"
 
 namespace qel {
@@ -23,9 +24,8 @@ public:
     void AppendFrontLines() override;
 
     RouteResult PlanRoute() override;
-    // The player flies without escort partner. Not built yet: the other
-    // friendly flights add nothing, and their builders find no squadron, so
-    // their loops end.
+    // The player flies without escort partner. Not built yet: the bomber
+    // flights add nothing, and their builder finds no squadron, so its loop ends.
     void BuildPlayerFlight() override;
     void BuildFriendlyAceFlight() override {}
     void BuildOtherFriendlyFighterFlight() override;
@@ -45,6 +45,7 @@ private:
     MissionGeneratorState& m_generator;
     MissionNeighbours& m_neighbours;
     RoutePlanner m_route;
+    OtherFriendlyFlights m_otherFriendly;
 };
 
 } // namespace qel
