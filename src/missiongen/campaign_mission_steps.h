@@ -2,6 +2,7 @@
 // The program's mission steps: the campaign data readers, this subsystem's
 // builders as far as they are built, and the neighbours for the rest.
 
+#include "missiongen/friendly_ace_flight.h"
 #include "missiongen/mission_steps.h"
 #include "missiongen/other_friendly_flights.h"
 #include "missiongen/route_plan.h"
@@ -24,10 +25,9 @@ public:
     void AppendFrontLines() override;
 
     RouteResult PlanRoute() override;
-    // The player flies without escort partner. Not built yet: the bomber
-    // flights add nothing, and their builder finds no squadron, so its loop ends.
+    // The player flies without escort partner.
     void BuildPlayerFlight() override;
-    void BuildFriendlyAceFlight() override {}
+    void BuildFriendlyAceFlight() override;
     void BuildOtherFriendlyFighterFlight() override;
     void BuildOtherFriendlyBomberFlight() override;
 
@@ -45,6 +45,7 @@ private:
     MissionGeneratorState& m_generator;
     MissionNeighbours& m_neighbours;
     RoutePlanner m_route;
+    FriendlyAceFlight m_aces;
     OtherFriendlyFlights m_otherFriendly;
 };
 

@@ -22,8 +22,19 @@ inline constexpr std::string_view NO_FIGHTER_SQUADS_LOG = "No Other Friendly Fig
 inline constexpr std::string_view NO_FIGHTER_FLIGHT_TEXT =
     "No Fighter Squadron/Craft available for Other Friendly Fighter Flights at this moment in time!";
 
-// Above its ceiling a fighter flight flies this far below it.
+inline constexpr std::string_view NO_BOMBER_SQUADS_LOG = "No Other Friendly Bomber Squads in Region";
+inline constexpr std::string_view NO_BOMBER_FLIGHT_TEXT =
+    "No Bomber Squadron/Certified Craft available for Other Friendly Bomber Flights at this moment in time!";
+
+// Above its ceiling a flight flies this far below it.
 inline constexpr int FIGHTER_CEILING_MARGIN = 229;
+inline constexpr int BOMBER_CEILING_MARGIN = 316;
+inline constexpr int ESCORT_CEILING_MARGIN = 287;
+// Bombers fly at this share of the drawn altitude before 1917.
+inline constexpr double EARLY_BOMBER_ALTITUDE_SHARE = 0.65;
+inline constexpr int FULL_BOMBER_ALTITUDE_FROM = 1917;
+inline constexpr int MAX_BOMBER_FLIGHT = 5;
+inline constexpr int MAX_ESCORT_FLIGHT = 8;
 
 // A formation being written, with the element numbers it takes from the
 // mission's counters, and its line of the generator log.
@@ -62,8 +73,20 @@ public:
     // its squadron's field or a target cannot be found.
     void SetupOtherFriendlyFighterFlight();
 
+    // One bomber flight and, about every other time, the fighters escorting
+    // it. The escort is settled before the bombers' route is written, so the
+    // bombers wait for no escort that never comes; a failed search for it
+    // still ends the loop once the bombers are in the mission.
+    void SetupOtherFriendlyBomberFlight();
+
 private:
+    struct Squadron;
     void fighterFailed();
+    void bomberFailed();
+    void failed(std::string_view text);
+    void drawFirstTurnTriangle(bool bomber);
+    void bomberRoute(PendingFlight& flight, int altitude, bool escorted);
+    void writeEscort(const Squadron& escort, int bomberAltitude);
     void drawRouteStyle();
     void fighterRoute(PendingFlight& flight, int altitude, bool defending);
     void patrolTriangle(double halfWidth, double halfHeight, const std::string& lat, const std::string& lon);

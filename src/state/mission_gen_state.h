@@ -34,6 +34,10 @@ struct MissionGenState {
     std::string GFlightSkinType;       // the aircraft type in skin file names
     std::string GFlightUnitName;       // the unit in skin file names
     int FlightSkillLevel = 2;          // 3 for an elite squadron, else 2
+
+    // The aces' own variant failed its check: they fly the squadron's
+    // variant, and their skins are left off it.
+    bool AceCraftFallback = false;
 };
 
 } // namespace qel

@@ -204,9 +204,10 @@ TEST_F(OtherFriendlyFighterTest, WithoutSquadronsTheLoopEnds) {
         EXPECT_EQ(generator.MissionLog, "\r\nNo Other Friendly Fighter Squads in Region");
         EXPECT_EQ(brief.MissionText, "<Mission>\r\n");
         ASSERT_EQ(t.ui.calls.size(), shown ? 1u : 0u);
-        if (shown)
+        if (shown) {
             EXPECT_EQ(t.ui.calls[0].text, " Non Critical Error\rNo Fighter Squadron/Craft available for Other "
                                           "Friendly Fighter Flights at this moment in time!");
+        }
     }
     const auto lines = logLines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(),

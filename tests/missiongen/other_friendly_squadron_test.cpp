@@ -183,7 +183,9 @@ TEST_F(OtherFriendlySquadronTest, TheTwentySixthRejectedAircraftEndsTheSearch) {
         EXPECT_EQ(t.random.draws() - drawsBefore, c.rejectedFirst + (c.selected ? 1 : 0));
         EXPECT_FALSE(t.state.GCraftInvalid);
         EXPECT_EQ(rejections(), c.rejectedFirst);
-        if (c.selected) EXPECT_EQ(t.state.GFriendlySquadron, "Good");
+        if (c.selected) {
+            EXPECT_EQ(t.state.GFriendlySquadron, "Good");
+        }
         // The variant turned down stays entered for the rest of the mission.
         EXPECT_EQ(usedCraft().front(), "Pup_SQ1;Bad");
     }
@@ -218,7 +220,9 @@ TEST_F(OtherFriendlySquadronTest, TheEscortIsCertifiedBeforeItsVariantSteps) {
         std::vector<float> bOnly(30, drawOf(2, 2));
         t.random.script(bOnly);
         EXPECT_EQ(select(c.certifyFirst), c.selected);
-        if (c.selected) EXPECT_EQ(t.state.GFlightCraftVariant, "SE5_SQ2");
+        if (c.selected) {
+            EXPECT_EQ(t.state.GFlightCraftVariant, "SE5_SQ2");
+        }
     }
     EXPECT_EQ(usedCraft(), (std::vector<std::string>{"SE5_SQ1;A", "SE5_SQ2;B"}));
 }
