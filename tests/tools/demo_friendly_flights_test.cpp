@@ -1,5 +1,5 @@
 // The other friendly flights on the demo install: the squadrons posted in
-// Flanders in May 1917, their CFS3 variants and the flights they write.
+// Flanders on pilot 1's day, 15 May 1917, their CFS3 variants and the flights they write.
 
 #include "demo_enlist.h"
 #include "demo_install_fixture.h"
@@ -49,7 +49,9 @@ struct DemoFlanders {
         for (int i = 1; i <= s.GFriendlyFighterSquadCount; ++i)
             if (s.GFriendlyFighterSquads[static_cast<size_t>(i)] == squadron)
                 return (static_cast<float>(i) - 0.5f) / static_cast<float>(s.GFriendlyFighterSquadCount);
-        ADD_FAILURE() << squadron << " is not in the list";
+        std::string names;
+        for (int i = 1; i <= s.GFriendlyFighterSquadCount; ++i) names += s.GFriendlyFighterSquads[static_cast<size_t>(i)] + " ";
+        ADD_FAILURE() << squadron << " is not in the list: " << names;
         return 0;
     }
 
@@ -66,7 +68,8 @@ TEST(DemoFriendlyFlights, TwoSquadronsOfOneTypeFlyApartVariants) {
         const char* squadron;
         const char* variant;
     };
-    const Draw draws[] = {{"60Sqn", "Nieuport17_SQ1"}, {"SPA124", "Nieuport17_SQ2"}, {"56Sqn", "SE5_SQ1"}};
+    // No. 56, the player's own, is not in the list.
+    const Draw draws[] = {{"60Sqn", "Nieuport17_SQ1"}, {"SPA124", "Nieuport17_SQ2"}, {"60Sqn", "Nieuport17_SQ1"}};
     for (const Draw& d : draws) {
         SCOPED_TRACE(d.squadron);
         demo.t.random.script({demo.drawOf(d.squadron)});
@@ -75,8 +78,7 @@ TEST(DemoFriendlyFlights, TwoSquadronsOfOneTypeFlyApartVariants) {
         EXPECT_EQ(s.GFlightCraftVariant, d.variant);
         EXPECT_EQ(s.GFlightRegion, "Flanders");
     }
-    // No. 46's Pup is turned down by the aircraft check; a second squadron of
-    // its type would step past it to an installed variant.
+    // No. 46's Pup is turned down by the aircraft check every time it is drawn.
     demo.t.random.script({demo.drawOf("46Sqn")});
     EXPECT_FALSE(SelectOtherFriendlySquadron(demo.t.context, demo.generator, s.GFriendlyFighterSquads,
                                              s.GFriendlyFighterSquadCount, false));
