@@ -5,6 +5,7 @@
 // shared state and the screen only shows them and forwards clicks.
 
 #include "weather/weather_panel.h"
+#include "weather/workshops_controls.h"
 #include "weather/workshops_exits.h"
 #include "weather/workshops_layout.h"
 #include "weather/workshops_options.h"
@@ -46,6 +47,14 @@ public:
     void optionClicked(OptionControl control);
     // A step button of the weather panel clicked.
     void stepClicked(StepBox box, bool up);
+    // The sound levels' and the field of view's step buttons, the sound presets
+    // and the two lists of the runtime settings.
+    void soundStepClicked(SoundLevel level, bool up);
+    void soundPresetClicked(SoundPreset preset);
+    void fovStepClicked(FovBox box, bool up);
+    void FMSetting_Click();
+    void WeaponsSetting_Click();
+    void SetAircraftFOVs_click();
     void MakeFront_Click();
     void WeatherReset_Click();
     void WeatherResetNow() { m_panel.WeatherResetNow(); }
@@ -68,6 +77,10 @@ public:
     QRadioButton* option(OptionControl which) const { return m_options.at(which); }
     QLineEdit* stepBox(StepBox which) const { return m_boxes.at(which); }
     QPushButton* stepButton(StepBox which, bool up) const { return m_stepButtons.at({which, up}); }
+    QLineEdit* soundBox(SoundLevel which) const { return m_soundBoxes.at(which); }
+    QPushButton* soundStep(SoundLevel which, bool up) const { return m_soundSteps.at({which, up}); }
+    QLineEdit* fovBox(FovBox which) const { return m_fovBoxes.at(which); }
+    QPushButton* fovStep(FovBox which, bool up) const { return m_fovSteps.at({which, up}); }
     LabelButton* exitLabel(WorkshopsExit which) const { return which == WorkshopsExit::MainMenu ? MainMenu : QCMenu; }
 
     PictureBox* Image1 = nullptr;  // behind the upper band
@@ -91,6 +104,11 @@ public:
     QPushButton* BackupOffline = nullptr;
     QPushButton* BackupOnline = nullptr;
     QPushButton* RestoreQELDefaultCraftConfigs = nullptr;
+    QPushButton* RealisticSounds = nullptr;
+    QPushButton* HollywoodSounds = nullptr;
+    QComboBox* FMSetting = nullptr;
+    QComboBox* WeaponsSetting = nullptr;
+    QPushButton* SetFOV = nullptr;   // "SET FOV"
     LabelButton* Label23 = nullptr;  // the upper text of "Graphics And Details", clickable
     QPushButton* ConfigCFS3 = nullptr;
 
@@ -104,6 +122,14 @@ private:
     void createWeatherPanel();
     void createMaintenance();
     void createBottomStrip();
+    // The runtime settings' boxes, steps, presets and lists, the field of
+    // view's boxes and the inner box of "MP Aircraft Config".
+    void createOptionControls();
+    void connectOptionControls();
+    void refreshOptionControls();
+    // A push button in the screen's looks.
+    static QPushButton* pushButton(const QString& caption, const QString& name, QWidget* parent, QRect place,
+                                   double points);
     void connectSignals();
     void loadPictures();
 
@@ -115,6 +141,10 @@ private:
     std::map<OptionControl, QRadioButton*> m_options;
     std::map<StepBox, QLineEdit*> m_boxes;
     std::map<std::pair<StepBox, bool>, QPushButton*> m_stepButtons;
+    std::map<SoundLevel, QLineEdit*> m_soundBoxes;
+    std::map<std::pair<SoundLevel, bool>, QPushButton*> m_soundSteps;
+    std::map<FovBox, QLineEdit*> m_fovBoxes;
+    std::map<std::pair<FovBox, bool>, QPushButton*> m_fovSteps;
 };
 
 } // namespace qel

@@ -83,7 +83,12 @@ struct OptionPlace {
     std::string_view caption;
     std::string_view toolTip;   // empty: none
     DesignRect rect;            // in the frame
+    bool hidden;                // never shown (and never enabled)
 };
+
+// The inner box without a caption of "MP Aircraft Config", round its second
+// pair of buttons, in the frame.
+inline constexpr DesignRect MP_BACKUP_BOX{4, 54, 159, 40};
 
 // The option buttons the screen shows, frame by frame.
 std::span<const OptionPlace> optionPlaces();

@@ -14,10 +14,11 @@
 #include "shell/realism_rating.h"
 #include "shell/registry_paths.h"
 #include "platform/runtime_log.h"
-#include "shell/staged_files.h"
+#include "staging/installation.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 #include "state/vb.h"
+#include "weather/workshops_controls.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -50,11 +51,6 @@ void storeOrFail(AppContext& context, std::string& summary, const Key& key, cons
     if (setPatch(context, key, value)) return;
     if constexpr (!std::is_same_v<StageError, StartupFileError>) summary += patchWriteFailure(key.key) + CRLF;
     throw StageError(patchWriteFailure(key.key));
-}
-
-std::string levelText(int& level, const char* names[3]) {
-    if (level < 0 || level > 2) level = 2;
-    return names[level];
 }
 
 } // namespace
@@ -215,10 +211,8 @@ void WorkshopsService::applyFirstLayer() {
     s.EffectsSL = std::to_string(s.GEffectsSL);
     s.CockpitSL = std::to_string(s.GCockpitSL);
     s.UserInterfaceSL = std::to_string(s.GUserInterfaceSL);
-    const char* flightModels[3] = {"Easy", "Medium", "Realistic"};
-    s.FMSetting = levelText(s.GFMLevel, flightModels);
-    const char* weapons[3] = {"Normal", "Strong", "Strongest"};
-    s.WeaponsSetting = levelText(s.GWeaponsLevel, weapons);
+    s.FMSetting = levelListText(FLIGHT_MODEL_LIST, s.GFMLevel);
+    s.WeaponsSetting = levelListText(WEAPONS_LIST, s.GWeaponsLevel);
     s.GShowNonCriticalErrors = false;
 
     auto fovH = vb::CDbl(s.FOVHoriz);

@@ -101,7 +101,10 @@ TEST(WorkshopsLayout, OptionButtonsSitInsideTheirFrames) {
         EXPECT_TRUE(inside(place.rect, DesignRect{0, 0, frame.width, frame.height}));
         for (const OptionPlace& other : optionPlaces())
             if (&other != &place && other.frame == place.frame) EXPECT_FALSE(overlap(place.rect, other.rect));
+        EXPECT_EQ(place.hidden, place.control == OptionControl::FormLoose);
     }
+    // Every option button of the screen has its place.
+    EXPECT_EQ(placed.size(), OPTION_CONTROL_COUNT);
 }
 
 } // namespace

@@ -1,11 +1,7 @@
-#include "workshops_fakes.h"
+#include "workshops_screen_fixture.h"
 
 #include "shell/PageWidgets.h"
-#include "state/Screens.h"
-#include "support/fake_media.h"
-#include "support/qt_screen_test.h"
-#include "weather/QELSceneryManager.h"
-#include "weather/workshops_service.h"
+#include "staging/workshops_command_table.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,28 +16,6 @@ namespace qel {
 namespace {
 
 using namespace test;
-
-// The Workshops screen on fakes, loaded through the screen registry as the program does.
-class WorkshopsScreen : public QtScreenTest {
-protected:
-    void SetUp() override {
-        t.media.screens = &screens;
-        t.media.workshops = &service;
-        t.media.workshopsNeighbours = &staging;
-    }
-    void TearDown() override {
-        screens.unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QELSceneryManager& load() { return screens.get<QELSceneryManager>(); }
-    static QColor textColour(QWidget* w) { return w->palette().color(QPalette::WindowText); }
-
-    MediaTestContext t;
-    Journal journal;
-    FakeStaging staging{journal, t.ui};
-    WorkshopsService service{t.media};
-    Screens screens{t.media};
-};
 
 TEST_F(WorkshopsScreen, LoadsUnseenScaledToTheDisplayWithEverySectionsFrame) {
     QELSceneryManager& screen = load();
@@ -130,6 +104,22 @@ TEST_F(WorkshopsScreen, StepButtonsListsAndPanelButtonsChangeTheSharedState) {
                                                       "ManInstall_Click", "BackupOffline_Click", "BackupOnline_Click",
                                                       "RestoreQELDefaultCraftConfigs_Click", "ConfigCFS3_Click",
                                                       "Label23_Click"}));
+}
+
+TEST_F(WorkshopsScreen, TheRepairAndStoreButtonsCarryTheirCaptionsAndToolTips) {
+    QELSceneryManager& screen = load();
+    for (const WorkshopsCommandRow& row : WORKSHOPS_COMMANDS) {
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_EQ(&commandRow(row.command), &row);
+        QWidget* control = screen.findChild<QWidget*>(QString::fromLatin1(row.name.data(), qsizetype(row.name.size())));
+        ASSERT_NE(control, nullptr);
+        const QString caption = QString::fromLatin1(row.caption.data(), qsizetype(row.caption.size()));
+        if (auto* button = qobject_cast<QPushButton*>(control))
+            EXPECT_EQ(button->text(), caption);
+        else
+            EXPECT_EQ(screen.Label23->text(), caption);
+        EXPECT_EQ(control->toolTip().toStdString(), row.toolTip);
+    }
 }
 
 TEST_F(WorkshopsScreen, MainMenuSavesAndHidesAndTheExitsHighlightUnderTheMouse) {

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -305,6 +306,26 @@ TEST_F(InitializeFixture, TheFirstLayerMendsLevelsAndKeepsTheHardDefaults) {
     EXPECT_TRUE(s.GExitOnDamage);
     EXPECT_EQ(t.settings.get("QELManager", "Patch", "totalDamageEndsMission", ""), "1");
     EXPECT_DOUBLE_EQ(s.GFovHoriz, 23);
+}
+
+TEST_F(InitializeFixture, StoredSelectionsComeBackWithTheirLevelsAndTheExactMissionFrequency) {
+    // GOOD_INI gives the air activity levels 3, 5 and 8.
+    for (const auto& [key, value] : {std::pair{"CampaignAirLight", "False"}, {"CampaignAirHeavy", "True"},
+                                     {"FormTightest", "False"}, {"FormLoose", "True"}, {"WeatherHistorical", "False"},
+                                     {"WeatherAI", "True"}, {"CampaignLight", "False"}, {"CampaignMedium", "False"},
+                                     {"CampaignHeavy", "True"}})
+        t.settings.set("QELManager", "Settings", key, value);
+    run();
+    const SharedState& s = t.state;
+    EXPECT_EQ(s.GFlightDensity, 8);  // the start-up file's heavy level, not its code
+    EXPECT_EQ(s.GAirActivityOption, 7);
+    EXPECT_TRUE(s.isSelected(C::FormLoose));
+    EXPECT_DOUBLE_EQ(s.GFormationSpacing, 8);
+    EXPECT_TRUE(s.isSelected(C::CampaignHeavy));
+    EXPECT_FALSE(s.isSelected(C::CampaignMedium));
+    EXPECT_TRUE(s.GMissionFrequencyHeavy);
+    EXPECT_FALSE(s.GMissionFrequencyMedium);
+    EXPECT_FALSE(s.GHistoricalWeather);
 }
 
 } // namespace
