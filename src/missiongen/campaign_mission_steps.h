@@ -25,7 +25,7 @@ public:
     void AppendFrontLines() override;
 
     RouteResult PlanRoute() override;
-    // The player flies without escort partner.
+    // The player's flight with its escort partner.
     void BuildPlayerFlight() override;
     void BuildFriendlyAceFlight() override;
     void BuildOtherFriendlyFighterFlight() override;

@@ -23,18 +23,6 @@ struct MissionGenState {
     std::string GAceTakeoffLatText;
     std::string GAceTakeoffLonText;
 
-    // The other friendly squadron whose flight is being built, from its
-    // posting of the campaign date (GFriendlySquadron and GFlightRegion are
-    // the squadron pickers'). Each builder overwrites them; the skin
-    // installer reads them after the flight.
-    std::string GFlightFieldName;      // its home field's name, for the log
-    std::string GFlightCraftBase;      // the CFS3 model
-    std::string GFlightCraftVariant;   // the variant the flight flies: the model with "_SQ1" .. "_SQ4"
-    std::string GFlightDefaultSkin;
-    std::string GFlightSkinType;       // the aircraft type in skin file names
-    std::string GFlightUnitName;       // the unit in skin file names
-    int FlightSkillLevel = 2;          // 3 for an elite squadron, else 2
-
     // The aces' own variant failed its check: they fly the squadron's
     // variant, and their skins are left off it.
     bool AceCraftFallback = false;
