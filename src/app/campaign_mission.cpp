@@ -2,6 +2,7 @@
 
 #include "app/unbuilt_neighbours.h"
 #include "missiongen/campaign_mission_steps.h"
+#include "missiongen/flight_skins.h"
 #include "missiongen/mission_file.h"
 #include "missiongen/mission_generator.h"
 #include "platform/ui.h"
@@ -9,6 +10,8 @@
 #include "state/shared_state.h"
 
 namespace qel {
+
+void CampaignMissionNeighbours::InstallFriendlySquadronSkin() { qel::InstallFriendlySquadronSkin(m_context); }
 
 bool CampaignMission::SetupFlights(MissionBriefState& brief) {
     // The folder follows the install root, which a later start-up may move.
