@@ -5,9 +5,11 @@
 #include "campaign/campaign_neighbours.h"
 #include "campaign/squadron_check.h"
 #include "data/sector_squadrons.h"
+#include "platform/regional_settings.h"
 #include "platform/runtime_log.h"
 #include "platform/ui.h"
 #include "shell/QELMissionDebrief.h"
+#include "shell/sounds.h"
 #include "staging/config_overrides.h"
 #include "staging/flight_selection.h"
 #include "state/Screens.h"
@@ -16,6 +18,9 @@
 #include "weather/workshops_service.h"
 
 namespace qel {
+
+CampaignBriefingNeighbours::CampaignBriefingNeighbours(AppContext& context, WorkshopsService& workshops)
+    : m_context(context), m_workshops(workshops), m_staging(context), m_mission(context, userDecimalSeparator()) {}
 
 bool CampaignBriefingNeighbours::notAvailable(std::string_view what) {
     m_context.ui.message(UnbuiltNeighbours::notAvailableText(what));
@@ -41,6 +46,19 @@ void CampaignBriefingNeighbours::SquadronCheck() {
     if (m_context.screens) qel::SquadronCheck(m_context, m_context.screens->get<QELCampaignManager>().brief());
 }
 
+void CampaignBriefingNeighbours::SetupFlights() {
+    if (m_context.screens) m_mission.SetupFlights(m_context.screens->get<QELCampaignManager>().brief());
+}
+
+void CampaignBriefingNeighbours::CreateMissionFile() {
+    if (m_context.screens) m_mission.CreateMissionFile(m_context.screens->get<QELCampaignManager>().brief());
+}
+
+bool CampaignBriefingNeighbours::ShowBriefing() {
+    if (m_context.screens) m_mission.WriteAndAnnounce(m_context.screens->get<QELCampaignManager>().brief());
+    return false;
+}
+
 void CampaignBriefingNeighbours::ResolveFriendlyFighters() { qel::ResolveFriendlyFighters(m_context); }
 void CampaignBriefingNeighbours::ResolveFriendlyBombers() { qel::ResolveFriendlyBombers(m_context); }
 void CampaignBriefingNeighbours::ResolveEnemyFighters() { qel::ResolveEnemyFighters(m_context); }
@@ -48,9 +66,15 @@ void CampaignBriefingNeighbours::ResolveEnemyBombers() { qel::ResolveEnemyBomber
 
 void CampaignBriefingNeighbours::BriefingBack_Click() {
     // What the briefing's "Back" does for the office until the briefing screen exists.
+    std::string click = "button1.wav";
+    Sounds(m_context).PlaySoundOpening(click);
     m_context.log.write("--Briefing: Exiting");
     DataRefresh();
     m_context.state.GInBriefing = false;
+    if (!m_context.screens) return;
+    QELCampaignManager& office = m_context.screens->get<QELCampaignManager>();
+    office.setLabelEnabled(OfficeLabel::GoMission, true);
+    office.Form_Preload();
 }
 
 void CampaignBriefingNeighbours::WeatherGen() { m_workshops.weather.WeatherGen(); }

@@ -1,12 +1,13 @@
 #pragma once
 // The briefing sequence's neighbours as this build has them: the posting
-// check, the squadron resolvers, the weather, the flight's staging and the
-// office's own refresh and roster are real; the mission generator stands
-// aside without failing, so that the sequence reaches its end, where the
+// check, the squadron resolvers, the weather, the flight's staging, the
+// mission generator and the office's own refresh and roster are real. The
 // briefing room, the intelligence room and the flight launch are not built
-// yet and say so.
+// yet and say so; in the briefing room's place the mission is written at
+// once and the player told where.
 
 #include "campaign/briefing_sequence.h"
+#include "app/campaign_mission.h"
 #include "app/unbuilt_staging_neighbours.h"
 
 #include <string_view>
@@ -18,8 +19,7 @@ class WorkshopsService;
 
 class CampaignBriefingNeighbours : public BriefingNeighbours {
 public:
-    CampaignBriefingNeighbours(AppContext& context, WorkshopsService& workshops)
-        : m_context(context), m_workshops(workshops), m_staging(context) {}
+    CampaignBriefingNeighbours(AppContext& context, WorkshopsService& workshops);
 
     void unloadInformationPage() override;
     bool SetPeriod() override;
@@ -31,14 +31,15 @@ public:
     void SquadronCheck() override;
     void UnloadClaimForm() override {}
     void GoCFS3_Click() override { notAvailable("The flight launch is"); }
-    void SetupFlights() override {}
-    void CreateMissionFile() override {}
+    void SetupFlights() override;
+    void CreateMissionFile() override;
     void ResolveFriendlyFighters() override;
     void ResolveFriendlyBombers() override;
     void ResolveEnemyFighters() override;
     void ResolveEnemyBombers() override;
     void DrawPlayerCourse() override {}
-    bool ShowBriefing() override { return notAvailable("The briefing room is"); }
+    // Writes the mission in the briefing room's place; the briefing is never shown.
+    bool ShowBriefing() override;
     void BriefingBack_Click() override;
     void WeatherGen() override;
     void WeatherRead() override;
@@ -56,6 +57,7 @@ private:
     AppContext& m_context;
     WorkshopsService& m_workshops;
     UnbuiltStagingNeighbours m_staging;
+    CampaignMission m_mission;
 };
 
 } // namespace qel

@@ -2,6 +2,10 @@
 
 #include "campaign/QELCampaignManager.h"
 #include "pilots/QELPilotStats.h"
+#include "pilots/pilot_dossier.h"
+#include "pilots/pilot_statistics.h"
+#include "pilots/uisel_pilot.h"
+#include "staging/installation.h"
 #include "state/Screens.h"
 #include "state/shared_state.h"
 #include "weather/QELSceneryManager.h"
@@ -39,6 +43,24 @@ void CampaignMenuNeighbours::SetWorkshopsPointerNormal() {
 void CampaignMenuNeighbours::EnableWorkshopsQCLabel() {
     if (!m_context.screens) return;
     if (auto* workshops = m_context.screens->find<QELSceneryManager>()) workshops->enableQCLabel();
+}
+
+void CampaignMenuNeighbours::Install_QEL() { qel::Install_QEL(m_context, m_installation); }
+
+bool CampaignMenuNeighbours::GetPilotDossier(int& pilotId) {
+    qel::GetPilotDossier(m_context, pilotId);
+    return true;
+}
+
+bool CampaignMenuNeighbours::GetPilotUnlimStats() {
+    qel::GetPilotUnlimStats(m_context);
+    return !m_context.state.GCFS3PilotMissing && !m_context.state.GCFS3FileError;
+}
+
+bool CampaignMenuNeighbours::WriteUiselToCurrentPilot(int& pilotId) {
+    if (!m_context.pilots) return false;
+    qel::WriteUiselToCurrentPilot(m_context, *m_context.pilots, pilotId);
+    return !m_context.state.GCFS3FileError;
 }
 
 void CampaignMenuNeighbours::LoadCampaignOffice() {

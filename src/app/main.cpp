@@ -7,7 +7,7 @@
 #include "app/PilotDossierNeighbours.h"
 #include "app/CampaignScreenNeighbours.h"
 #include "app/EnlistScreenNeighbours.h"
-#include "app/unbuilt_workshops_neighbours.h"
+#include "app/staging_workshops_neighbours.h"
 #include "platform/KeyEventFilter.h"
 #include "platform/QtClock.h"
 #include "platform/QtInstanceLock.h"
@@ -56,10 +56,10 @@ int main(int argc, char** argv) {
     context.instanceLock = &instanceLock;
     qel::WorkshopsService workshops(context);
     context.workshops = &workshops;
-    qel::UnbuiltWorkshopsNeighbours workshopsNeighbours(context);
-    context.workshopsNeighbours = &workshopsNeighbours;
     qel::CampaignMenuNeighbours neighbours(context, workshops);
     context.neighbours = &neighbours;
+    qel::StagingWorkshopsNeighbours workshopsNeighbours(context, neighbours.installation());
+    context.workshopsNeighbours = &workshopsNeighbours;
     qel::PilotDossierNeighbours pilots(context, neighbours, workshops);
     context.pilots = &pilots;
     qel::CampaignScreenNeighbours campaign(context, neighbours, workshops, pilots);

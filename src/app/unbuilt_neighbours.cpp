@@ -31,28 +31,7 @@ void UnbuiltNeighbours::Initialize_Manager(const std::function<void()>& exitsCli
 
 void UnbuiltNeighbours::UnloadWorkshops() { m_workshops.Form_Unload(); }
 
-void UnbuiltNeighbours::Install_QEL() {
-    // Nothing is staged into CFS3's folders yet; what the installation leaves
-    // behind is its flags, saved over the settings just read so that none of
-    // the player's settings is lost and the next start does not install again.
-    // A store that refuses a write fails the installation: the start-up then
-    // says so and leaves, instead of finding the add-on half installed.
-    // The reading rebuilds the Patch section and the save fills it again: held
-    // together, the file never holds the section half rebuilt.
-    SharedState& s = m_context.state;
-    s.GInstallFailed = false;
-    m_context.settings.beginBatch();
-    const bool read = m_workshops.Get_Settings().patchWritten;
-    s.GMissionSetInitialized = false;
-    s.GQEL3Loaded = true;
-    s.GQEL3Installed = false;
-    const bool saved = read && m_workshops.options.Save_Settings();
-    if (!endSettingsBatch(m_context, !saved)) {
-        s.GInstallFailed = true;
-        return;
-    }
-    m_context.ui.message("Qelvane has now been initialised completely!");
-}
+void UnbuiltNeighbours::Install_QEL() { qel::Install_QEL(m_context, m_installation); }
 
 bool UnbuiltNeighbours::SetPeriod() { return qel::SetPeriod(m_context, m_staging); }
 

@@ -4,6 +4,7 @@
 // other part answers that it is not available yet, so its menu entry stops
 // and the menu stays usable.
 
+#include "app/installation_neighbours.h"
 #include "app/unbuilt_staging_neighbours.h"
 #include "state/menu_neighbours.h"
 
@@ -17,7 +18,7 @@ class WorkshopsService;
 class UnbuiltNeighbours : public MenuNeighbours {
 public:
     UnbuiltNeighbours(AppContext& context, WorkshopsService& workshops)
-        : m_context(context), m_workshops(workshops), m_staging(context) {}
+        : m_context(context), m_workshops(workshops), m_staging(context), m_installation(context, workshops) {}
 
     void Initialize_Manager(const std::function<void()>& exitsClick) override;
     void UnloadWorkshops() override;
@@ -60,6 +61,7 @@ private:
     AppContext& m_context;
     WorkshopsService& m_workshops;
     UnbuiltStagingNeighbours m_staging;
+    SettingsInstallationNeighbours m_installation;
 };
 
 } // namespace qel

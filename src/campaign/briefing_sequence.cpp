@@ -133,6 +133,9 @@ void BriefingSequence::GoMission_Click() {
     m_context.ui.notice("Setting Up Flights...");
     m_context.clock.processEvents();
     m_briefing.SetupFlights();
+    // Without a target or a route there is nothing to build the mission on;
+    // the build would clear the flag and brief an empty flight.
+    if (s.GMissionCreationError) return stopOnMissionError();
 
     if (!s.GHistoricalWeather) {
         m_briefing.WeatherGen();

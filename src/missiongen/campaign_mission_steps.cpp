@@ -6,7 +6,6 @@
 #include "missiongen/mission_generator_state.h"
 #include "missiongen/mission_neighbours.h"
 #include "missiongen/player_flight.h"
-#include "platform/regional_settings.h"
 
 namespace qel {
 
@@ -26,7 +25,7 @@ public:
 CampaignMissionSteps::CampaignMissionSteps(AppContext& ctx, MissionBriefState& brief,
                                            MissionGeneratorState& generator, MissionNeighbours& neighbours,
                                            char decimalSeparator)
-    : m_ctx(ctx), m_brief(brief), m_generator(generator), m_neighbours(neighbours),
+    : m_ctx(ctx), m_brief(brief), m_generator(generator), m_neighbours(neighbours), m_separator(decimalSeparator),
       m_route(ctx, brief, generator, decimalSeparator) {}
 
 void CampaignMissionSteps::ChooseMissionType() { qel::ChooseMissionType(m_ctx, m_brief); }
@@ -36,7 +35,7 @@ RouteResult CampaignMissionSteps::PlanRoute() { return m_route.PlanRoute(); }
 
 void CampaignMissionSteps::BuildPlayerFlight() {
     NoEscortPartner partner;
-    PlayerFlight(m_ctx, m_brief, m_generator, partner, userDecimalSeparator()).SetupPlayerFlight();
+    PlayerFlight(m_ctx, m_brief, m_generator, partner, m_separator).SetupPlayerFlight();
 }
 
 void CampaignMissionSteps::BuildOtherFriendlyFighterFlight() { m_generator.FriendlyFlightsExhausted = true; }

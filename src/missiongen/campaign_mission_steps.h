@@ -44,6 +44,7 @@ private:
     MissionBriefState& m_brief;
     MissionGeneratorState& m_generator;
     MissionNeighbours& m_neighbours;
+    char m_separator;
     RoutePlanner m_route;
 };
 

@@ -38,6 +38,28 @@ bool QtProcessRunner::startDetached(const std::string& program, const std::vecto
     return QProcess::startDetached(QString::fromLocal8Bit(program.c_str()), toList(args));
 }
 
+SimulatorStart QtProcessRunner::startSimulatorProgram(const std::string& program, const std::vector<std::string>& args,
+                                                      const std::string& folder, WindowShow show) {
+    const QString file = QString::fromLocal8Bit(program.c_str());
+    if (!QFileInfo(file).isFile()) return SimulatorStart::Failed;
+#ifdef _WIN32
+    QProcess process;
+    process.setProgram(file);
+    process.setArguments(toList(args));
+    process.setWorkingDirectory(QString::fromLocal8Bit(folder.c_str()));
+    process.setCreateProcessArgumentsModifier([show](QProcess::CreateProcessArguments* arguments) {
+        arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        arguments->startupInfo->wShowWindow = show == WindowShow::Hidden      ? SW_HIDE
+                                              : show == WindowShow::Minimised ? SW_SHOWMINIMIZED
+                                                                              : SW_SHOWNORMAL;
+    });
+    return process.startDetached() ? SimulatorStart::Started : SimulatorStart::Failed;
+#else
+    (void)args, (void)folder, (void)show;
+    return SimulatorStart::Recorded;
+#endif
+}
+
 int QtProcessRunner::runAndWait(const std::string& program, const std::vector<std::string>& args, WindowShow show,
                                 int timeoutMs) {
     auto* process = new QProcess;

@@ -10,6 +10,8 @@ namespace qel {
 class QtProcessRunner : public ProcessRunner {
 public:
     bool startDetached(const std::string& program, const std::vector<std::string>& args, WindowShow show) override;
+    SimulatorStart startSimulatorProgram(const std::string& program, const std::vector<std::string>& args,
+                                         const std::string& folder, WindowShow show) override;
     int runAndWait(const std::string& program, const std::vector<std::string>& args, WindowShow show,
                    int timeoutMs) override;
 };

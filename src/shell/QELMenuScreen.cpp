@@ -213,6 +213,8 @@ void QELMenuScreen::setLabelsEnabled(bool enabled) {
 
 void QELMenuScreen::setLabelEnabled(MenuLabel which, bool enabled) { m_labels.at(which)->setEnabled(enabled); }
 
+void QELMenuScreen::setLabelVisible(MenuLabel which, bool visible) { m_labels.at(which)->setVisible(visible); }
+
 void QELMenuScreen::setLabelColour(MenuLabel which, LabelColour colour) {
     m_labels.at(which)->setTextColour(colour == LabelColour::Highlight ? HOVER_PALE : PROMPT_GOLD);
 }

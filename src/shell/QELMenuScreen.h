@@ -46,6 +46,7 @@ public:
     void setPointer(MenuPointer pointer) override;
     void setLabelsEnabled(bool enabled) override;
     void setLabelEnabled(MenuLabel label, bool enabled) override;
+    void setLabelVisible(MenuLabel label, bool visible) override;
     void setLabelColour(MenuLabel label, LabelColour colour) override;
     VideoPlayer& player() override;
     void setPlayerVisible(bool visible) override;

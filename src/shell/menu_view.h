@@ -34,6 +34,7 @@ public:
 
     virtual void setLabelsEnabled(bool enabled) = 0;
     virtual void setLabelEnabled(MenuLabel label, bool enabled) = 0;
+    virtual void setLabelVisible(MenuLabel label, bool visible) = 0;
     virtual void setLabelColour(MenuLabel label, LabelColour colour) = 0;
 
     virtual VideoPlayer& player() = 0;

@@ -7,6 +7,7 @@
 #include "shell/QELMenuScreen.h"
 #include "shell/Screenstretch.h"
 #include "shell/realism_rating.h"
+#include "staging/workshops_command_table.h"
 #include "state/Screens.h"
 #include "state/shared_state.h"
 #include "weather/workshops_neighbours.h"
@@ -256,9 +257,11 @@ QPushButton* QELSceneryManager::pushButton(const QString& caption, const QString
 }
 
 void QELSceneryManager::createMaintenance() {
-    auto makeButton = [this](const char* name, const char* caption, QWidget* parent, QRect place, double points) {
-        auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-        button->setObjectName(QString::fromLatin1(name));
+    auto makeButton = [this](WorkshopsCommand command, QWidget* parent, QRect place, double points) {
+        const WorkshopsCommandRow& row = commandRow(command);
+        auto* button = new QPushButton(fromWin1252(row.caption), parent);
+        button->setObjectName(fromWin1252(row.name));
+        if (!row.toolTip.empty()) button->setToolTip(fromWin1252(row.toolTip));
         button->setGeometry(place);
         button->setFont(pageFont(points, true, false));
         button->setStyleSheet(buttonStyle());
@@ -266,21 +269,20 @@ void QELSceneryManager::createMaintenance() {
         button->setAttribute(Qt::WA_NoMousePropagation);
         return button;
     };
-    ResetUisel = makeButton("ResetUisel", "Reset 'CFS3' Files", this, QRect(612, 308, 98, 28), 7.5);
-    PilotClear = makeButton("PilotClear", "Delete All Pilots", this, QRect(714, 308, 98, 28), 7.5);
-    Defaults = makeButton("Defaults", "Set  to Defaults", this, QRect(816, 308, 98, 28), 7.5);
-    ManInstall = makeButton("ManInstall", "Reset/Install QEL", this, QRect(918, 308, 98, 28), 7.5);
+    using W = WorkshopsCommand;
+    ResetUisel = makeButton(W::ResetUisel, this, QRect(612, 308, 98, 28), 7.5);
+    PilotClear = makeButton(W::PilotClear, this, QRect(714, 308, 98, 28), 7.5);
+    Defaults = makeButton(W::Defaults, this, QRect(816, 308, 98, 28), 7.5);
+    ManInstall = makeButton(W::ManInstall, this, QRect(918, 308, 98, 28), 7.5);
 
     QGroupBox* mp = m_frames.at(WorkshopsFrame::MPAircraftConfig);
-    BackupOffline = makeButton("BackupOffline", "Backup As Offline", mp, QRect(5, 96, 77, 20), 6.5);
-    BackupOnline = makeButton("BackupOnline", "Backup As Online", mp, QRect(85, 96, 77, 20), 6.5);
-    RestoreQELDefaultCraftConfigs =
-        makeButton("RestoreQELDefaultCraftConfigs", "Restore QEL  Default", mp, QRect(5, 118, 157, 20), 6.5);
+    BackupOffline = makeButton(W::BackupOffline, mp, QRect(5, 96, 77, 20), 6.5);
+    BackupOnline = makeButton(W::BackupOnline, mp, QRect(85, 96, 77, 20), 6.5);
+    RestoreQELDefaultCraftConfigs = makeButton(W::RestoreQELDefaultCraftConfigs, mp, QRect(5, 118, 157, 20), 6.5);
 
     QGroupBox* graphics = m_frames.at(WorkshopsFrame::GraphicsAndDetails);
-    Label23 = new LabelButton(
-        QStringLiteral("Setup the Sim Display Resolution, AA and graphical Detail Sliders: Press Button"), graphics);
-    Label23->setObjectName(QStringLiteral("Label23"));
+    Label23 = new LabelButton(fromWin1252(commandRow(W::Label23).caption), graphics);
+    Label23->setObjectName(fromWin1252(commandRow(W::Label23).name));
     Label23->setGeometry(6, 20, 155, 50);
     Label23->setFont(pageFont(7.5, false, false));
     Label23->setWordWrap(true);
@@ -293,7 +295,7 @@ void QELSceneryManager::createMaintenance() {
     howTo->setFont(pageFont(7.5, false, true));
     howTo->setWordWrap(true);
     howTo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ConfigCFS3 = makeButton("ConfigCFS3", "Graphics Config", graphics, QRect(30, 122, 107, 22), 7.5);
+    ConfigCFS3 = makeButton(W::ConfigCFS3, graphics, QRect(30, 122, 107, 22), 7.5);
 }
 
 void QELSceneryManager::createBottomStrip() {

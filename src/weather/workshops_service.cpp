@@ -14,7 +14,7 @@
 #include "shell/realism_rating.h"
 #include "shell/registry_paths.h"
 #include "platform/runtime_log.h"
-#include "shell/staged_files.h"
+#include "staging/installation.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 #include "state/vb.h"

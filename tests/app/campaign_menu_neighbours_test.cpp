@@ -102,5 +102,29 @@ TEST_F(PilotDossiersEntry, OpensTheDossiersOnTheActivePilotAndReachesTheOffice) 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The menu's "Campaign" stops on what the pilot records report: a pilot who
+// cannot fly, or CFS3's files that cannot be read.
+TEST_F(PilotDossiersEntry, TheCampaignEntryReadsThePilotRecords) {
+    WorkshopsService workshops(t.context);
+    CampaignMenuNeighbours menu(t.context, workshops);
+    writeData("Pilots/Pilot7Dossier.txt", test::sampleDossier());
+
+    int pilot = 7;
+    EXPECT_TRUE(menu.GetPilotDossier(pilot));
+    EXPECT_FALSE(t.state.GPilotUnavailable);
+    EXPECT_FALSE(t.state.GPlayerSquadron.empty());
+    int missing = 9;
+    EXPECT_TRUE(menu.GetPilotDossier(missing));
+    EXPECT_TRUE(t.state.GPilotUnavailable);
+
+    // No CFS3 pilot file nor master user selections in this install.
+    t.state.GCampaignPilotID = 7;
+    EXPECT_FALSE(menu.GetPilotUnlimStats());
+    t.context.pilots = &neighbours;
+    t.state.GCFS3FileError = false;
+    EXPECT_FALSE(menu.WriteUiselToCurrentPilot(pilot));
+    EXPECT_TRUE(t.state.GCFS3FileError);
+}
+
 } // namespace
 } // namespace qel

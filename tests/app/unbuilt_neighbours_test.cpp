@@ -1,6 +1,7 @@
 #include "app/unbuilt_neighbours.h"
 
 #include "platform/registry.h"
+#include "support/install_tree.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 #include "weather/workshops_service.h"
@@ -13,7 +14,8 @@ namespace {
 using namespace test;
 
 TEST(UnbuiltNeighbours, TheInstallationLeavesItsFlagsAndKeepsTheSettings) {
-    TestContext t;
+    InstallTree tree;
+    TestContext& t = tree.t;
     WorkshopsService service(t.context);
     UnbuiltNeighbours neighbours(t.context, service);
     t.settings.set("QELManager", "Settings", "GQEL3Installed", "True");
@@ -52,13 +54,16 @@ TEST(UnbuiltNeighbours, TheStartUpRemovesADialogueFileAnEarlierRunLeft) {
 }
 
 TEST(UnbuiltNeighbours, AStoreThatRefusesTheInstallationsWritesFailsIt) {
-    TestContext t;
+    InstallTree tree;
+    TestContext& t = tree.t;
     WorkshopsService service(t.context);
     UnbuiltNeighbours neighbours(t.context, service);
     t.settings.setReadOnly(true);
     neighbours.Install_QEL();
     EXPECT_TRUE(t.state.GInstallFailed);
     EXPECT_TRUE(t.ui.texts("message").empty());
+    ASSERT_FALSE(t.ui.texts("messageBox").empty());
+    EXPECT_EQ(t.ui.texts("messageBox").back().rfind("QELMan: Fatal Error Installing QEL - QEL will now exit!", 0), 0u);
 }
 
 TEST(UnbuiltNeighbours, AMissingPartSaysSoAndAnswersFalse) {

@@ -186,6 +186,9 @@ TEST(BriefingSequence, EachWayThroughTheBriefingLeavesItsButtons) {
          },
          join({"UnloadClaimForm", "SquadronCheck", "SetupFlights", "WeatherGen"}, RESOLVE_AND_BUILD), ONLY_MAIN_MENU,
          {MISSION_ERROR}, false},
+        {"a set-up error", [](OfficeRig& f) {
+             f.briefing.effects["SetupFlights"] = [&f] { f.t.state.GMissionCreationError = true; };
+         }, {"UnloadClaimForm", "SquadronCheck", "SetupFlights"}, ONLY_MAIN_MENU, {MISSION_ERROR}, false},
         {"a posting error", [](OfficeRig& f) {
              f.briefing.effects["SquadronCheck"] = [&f] { f.t.state.GMissionCreationError = true; };
          }, {"UnloadClaimForm", "SquadronCheck"}, ONLY_MAIN_MENU, {MISSION_ERROR}, false},

@@ -39,6 +39,7 @@ public:
         for (MenuLabel l : MENU_LABELS) enabled[l] = e;
     }
     void setLabelEnabled(MenuLabel l, bool e) override { enabled[l] = e; }
+    void setLabelVisible(MenuLabel l, bool v) override { visible[l] = v; }
     void setLabelColour(MenuLabel l, LabelColour c) override { colours[l] = c; }
     VideoPlayer& player() override { return videoPlayer; }
     void setPlayerVisible(bool) override {}
@@ -72,6 +73,7 @@ public:
     bool picture1 = false;
     MenuPointer pointer = MenuPointer::Arrow;
     std::map<MenuLabel, bool> enabled;
+    std::map<MenuLabel, bool> visible;
     std::map<MenuLabel, LabelColour> colours;
     std::vector<InformationPage> pages;  // shown without waiting
 

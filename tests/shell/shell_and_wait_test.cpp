@@ -14,6 +14,10 @@ namespace {
 class RecordingRunner : public ProcessRunner {
 public:
     bool startDetached(const std::string&, const std::vector<std::string>&, WindowShow) override { return false; }
+    SimulatorStart startSimulatorProgram(const std::string&, const std::vector<std::string>&, const std::string&,
+                                         WindowShow) override {
+        return SimulatorStart::Failed;
+    }
     int runAndWait(const std::string& p, const std::vector<std::string>& a, WindowShow s, int t) override {
         ++starts;
         program = p;

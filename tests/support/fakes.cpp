@@ -74,4 +74,10 @@ int FakeProcessRunner::runAndWait(const std::string& program, const std::vector<
     return startSucceeds ? waitResult : START_FAILED_BASE + 2;
 }
 
+SimulatorStart FakeProcessRunner::startSimulatorProgram(const std::string& program, const std::vector<std::string>& args,
+                                                        const std::string& folder, WindowShow show) {
+    started.push_back({program, args, show, folder});
+    return simulatorStart;
+}
+
 } // namespace qel::test

@@ -91,12 +91,16 @@ public:
         std::string program;
         std::vector<std::string> args;
         WindowShow show;
+        std::string folder;  // for the simulator's programs
     };
     bool startDetached(const std::string& program, const std::vector<std::string>& args, WindowShow show) override;
     int runAndWait(const std::string& program, const std::vector<std::string>& args, WindowShow show,
                    int timeoutMs) override;
+    SimulatorStart startSimulatorProgram(const std::string& program, const std::vector<std::string>& args,
+                                         const std::string& folder, WindowShow show) override;
 
     std::vector<Started> started;
+    SimulatorStart simulatorStart = SimulatorStart::Started;
     bool startSucceeds = true;
     int waitResult = WAIT_ENDED;
 };

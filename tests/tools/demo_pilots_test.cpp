@@ -1,5 +1,8 @@
 #include "demo_install_fixture.h"
 
+#include "campaign/time_advance.h"
+#include "data/rank_files.h"
+#include "data/record_file_read.h"
 #include "pilots/pilot_dossier.h"
 #include "pilots/pilot_log.h"
 #include "pilots/pilot_fixture.h"
@@ -8,7 +11,10 @@
 #include "pilots/uisel_pilot.h"
 
 #include "platform/text_file.h"
+#include "shell/ini_tuning.h"
 #include "state/vb.h"
+
+#include <sstream>
 
 namespace qel {
 namespace {
@@ -59,6 +65,42 @@ TEST_F(DemoPilots, LoadWithTheirLogsClaimsAndCfs3Counters) {
         EXPECT_EQ(vb::Str(s.GPrestigePoints), s.ActiveDossierLines[52]);
     }
     EXPECT_TRUE(t.ui.calls.empty());
+}
+
+// On the first new day of his campaign Kurt Wolff has gained enough prestige
+// to be promoted; the Commandant, at the top of the French rank file, has too
+// but stays as he is; Rhys-Davids has some way to go.
+TEST_F(DemoPilots, TheFirstNewDayPromotesOnlyThePilotWhoHasARankAbove) {
+    const auto ini = readFileBytes(dir.path() / "install" / "Campaigns" / "CampaignData" / "QELINI.txt");
+    ASSERT_TRUE(ini);
+    std::istringstream iniText(*ini);
+    auto tuning = readIniTuning(iniText, "QELINI.txt");
+    ASSERT_TRUE(tuning.ok());
+    struct Case {
+        int pilot;
+        bool due;
+        Promotion::Kind kind;
+        std::string rank;
+    };
+    for (const Case& c : {Case{1, false, Promotion::Kind::None, "2nd Lieutenant"},
+                          Case{2, true, Promotion::Kind::Promoted, "Oberleutnant"},
+                          Case{3, true, Promotion::Kind::None, "Commandant"}}) {
+        SCOPED_TRACE("pilot " + std::to_string(c.pilot));
+        SharedState& s = t.state;
+        s.GCampaignPilotID = c.pilot;
+        s.GPromotionThreshold = tuning->promotionThreshold;
+        GetPilotDossier(t.context, c.pilot);
+        GetPilotUnlimStats(t.context);
+        ASSERT_FALSE(s.GPilotUnavailable || s.GCFS3PilotMissing || s.GCFS3FileError);
+        EXPECT_EQ(promotionDue(s), c.due);
+        if (!c.due) continue;
+        const auto ranks = readDataFileBytes(s.GCampaignDataDir, rankFileName(s.GPlayerNation, rankSetOf(s.GPlayerSquadron)));
+        ASSERT_TRUE(ranks);
+        const auto promotion = promotionFromRankFile(s, *ranks);
+        ASSERT_TRUE(promotion);
+        EXPECT_EQ(promotion->kind, c.kind);
+        EXPECT_EQ(promotion->kind == Promotion::Kind::Promoted ? promotion->newRank : s.GPlayerRank, c.rank);
+    }
 }
 
 TEST_F(DemoPilots, TheMasterUserSelectionsTakeAnotherPilot) {

@@ -1,6 +1,7 @@
 // Route planning on the demo install, through the program's own readers: the
 // first pilot's squadron at Vert Galant plans its missions over Flanders, and
-// Brussels, far behind the lines, is refused.
+// Brussels, far behind the lines, is refused, whether the mission's own
+// target (its railway yards) or the alternative one (the town) drew it.
 
 #include "demo_install_fixture.h"
 
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace qel {
 namespace {
@@ -80,11 +83,28 @@ TEST_F(DemoRoutePlan, BrusselsIsRefusedAndANearTownFlownWithTheBriefingWords) {
     EXPECT_GT(t.state.GTargetDistance, 0);
     EXPECT_LE(2 * t.state.GTargetDistance, MAX_ROUND_TRIP_MILES);
     EXPECT_GT(t.state.GMinutesToTarget, 0);
-    EXPECT_EQ(brief.MissionDetail, "Escort a reconnaissance flight photographing the enemy's rear areas."
+    EXPECT_EQ(brief.MissionDetail, "Escort a reconnaissance flight photographing the enemy's rear areas"
                                    ". Our destination is  the enemy's Town Factories at the location depicted on the map."
                                    "\r\n Remember you will circle the field at least once to form up!\r\n" +
                                        brief.LoadoutText + "\r\nGood Luck!");
     EXPECT_EQ(brief.Action.find("Action At: Roulers, Approx "), 0u);
+    EXPECT_FALSE(t.state.GMissionCreationError);
+    EXPECT_TRUE(t.ui.calls.empty());
+}
+
+TEST_F(DemoRoutePlan, TheYardsOfBrusselsAreRefusedOnTheMissionsOwnTarget) {
+    brief.AlternativeTargetChosen = false;
+    int rounds = 0;
+    std::vector<std::string> drawn;
+    steps.beforeTarget = [this, &rounds, &drawn] {
+        if (rounds > 0) drawn.push_back(t.state.GTargetName);
+        t.random.script({++rounds == 1 ? 0.9f : 0.1f});
+    };
+    ASSERT_TRUE(generator.SetupFlights());
+    drawn.push_back(t.state.GTargetName);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Brussels Nord Yards", "Courtrai Station"}));
+    EXPECT_EQ(gen.TooFarCount, 0);
+    EXPECT_LE(2 * t.state.GTargetDistance, MAX_ROUND_TRIP_MILES);
     EXPECT_FALSE(t.state.GMissionCreationError);
     EXPECT_TRUE(t.ui.calls.empty());
 }

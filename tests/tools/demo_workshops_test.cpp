@@ -1,11 +1,13 @@
 #include "demo_workshops.h"
 
-#include "app/unbuilt_workshops_neighbours.h"
+#include "app/installation_neighbours.h"
+#include "app/staging_workshops_neighbours.h"
 #include "shell/PageWidgets.h"
 #include "support/qt_screen_test.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 #include "weather/QELSceneryManager.h"
+#include "weather/workshops_service.h"
 
 namespace qel {
 namespace {
@@ -19,7 +21,9 @@ TEST_F(DemoWorkshopsScreen, TheScreenFindsItsThreeBackgroundPictures) {
     std::string error;
     ASSERT_EQ(demo::writeWorkshopsPictures(data, error), 3) << error;
     t.state.GCampaignDataDir = data.string() + "\\";
-    UnbuiltWorkshopsNeighbours staging(t.context);
+    WorkshopsService service(t.context);
+    SettingsInstallationNeighbours installation(t.context, service);
+    StagingWorkshopsNeighbours staging(t.context, installation);
     t.context.workshopsNeighbours = &staging;
     QELSceneryManager screen(t.context);
     screen.Form_Load();

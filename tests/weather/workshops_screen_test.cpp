@@ -1,6 +1,7 @@
 #include "workshops_screen_fixture.h"
 
 #include "shell/PageWidgets.h"
+#include "staging/workshops_command_table.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -103,6 +104,22 @@ TEST_F(WorkshopsScreen, StepButtonsListsAndPanelButtonsChangeTheSharedState) {
                                                       "ManInstall_Click", "BackupOffline_Click", "BackupOnline_Click",
                                                       "RestoreQELDefaultCraftConfigs_Click", "ConfigCFS3_Click",
                                                       "Label23_Click"}));
+}
+
+TEST_F(WorkshopsScreen, TheRepairAndStoreButtonsCarryTheirCaptionsAndToolTips) {
+    QELSceneryManager& screen = load();
+    for (const WorkshopsCommandRow& row : WORKSHOPS_COMMANDS) {
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_EQ(&commandRow(row.command), &row);
+        QWidget* control = screen.findChild<QWidget*>(QString::fromLatin1(row.name.data(), qsizetype(row.name.size())));
+        ASSERT_NE(control, nullptr);
+        const QString caption = QString::fromLatin1(row.caption.data(), qsizetype(row.caption.size()));
+        if (auto* button = qobject_cast<QPushButton*>(control))
+            EXPECT_EQ(button->text(), caption);
+        else
+            EXPECT_EQ(screen.Label23->text(), caption);
+        EXPECT_EQ(control->toolTip().toStdString(), row.toolTip);
+    }
 }
 
 TEST_F(WorkshopsScreen, MainMenuSavesAndHidesAndTheExitsHighlightUnderTheMouse) {

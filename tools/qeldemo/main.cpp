@@ -3,7 +3,8 @@
 // OUTPUT/Games/Ostrevel Qelvane     the CFS3 install with the add-on (demo/install),
 //                                    with generated skins and the squadron variants' textures
 // OUTPUT/Games/ZU1Rezirav           the add-on's source sets beside it (demo/source), with
-//                                    generated sea textures and airfield facility templates
+//                                    generated sea textures, airfield facility templates and
+//                                    the aircraft-configuration stores
 // OUTPUT/AppData/Microsoft/Ostrevel Qelvane   CFS3's per-user folder (demo/userdata)
 // OUTPUT/registry.ini               the registry values that point the program there
 // OUTPUT/settings.ini               the settings the installer leaves (only when absent)
@@ -25,6 +26,7 @@
 #include "demo_pictures.h"
 #include "demo_sea.h"
 #include "demo_settings.h"
+#include "demo_simulator.h"
 #include "demo_skins.h"
 #include "demo_staging.h"
 #include "demo_sounds.h"
@@ -177,6 +179,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     total += aircraft;
+
+    // CFS3's parts that the installation and the repair commands work on,
+    // the standard aircraft store filled from the aircraft just written.
+    std::string simulatorError;
+    const int simulator = qel::demo::writeSimulatorStandIns(sourceRoot, installRoot, simulatorError);
+    if (simulator < 0) {
+        std::fprintf(stderr, "qeldemo: %s\n", simulatorError.c_str());
+        return 1;
+    }
+    total += simulator;
 
     std::string encipherError;
     if (qel::demo::encipherListed(sources / "enciphered.txt", installRoot, *keyBase, encipherError) < 0) {

@@ -1,0 +1,3 @@
+C:
+cd "C:\Program Files\Ostrevel Qelvane\"
+CFS3Config.exe

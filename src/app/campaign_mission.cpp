@@ -1,0 +1,36 @@
+#include "app/campaign_mission.h"
+
+#include "app/unbuilt_neighbours.h"
+#include "missiongen/campaign_mission_steps.h"
+#include "missiongen/mission_file.h"
+#include "missiongen/mission_generator.h"
+#include "platform/ui.h"
+#include "state/app_context.h"
+#include "state/shared_state.h"
+
+namespace qel {
+
+bool CampaignMission::SetupFlights(MissionBriefState& brief) {
+    // The folder follows the install root, which a later start-up may move.
+    m_generator.MissionFolder = m_context.state.GInstallDir + std::string(MISSION_FOLDER);
+    CampaignMissionSteps steps(m_context, brief, m_generator, m_neighbours, m_separator);
+    return MissionGenerator(m_context, brief, m_generator, steps, m_separator).SetupFlights();
+}
+
+void CampaignMission::CreateMissionFile(MissionBriefState& brief) {
+    CampaignMissionSteps steps(m_context, brief, m_generator, m_neighbours, m_separator);
+    MissionGenerator(m_context, brief, m_generator, steps, m_separator).CreateMissionFile();
+}
+
+std::string CampaignMission::writtenText() {
+    return UnbuiltNeighbours::notAvailableText("The briefing room is") + "\r\nToday's mission has been written to \"" +
+           std::string(CAMPAIGN_MISSION_FILE) + "\" in CFS3's \"Missions\\Historical\" folder.";
+}
+
+bool CampaignMission::WriteAndAnnounce(const MissionBriefState& brief) {
+    if (!WriteMissionFile(m_context, brief, m_generator)) return false;
+    m_context.ui.message(writtenText());
+    return true;
+}
+
+} // namespace qel

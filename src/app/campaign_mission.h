@@ -1,0 +1,45 @@
+#pragma once
+// The campaign's mission as this build makes it: the generator on the
+// program's own steps, with the enemy flights, the spawn facilities and the
+// briefing screen standing aside (UnbuiltMissionNeighbours). It keeps the
+// generator's state for the run, as the briefing screen will while it is
+// loaded, so a second mission numbers and logs afresh on the same state.
+
+#include "app/unbuilt_mission_neighbours.h"
+#include "missiongen/mission_generator_state.h"
+
+#include <string>
+
+namespace qel {
+
+struct AppContext;
+struct MissionBriefState;
+
+class CampaignMission {
+public:
+    // `decimalSeparator`: the user's regional one (userDecimalSeparator()).
+    CampaignMission(AppContext& context, char decimalSeparator) : m_context(context), m_separator(decimalSeparator) {}
+
+    // Today's mission type, flight, target, route and briefing words; false,
+    // with GMissionCreationError set and the player told, when none could be set up.
+    bool SetupFlights(MissionBriefState& brief);
+    // The whole mission text; a failing step sets GMissionCreationError.
+    void CreateMissionFile(MissionBriefState& brief);
+    // Until the briefing room exists nobody can accept the mission there: it
+    // is written at once into CFS3's historical missions and the player is
+    // told where. False when it could not be written (the player has been told).
+    bool WriteAndAnnounce(const MissionBriefState& brief);
+
+    // What the player reads once the mission is written.
+    static std::string writtenText();
+
+    const MissionGeneratorState& generator() const { return m_generator; }
+
+private:
+    AppContext& m_context;
+    char m_separator;
+    MissionGeneratorState m_generator;
+    UnbuiltMissionNeighbours m_neighbours;
+};
+
+} // namespace qel
