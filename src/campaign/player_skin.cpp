@@ -115,11 +115,6 @@ void reportSkinFailure(AppContext& ctx, const SkinCopy& copy) {
 
 } // namespace
 
-int skinYear(std::string_view nation, int year, int month, int day) {
-    if (nation == "Germany" && year == 1918 && (month <= 2 || (month == 3 && day <= 15))) return 1917;
-    return year;
-}
-
 void SetupPlayerSkin(AppContext& ctx) {
     SharedState& s = ctx.state;
     s.GSkinYear = skinYear(s.GPlayerNation, s.GYear, s.GMonth, s.GDay);

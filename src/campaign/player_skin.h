@@ -5,6 +5,7 @@
 // skins the office offers him instead.
 
 #include "campaign/skin_lists.h"
+#include "data/squadron_period.h"  // skinYear
 
 #include <string>
 #include <string_view>
@@ -12,10 +13,6 @@
 namespace qel {
 
 struct AppContext;
-
-// The year in squadron skin file names: the campaign year, except that
-// German squadrons keep their 1917 markings until 16 March 1918.
-int skinYear(std::string_view nation, int year, int month, int day);
 
 // Sets GSkinYear and copies the chosen or squadron skin over the player
 // variant's texture. A failure is logged (and shown with

@@ -54,30 +54,6 @@ constexpr std::array<SkinNameRule, 19> SKIN_KEY_RULES{{
     {19, "Re",                A::None,      "",            "Qel_Re_",          true },
 }};
 
-// The stems of the textures that the mission's AI flights and aces fly:
-// their own family, neither the player's "_Sqd" stems nor the skin keys.
-constexpr std::array<SkinNameRule, 19> FLIGHT_TEXTURE_STEM_RULES{{
-    { 1, "Camel",             A::None,      "",            "camel",            false},
-    { 2, "Tripe",             A::NameLacks, "2G",          "qel_tripe",        false},
-    { 3, "Tripe",             A::NameHas,   "2G",          "Sopwith_Tripe_2G", false},
-    { 4, "Pup",               A::None,      "",            "qel_Pup",          false},
-    { 5, "Strutter_b1",       A::None,      "",            "Strutter_b1",      false},
-    { 6, "Strutter",          A::NameLacks, "Strutter_b1", "Strutter",         false},
-    { 7, "Nieuport_N11",      A::None,      "",            "NieuportN11",      false},
-    { 8, "Nieuport_N16",      A::None,      "",            "NieuportN16",      false},
-    { 9, "Nieuport 17",       A::None,      "",            "Nieuport17",       false},
-    {10, "Nieuport 17_lewis", A::None,      "",            "Nieuport17_Lewis", false},
-    {11, "DH2",               A::NameLacks, "mid",         "DH2",              false},
-    {12, "DH2_m16",           A::None,      "",            "DH2_mid16",        false},
-    {13, "Bris_Scout_A",      A::None,      "",            "brist_scout_A",    false},
-    {14, "Fokker_EIII",       A::None,      "",            "FokkerEIII",       false},
-    {15, "Spad13",            A::None,      "",            "qel_Spad13",       false},
-    {16, "SpadVII",           A::None,      "",            "qel_SpadVII",      false},
-    {17, "Se5a-viper",        A::None,      "",            "Se5v",             false},
-    {18, "Se5a",              A::NameLacks, "Se5a-viper",  "Se5a",             false},
-    {19, "Re",                A::None,      "",            "Re",               true },
-}};
-
 constexpr std::array<SkinExclusion, 11> SKIN_EXCLUSIONS{{
     { 1, "_oaw",             "_oaw"},
     { 2, "_mid16",           "_mid"},
@@ -109,7 +85,6 @@ bool ruleMatches(const SkinNameRule& rule, std::string_view aircraft, std::strin
 
 std::span<const SkinNameRule> textureStemRules() { return TEXTURE_STEM_RULES; }
 std::span<const SkinNameRule> skinKeyRules() { return SKIN_KEY_RULES; }
-std::span<const SkinNameRule> flightTextureStemRules() { return FLIGHT_TEXTURE_STEM_RULES; }
 std::span<const SkinExclusion> skinExclusions() { return SKIN_EXCLUSIONS; }
 
 std::string applySkinNameRules(std::span<const SkinNameRule> rules, std::string_view aircraft, std::string start) {
@@ -122,10 +97,6 @@ std::string applySkinNameRules(std::span<const SkinNameRule> rules, std::string_
 
 std::string textureStem(std::string_view variant) {
     return applySkinNameRules(TEXTURE_STEM_RULES, variant, std::string(variant));
-}
-
-std::string flightTextureStem(std::string_view variant) {
-    return applySkinNameRules(FLIGHT_TEXTURE_STEM_RULES, variant, std::string(variant));
 }
 
 std::string skinKey(std::string_view aircraft, std::string startKey) {

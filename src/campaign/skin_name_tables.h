@@ -34,7 +34,6 @@ struct SkinExclusion {
 
 std::span<const SkinNameRule> textureStemRules();
 std::span<const SkinNameRule> skinKeyRules();
-std::span<const SkinNameRule> flightTextureStemRules();
 std::span<const SkinExclusion> skinExclusions();
 
 // Applies `rules` top to bottom to `aircraft`, starting from `start`: every
@@ -44,10 +43,6 @@ std::string applySkinNameRules(std::span<const SkinNameRule> rules, std::string_
 // The texture stem of a squadron variant (TextureStemTable): its own name
 // unless a rule matches.
 std::string textureStem(std::string_view variant);
-
-// The texture stem of a variant flown by one of the mission's AI flights or
-// aces: its own name unless a rule matches.
-std::string flightTextureStem(std::string_view variant);
 
 // The key of the optional skins that fit `aircraft`, from `startKey`.
 std::string skinKey(std::string_view aircraft, std::string startKey);

@@ -139,6 +139,11 @@ int squadronSkillLevel(std::string_view quality) {
     return level;
 }
 
+int skinYear(std::string_view nation, int year, int month, int day) {
+    if (nation == "Germany" && year == 1918 && (month <= 2 || (month == 3 && day <= 15))) return 1917;
+    return year;
+}
+
 std::string aceSkinName(std::string_view skinId) {
     std::string name(skinId);
     size_t at = findNoCase(name, "_AC1");

@@ -64,6 +64,9 @@ std::string CraftVariantName(std::string_view model, std::string_view suffix);
 
 // 1 poor, 2 average, 3 elite, else 2; the last match wins.
 int squadronSkillLevel(std::string_view quality);
+// The year in squadron skin file names: the campaign year, except that
+// German squadrons keep their 1917 markings until 16 March 1918.
+int skinYear(std::string_view nation, int year, int month, int day);
 // The aces' skin name: the first "_AC1" of the skin id becomes "_Ace".
 std::string aceSkinName(std::string_view skinId);
 // The caption of the office's region label.

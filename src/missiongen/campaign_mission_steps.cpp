@@ -3,24 +3,12 @@
 #include "data/front_lines.h"
 #include "data/mission_targets.h"
 #include "data/mission_type.h"
+#include "missiongen/escort_partner.h"
 #include "missiongen/mission_generator_state.h"
 #include "missiongen/mission_neighbours.h"
 #include "missiongen/player_flight.h"
 
 namespace qel {
-
-namespace {
-
-// No partner squadron can be searched for in this build: the player's flight
-// goes without escort, as when none is found.
-class NoEscortPartner : public PlayerFlightPartner {
-public:
-    Search FindPartnerSquadron(int&) override { return Search::NotFound; }
-    bool AppendPartnerFlight(std::string&) override { return false; }
-    void AppendPartnerDetails() override {}
-};
-
-} // namespace
 
 CampaignMissionSteps::CampaignMissionSteps(AppContext& ctx, MissionBriefState& brief,
                                            MissionGeneratorState& generator, MissionNeighbours& neighbours,
@@ -34,7 +22,7 @@ void CampaignMissionSteps::AppendFrontLines() { qel::AppendFrontLines(m_ctx, m_b
 RouteResult CampaignMissionSteps::PlanRoute() { return m_route.PlanRoute(); }
 
 void CampaignMissionSteps::BuildPlayerFlight() {
-    NoEscortPartner partner;
+    EscortPartner partner(m_ctx, m_brief, m_generator, m_separator);
     PlayerFlight(m_ctx, m_brief, m_generator, partner, m_separator).SetupPlayerFlight();
 }
 

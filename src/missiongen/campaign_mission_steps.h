@@ -23,9 +23,9 @@ public:
     void AppendFrontLines() override;
 
     RouteResult PlanRoute() override;
-    // The player flies without escort partner. Not built yet: the other
-    // friendly flights add nothing, and their builders find no squadron, so
-    // their loops end.
+    // The player's flight with its escort partner. The other friendly
+    // flights are not built yet: they add nothing, and their builders find
+    // no squadron, so their loops end.
     void BuildPlayerFlight() override;
     void BuildFriendlyAceFlight() override {}
     void BuildOtherFriendlyFighterFlight() override;

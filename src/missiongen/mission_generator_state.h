@@ -103,6 +103,12 @@ struct MissionGeneratorState {
     // The squadron of the player flight's escort partner, or whatever
     // squadron was last examined when there is none.
     std::string PartnerSquadron;
+    // The partner as the briefing shows it: its aircraft's display name, the
+    // aircraft in its flight, its airfield and that field's pixel on the map.
+    std::string PartnerCraftName;
+    int PartnerFlightSize = 0;
+    std::string PartnerFieldName;
+    double PartnerFieldMapX = 0, PartnerFieldMapY = 0;
 
     // A randomly displaced copy of the target or the home field.
     std::string JitterLatText;

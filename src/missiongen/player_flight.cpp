@@ -162,6 +162,7 @@ PlayerFlight::Pass PlayerFlight::buildPass(bool firstPass, int& failedAttempts, 
         // The partner's search has told the player; whatever it cleared, the
         // second pass flies without escort, so it searches no more.
         m_brief.PartnerFlight = m_brief.EscortReconFlight = m_brief.EscortBomberFlight = false;
+        m_brief.FighterEscorted = m_brief.FighterEscortedMap = false;
         return firstPass ? Pass::Rebuild : Pass::Done;
     case PlayerFlightPartner::Search::Fatal:
         throw std::runtime_error("partner");

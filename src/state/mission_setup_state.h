@@ -28,6 +28,18 @@ struct MissionSetupState {
     std::string GEnemySquadron;
     // Region line of the squadron whose flight is being built (or last examined).
     std::string GFlightRegion;
+    // The rest of that squadron's posting, as its flight builder takes it:
+    // the home field's name (its key is GFlightFieldKey, war_data_state.h),
+    // the aircraft's model and the CFS3 variant that flies it, the names its
+    // skin files are found by, and its pilots' skill (2, or 3 when elite).
+    // Each builder overwrites them; the skin installer reads them afterwards.
+    std::string GFlightFieldName;
+    std::string GFlightCraftBase;
+    std::string GFlightCraftVariant;
+    std::string GFlightDefaultSkin;
+    std::string GFlightSkinType;
+    std::string GFlightUnitName;
+    int FlightSkillLevel = 2;
     // Names of the list file last read by a file picker (1..200); not cleared between calls.
     std::vector<std::string> GSquadronListBuffer = std::vector<std::string>(SQUADRON_LIST_BUFFER_SIZE + 1);
 

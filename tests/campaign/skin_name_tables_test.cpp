@@ -18,10 +18,9 @@ void expectNumberedFromOne(const Rows& rows) {
 TEST(SkinNameTables, RowsAreNumberedInOrderAndComplete) {
     expectNumberedFromOne(textureStemRules());
     expectNumberedFromOne(skinKeyRules());
-    expectNumberedFromOne(flightTextureStemRules());
     expectNumberedFromOne(skinExclusions());
     expectNumberedFromOne(skinListMembers());
-    for (const auto& rules : {textureStemRules(), skinKeyRules(), flightTextureStemRules()}) {
+    for (const auto& rules : {textureStemRules(), skinKeyRules()}) {
         for (const SkinNameRule& rule : rules) {
             SCOPED_TRACE(rule.row);
             EXPECT_FALSE(rule.contains.empty());
@@ -67,25 +66,6 @@ TEST(SkinNameTables, TextureStemsTakeTheLastMatchingRule) {
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.aircraft);
         EXPECT_EQ(textureStem(c.aircraft), c.expected);
-    }
-}
-
-TEST(SkinNameTables, FlightTextureStemsHaveTheirOwnRows) {
-    const NameCase cases[] = {
-        {"camel_AC2", "camel"},
-        {"se5a-viper_SQ1", "Se5v"},           // row 17, and row 18 stays out
-        {"SE5a_SQ2", "Se5a"},
-        {"DH2_m16_SQ1", "DH2_mid16"},
-        {"DH2_mid_SQ1", "DH2_mid_SQ1"},       // "mid" keeps row 11 out
-        {"Nieuport 17_lewis_SQ1", "Nieuport17_Lewis"},
-        {"Bris_Scout_A_SQ1", "brist_scout_A"},
-        {"Albatros_DIII_Re_SQ1", "Re"},       // row 19 minds case
-        {"Albatros_DIII_re_SQ1", "Albatros_DIII_re_SQ1"},
-        {"xyz_SQ1", "xyz_SQ1"},
-    };
-    for (const NameCase& c : cases) {
-        SCOPED_TRACE(c.aircraft);
-        EXPECT_EQ(flightTextureStem(c.aircraft), c.expected);
     }
 }
 

@@ -9,7 +9,10 @@
 
 #include <QXmlStreamReader>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -377,6 +380,104 @@ TEST_F(PlayerFlightTest, TheRoutesOfEachRoleAndMission) {
         }();
         EXPECT_EQ(facilities.empty() ? "" : facilities[0], c.facility);
         EXPECT_EQ(fresh.gen.NextTargetFacilityID, c.facility.empty() ? 4000 : 4001);
+    }
+}
+
+// The flight text of each case and its hidden target, compared with the
+// committed copies in golden/player_flight/. QEL_UPDATE_GOLDEN=1 rewrites
+// them from what the code writes now.
+TEST_F(PlayerFlightTest, TheFormationOfEachCaseIsWrittenByteForByte) {
+    struct Case {
+        const char* file;
+        std::function<void(SharedState&, MissionBriefState&, MissionGeneratorState&)> setup;
+    };
+    const auto escort = [](const char* type) {
+        return [type](SharedState& s, MissionBriefState& b, MissionGeneratorState&) {
+            s.GMissionType = type;
+            b.PartnerFlight = true;
+            b.TargetLatitude = HOME_LAT;
+            b.TargetLongitude = HOME_LON;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"lone_wolf_fighter", [](SharedState& s, MissionBriefState& b, MissionGeneratorState&) {
+             s.GMissionType = "Lone Wolf Mission";
+             s.GFlightSize = 4;
+             b.NoTargetMission = true;
+         }},
+        {"lone_wolf_bomber", [](SharedState& s, MissionBriefState& b, MissionGeneratorState&) {
+             s.GSquadronRole = "Bomber";
+             s.GMissionType = "Lone Wolf Mission";
+             b.NoTargetMission = true;
+         }},
+        {"strike_at_rank_4", [](SharedState& s, MissionBriefState& b, MissionGeneratorState&) {
+             b.MissionDirective = "strike";
+             s.GRankLevel = 4;
+             s.GFlightSize = 3;
+         }},
+        {"rank_5_of_3", [](SharedState& s, MissionBriefState&, MissionGeneratorState&) {
+             s.GRankLevel = 5;
+             s.GFlightSize = 3;
+         }},
+        {"size_0_at_rank_2", [](SharedState& s, MissionBriefState&, MissionGeneratorState&) {
+             s.GRankLevel = 2;
+             s.GFlightSize = 0;
+         }},
+        {"above_the_ceiling", [](SharedState& s, MissionBriefState& b, MissionGeneratorState&) {
+             b.FlightAltitude = 4000;
+             s.GAircraftCeiling = 3500;
+         }},
+        {"payload_choice_2", [](SharedState& s, MissionBriefState&, MissionGeneratorState& g) {
+             g.PlayerPayloadNumber = 0;
+             s.GPayloadChoice = 2;
+         }},
+        {"air_start_fighter_attack",
+         [](SharedState& s, MissionBriefState&, MissionGeneratorState&) { s.GAirStart = true; }},
+        {"air_start_escorted_bomber", [](SharedState& s, MissionBriefState& b, MissionGeneratorState&) {
+             s.GSquadronRole = "Bomber";
+             s.GAirStart = true;
+             b.PartnerFlight = true;
+         }},
+        {"altitude_2500", [](SharedState&, MissionBriefState& b, MissionGeneratorState&) { b.FlightAltitude = 2500; }},
+        {"altitude_2501", [](SharedState&, MissionBriefState& b, MissionGeneratorState&) { b.FlightAltitude = 2501; }},
+        {"altitude_1501", [](SharedState&, MissionBriefState& b, MissionGeneratorState&) { b.FlightAltitude = 1501; }},
+        {"loiter", [](SharedState& s, MissionBriefState&, MissionGeneratorState&) {
+             s.GActionWaypointType = "\"loiter\"";
+         }},
+        {"german_attack", [](SharedState& s, MissionBriefState& b, MissionGeneratorState&) {
+             s.GPlayerNation = "Germany";
+             s.GPlayerSquadron = "Jasta 11";
+             b.FlightAltitude = 4000;
+         }},
+        {"close_air_support_escort", escort("Close Air Support")},
+        {"reconnaissance_escort", escort("Reconnaisance")},
+        {"scramble_fighter", [](SharedState& s, MissionBriefState& b, MissionGeneratorState&) {
+             s.GMissionType = "Scramble";
+             b.NoTargetMission = true;
+         }},
+        {"scramble_bomber", [](SharedState& s, MissionBriefState& b, MissionGeneratorState&) {
+             s.GSquadronRole = "Bomber";
+             s.GMissionType = "Scramble";
+             b.NoTargetMission = true;
+         }},
+        {"transfer", [](SharedState& s, MissionBriefState&, MissionGeneratorState&) { s.GTransferFlight = true; }},
+        {"home_defence", [](SharedState& s, MissionBriefState&, MissionGeneratorState&) {
+             s.GSquadronRole = "HomeDefence";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        FlightFixture f;
+        f.t.random.script({0.5f, 0.25f, 0.75f});
+        c.setup(f.t.state, f.brief, f.gen);
+        f.build();
+        ASSERT_FALSE(f.t.state.GMissionCreationError);
+        const std::string actual = f.flight() + f.gen.TargetFacilityText;
+        const std::string path = std::string(QEL_MISSIONGEN_GOLDEN) + "/player_flight/" + c.file + ".xml";
+        if (std::getenv("QEL_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << actual;
+        std::ifstream in(path, std::ios::binary);
+        const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(actual, expected);
     }
 }
 

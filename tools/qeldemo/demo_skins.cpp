@@ -3,6 +3,7 @@
 #include "campaign/skin_name_tables.h"
 #include "data/record_file.h"
 #include "data/squadron_period.h"
+#include "missiongen/flight_skins.h"
 
 #include "platform/text_file.h"
 #include "platform/win_path.h"
@@ -104,6 +105,9 @@ int writeDemoSkins(const fs::path& sources, const fs::path& installRoot, std::st
         // The player's variant is installed too, so the campaign's aircraft check passes.
         const std::string player = CraftVariantName(r.aircraftModel, "_QC1");
         files.insert(installRoot / "aircraft" / player / "textures" / (textureStem(player) + "_t.dds"));
+        // And the computer-flown flights' variant, which wears the squadron skins of the other flights.
+        const std::string flight = CraftVariantName(r.aircraftModel, "_SQ1");
+        files.insert(installRoot / "aircraft" / flight / "textures" / (flightTextureName(flight) + "_t.dds"));
     }
     for (const fs::path& file : files) {
         std::error_code ec;

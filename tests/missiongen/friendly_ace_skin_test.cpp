@@ -1,4 +1,4 @@
-#include "enemy/flight_skins.h"
+#include "missiongen/friendly_ace_skin.h"
 
 #include "data/data_fixture.h"
 

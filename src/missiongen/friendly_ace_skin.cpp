@@ -1,7 +1,7 @@
-#include "enemy/flight_skins.h"
+#include "missiongen/friendly_ace_skin.h"
 
-#include "campaign/player_skin.h"
-#include "campaign/skin_name_tables.h"
+#include "data/squadron_period.h"
+#include "missiongen/flight_skins.h"
 
 #include "platform/runtime_log.h"
 #include "platform/text_match.h"

@@ -1,9 +1,8 @@
 #pragma once
-// The skins the mission's AI flights wear: right after a flight is written,
-// its skin file is copied from the campaign data's "Skins\" folder over the
-// texture of the variant it flies, the texture as installed kept once as
-// "default_t.dds". Nothing here changes the mission or stops its building:
-// a skin that cannot be had is logged and the aircraft flies what it has.
+// The skins of the squadron's aces, put on right after their flight is
+// written, in the manner of the other flights' skins (flight_skins.h): the
+// texture as installed kept once as "default_t.dds", and a skin that cannot
+// be had logged while the aircraft flies what it has.
 
 #include <string>
 #include <string_view>
