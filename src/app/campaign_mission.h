@@ -21,6 +21,7 @@ class CampaignMissionNeighbours : public UnbuiltMissionNeighbours {
 public:
     explicit CampaignMissionNeighbours(AppContext& context) : m_context(context) {}
     void InstallFriendlySquadronSkin() override;
+    void InstallFriendlyAceSkin() override;
 
 private:
     AppContext& m_context;
