@@ -31,7 +31,7 @@ inline std::string crlfJoined(const std::vector<std::string>& lines) {
 }
 
 // One posting of a squadron, as the lines of its record.
-struct Posting {
+struct FriendlyPosting {
     int lastDay = 31, lastMonth = 12, lastYear = 1917;
     std::string base = "SE5";
     std::string region = "Flanders";
@@ -43,7 +43,7 @@ struct Posting {
 };
 
 // 57 lines: 56 fields and "EOR".
-inline std::vector<std::string> postingRecord(const Posting& p) {
+inline std::vector<std::string> friendlyPostingRecord(const FriendlyPosting& p) {
     std::vector<std::string> r(57, "x");
     auto set = [&](int k, std::string v) { r[static_cast<size_t>(k - 1)] = std::move(v); };
     set(4, p.fieldName);
@@ -126,10 +126,10 @@ struct FriendlyFlightWorld {
         (bomber ? s.GFriendlyBomberSquadCount : s.GFriendlyFighterSquadCount) = static_cast<int>(squadrons.size());
     }
 
-    void postings(const std::string& squadron, const std::vector<Posting>& periods) {
+    void postings(const std::string& squadron, const std::vector<FriendlyPosting>& periods) {
         std::vector<std::string> lines{std::to_string(periods.size()), "57"};
-        for (const Posting& p : periods) {
-            auto r = postingRecord(p);
+        for (const FriendlyPosting& p : periods) {
+            auto r = friendlyPostingRecord(p);
             lines.insert(lines.end(), r.begin(), r.end());
         }
         auto bytes = crypt::encipherRecordFile(crlfJoined(lines), WORLD_KEY_BASE, squadron, "fixture");
@@ -138,7 +138,7 @@ struct FriendlyFlightWorld {
     }
 
     // A squadron with one posting, in the fighter list, its variant installed.
-    void squadron(const std::string& name, const Posting& posting = {}) {
+    void squadron(const std::string& name, const FriendlyPosting& posting = {}) {
         postings(name, {posting});
         certifiedCraft(posting.base + "_SQ1");
     }

@@ -46,7 +46,7 @@ constexpr const char* DOUAI_LON = "E3*5'0";
 class OtherFriendlyBomberTest : public ::testing::Test, public FriendlyFlightWorld {
 protected:
     OtherFriendlyBomberTest() {
-        Posting dh4;
+        FriendlyPosting dh4;
         dh4.base = "DH4";
         dh4.fieldKey = "DROGLANDT";
         dh4.fieldName = "Droglandt";
@@ -197,7 +197,7 @@ TEST_F(OtherFriendlyBomberTest, SizesAndAltitudesFollowTheDayAndTheAircraft) {
 }
 
 TEST_F(OtherFriendlyBomberTest, BombersPostedInEnglandFlyToTheirTarget) {
-    Posting england;
+    FriendlyPosting england;
     england.base = "DH4";
     england.region = "England";
     england.fieldKey = "SUTTONSFARM";

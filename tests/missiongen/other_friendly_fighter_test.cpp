@@ -217,7 +217,7 @@ TEST_F(OtherFriendlyFighterTest, WithoutSquadronsTheLoopEnds) {
 }
 
 TEST_F(OtherFriendlyFighterTest, ASquadronWithoutItsFieldIsGivenUpQuietly) {
-    Posting away;
+    FriendlyPosting away;
     away.fieldKey = "NOWHERE";
     postings("60Sqn", {away});
     build();

@@ -29,21 +29,21 @@ protected:
 };
 
 TEST_F(OtherFriendlySquadronTest, TheFirstPostingEndingAfterTodayIsTaken) {
-    Posting endsToday;
+    FriendlyPosting endsToday;
     endsToday.lastDay = 15, endsToday.lastMonth = 6;
     endsToday.base = "Pup";
-    Posting endsTomorrow;
+    FriendlyPosting endsTomorrow;
     endsTomorrow.lastDay = 16, endsTomorrow.lastMonth = 6;
-    Posting noEor;
+    FriendlyPosting noEor;
     noEor.eor = false;
-    Posting badDate;
+    FriendlyPosting badDate;
     badDate.lastDayText = "soon";
-    Posting earlier;
+    FriendlyPosting earlier;
     earlier.lastYear = 1916;
 
     struct Case {
         const char* name;
-        std::vector<Posting> postings;
+        std::vector<FriendlyPosting> postings;
         bool selected;
     };
     const Case cases[] = {
@@ -84,7 +84,7 @@ TEST_F(OtherFriendlySquadronTest, PostingFilesThatCannotServeFail) {
             // Enciphered under another squadron's name: the header does not read.
             auto bytes = crypt::encipherRecordFile(crlfJoined([] {
                                                        std::vector<std::string> l{"1", "57"};
-                                                       auto r = postingRecord({});
+                                                       auto r = friendlyPostingRecord({});
                                                        l.insert(l.end(), r.begin(), r.end());
                                                        return l;
                                                    }()),
@@ -132,7 +132,7 @@ TEST_F(OtherFriendlySquadronTest, SomeModelsFlyAVariantOfTheirOwn) {
                           {"SE5a-Viper", "se5a-viper_SQ1"}, {"bicycle", "bicycle"}, {"Model_T_Ford", "Model_T_Ford"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.base);
-        Posting p;
+        FriendlyPosting p;
         p.base = c.base;
         postings("60Sqn", {p});
         certifiedCraft(c.variant);
@@ -144,7 +144,7 @@ TEST_F(OtherFriendlySquadronTest, SomeModelsFlyAVariantOfTheirOwn) {
 }
 
 TEST_F(OtherFriendlySquadronTest, ABareModelIsSharedByTwoSquadrons) {
-    Posting bicycle;
+    FriendlyPosting bicycle;
     bicycle.base = "bicycle";
     postings("A", {bicycle});
     postings("B", {bicycle});
@@ -159,7 +159,7 @@ TEST_F(OtherFriendlySquadronTest, ABareModelIsSharedByTwoSquadrons) {
 }
 
 TEST_F(OtherFriendlySquadronTest, TheTwentySixthRejectedAircraftEndsTheSearch) {
-    Posting pup;
+    FriendlyPosting pup;
     pup.base = "Pup";
     postings("Bad", {pup});
     certifiedCraft("Pup_SQ1", false);
@@ -228,7 +228,7 @@ TEST_F(OtherFriendlySquadronTest, TheEscortIsCertifiedBeforeItsVariantSteps) {
 }
 
 TEST_F(OtherFriendlySquadronTest, AnEscortTurnedDownIsNotEntered) {
-    Posting pup;
+    FriendlyPosting pup;
     pup.base = "Pup";
     postings("Bad", {pup});
     certifiedCraft("Pup_SQ1", false);
