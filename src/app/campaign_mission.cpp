@@ -2,6 +2,8 @@
 
 #include "app/unbuilt_neighbours.h"
 #include "missiongen/campaign_mission_steps.h"
+#include "missiongen/flight_skins.h"
+#include "missiongen/friendly_ace_skin.h"
 #include "missiongen/mission_file.h"
 #include "missiongen/mission_generator.h"
 #include "platform/ui.h"
@@ -9,6 +11,9 @@
 #include "state/shared_state.h"
 
 namespace qel {
+
+void CampaignMissionNeighbours::InstallFriendlySquadronSkin() { qel::InstallFriendlySquadronSkin(m_context); }
+void CampaignMissionNeighbours::InstallFriendlyAceSkin() { qel::InstallFriendlyAceSkin(m_context); }
 
 bool CampaignMission::SetupFlights(MissionBriefState& brief) {
     // The folder follows the install root, which a later start-up may move.

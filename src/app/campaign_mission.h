@@ -1,7 +1,8 @@
 #pragma once
 // The campaign's mission as this build makes it: the generator on the
 // program's own steps, with the enemy flights, the spawn facilities and the
-// briefing screen standing aside (UnbuiltMissionNeighbours). It keeps the
+// briefing screen standing aside (UnbuiltMissionNeighbours) while the
+// friendly flights wear their squadrons' skins. It keeps the
 // generator's state for the run, as the briefing screen will while it is
 // loaded, so a second mission numbers and logs afresh on the same state.
 
@@ -15,10 +16,22 @@ namespace qel {
 struct AppContext;
 struct MissionBriefState;
 
+// The neighbours not built yet stand aside; the skins are built.
+class CampaignMissionNeighbours : public UnbuiltMissionNeighbours {
+public:
+    explicit CampaignMissionNeighbours(AppContext& context) : m_context(context) {}
+    void InstallFriendlySquadronSkin() override;
+    void InstallFriendlyAceSkin() override;
+
+private:
+    AppContext& m_context;
+};
+
 class CampaignMission {
 public:
     // `decimalSeparator`: the user's regional one (userDecimalSeparator()).
-    CampaignMission(AppContext& context, char decimalSeparator) : m_context(context), m_separator(decimalSeparator) {}
+    CampaignMission(AppContext& context, char decimalSeparator)
+        : m_context(context), m_separator(decimalSeparator), m_neighbours(context) {}
 
     // Today's mission type, flight, target, route and briefing words; false,
     // with GMissionCreationError set and the player told, when none could be set up.
@@ -39,7 +52,7 @@ private:
     AppContext& m_context;
     char m_separator;
     MissionGeneratorState m_generator;
-    UnbuiltMissionNeighbours m_neighbours;
+    CampaignMissionNeighbours m_neighbours;
 };
 
 } // namespace qel

@@ -14,7 +14,9 @@ CampaignMissionSteps::CampaignMissionSteps(AppContext& ctx, MissionBriefState& b
                                            MissionGeneratorState& generator, MissionNeighbours& neighbours,
                                            char decimalSeparator)
     : m_ctx(ctx), m_brief(brief), m_generator(generator), m_neighbours(neighbours), m_separator(decimalSeparator),
-      m_route(ctx, brief, generator, decimalSeparator) {}
+      m_route(ctx, brief, generator, decimalSeparator),
+      m_aces(ctx, brief, generator, neighbours, decimalSeparator),
+      m_otherFriendly(ctx, brief, generator, neighbours, decimalSeparator) {}
 
 void CampaignMissionSteps::ChooseMissionType() { qel::ChooseMissionType(m_ctx, m_brief); }
 void CampaignMissionSteps::ChooseTarget() { qel::ChooseTarget(m_ctx, m_brief); }
@@ -26,8 +28,9 @@ void CampaignMissionSteps::BuildPlayerFlight() {
     PlayerFlight(m_ctx, m_brief, m_generator, partner, m_separator).SetupPlayerFlight();
 }
 
-void CampaignMissionSteps::BuildOtherFriendlyFighterFlight() { m_generator.FriendlyFlightsExhausted = true; }
-void CampaignMissionSteps::BuildOtherFriendlyBomberFlight() { m_generator.FriendlyFlightsExhausted = true; }
+void CampaignMissionSteps::BuildFriendlyAceFlight() { m_aces.SetupFriendlyAceFlight(); }
+void CampaignMissionSteps::BuildOtherFriendlyFighterFlight() { m_otherFriendly.SetupOtherFriendlyFighterFlight(); }
+void CampaignMissionSteps::BuildOtherFriendlyBomberFlight() { m_otherFriendly.SetupOtherFriendlyBomberFlight(); }
 
 void CampaignMissionSteps::BuildEnemyFighterFlights() { m_neighbours.BuildEnemyFighterFlights(m_brief, m_generator); }
 void CampaignMissionSteps::BuildEnemyAceFlight() { m_neighbours.BuildEnemyAceFlight(m_brief, m_generator); }

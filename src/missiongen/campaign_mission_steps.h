@@ -2,7 +2,9 @@
 // The program's mission steps: the campaign data readers, this subsystem's
 // builders as far as they are built, and the neighbours for the rest.
 
+#include "missiongen/friendly_ace_flight.h"
 #include "missiongen/mission_steps.h"
+#include "missiongen/other_friendly_flights.h"
 #include "missiongen/route_plan.h"
 
 namespace qel {
@@ -23,11 +25,9 @@ public:
     void AppendFrontLines() override;
 
     RouteResult PlanRoute() override;
-    // The player's flight with its escort partner. The other friendly
-    // flights are not built yet: they add nothing, and their builders find
-    // no squadron, so their loops end.
+    // The player's flight with its escort partner.
     void BuildPlayerFlight() override;
-    void BuildFriendlyAceFlight() override {}
+    void BuildFriendlyAceFlight() override;
     void BuildOtherFriendlyFighterFlight() override;
     void BuildOtherFriendlyBomberFlight() override;
 
@@ -46,6 +46,8 @@ private:
     MissionNeighbours& m_neighbours;
     char m_separator;
     RoutePlanner m_route;
+    FriendlyAceFlight m_aces;
+    OtherFriendlyFlights m_otherFriendly;
 };
 
 } // namespace qel

@@ -9,6 +9,7 @@
 // Positions are position texts (data/lat_long_text.h), never numbers.
 
 #include <string>
+#include <vector>
 
 namespace qel {
 
@@ -21,6 +22,9 @@ inline constexpr int FIRST_UNIT_ID = 9570;
 inline constexpr int FIRST_TARGET_FACILITY_ID = 4000;
 inline constexpr int FIRST_SPAWN_FACILITY_ID = 9550;
 
+// Entries of the mission's list of variants given to other friendly squadrons.
+inline constexpr int FRIENDLY_USED_CRAFT_SIZE = 500;
+
 struct MissionGeneratorState {
     // The generator log of the mission being built; every flight builder
     // appends its own lines. Shown in the briefing and kept in the runtime log.
@@ -32,6 +36,15 @@ struct MissionGeneratorState {
     // Entries of the lists of aircraft already given to other flights of this mission.
     int FriendlyUsedCraftCount = 0;
     int EnemyUsedCraftCount = 0;
+    // Entries 1..FriendlyUsedCraftCount: a variant, ";" and the squadron it
+    // was given to, so two squadrons of one mission fly apart variants.
+    std::vector<std::string> FriendlyUsedCraft = std::vector<std::string>(FRIENDLY_USED_CRAFT_SIZE + 1);
+
+    // The route style of the last other friendly flight, and the altitude of
+    // its climb-out turn: kept from flight to flight until a climb-out route
+    // draws it anew (0 until the first does).
+    bool ClimbOutRoute = false;
+    int ClimbOutAltitude = 0;
 
     // The hidden target facility line of the player flight (empty, or one
     // line with its line end), emitted when the facilities close.

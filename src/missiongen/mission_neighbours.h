@@ -24,6 +24,12 @@ public:
     // spawn facility lines; on error "Spawns Error" and GMissionCreationError.
     virtual void BuildSpawnFacilities(MissionBriefState& brief, MissionGeneratorState& generator) = 0;
 
+    // The skins of the flights the generator writes. The squadron skin goes
+    // onto GFlightCraftVariant of the friendly flight just written; the ace
+    // skins onto the aces' variants. They report their own failures.
+    virtual void InstallFriendlySquadronSkin() = 0;
+    virtual void InstallFriendlyAceSkin() = 0;
+
     // The briefing screen: the home field's pixel that centres its map.
     virtual void HomeFieldMapPosition() = 0;
     // Unloads the briefing screen when it is loaded.

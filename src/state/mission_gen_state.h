@@ -22,6 +22,10 @@ struct MissionGenState {
     // home field's third point towards its take-off point (position texts).
     std::string GAceTakeoffLatText;
     std::string GAceTakeoffLonText;
+
+    // The aces' own variant failed its check: they fly the squadron's
+    // variant, and their skins are left off it.
+    bool AceCraftFallback = false;
 };
 
 } // namespace qel

@@ -61,9 +61,10 @@ constexpr std::array<std::string_view, 3> LIST_ROLES{"Fighter", "Bomber", "HomeD
 
 // The unit each demo squadron with aces is, as the aces' machine histories
 // name it: an ace listed in a period must fly with the squadron then.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 8> SQUADRON_UNITS{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> SQUADRON_UNITS{{
     {"56Sqn", "No. 56 Squadron"},
     {"46Sqn", "No. 46 Squadron"},
+    {"60Sqn", "No. 60 Squadron"},
     {"Jasta11", "Jasta 11"},
     {"JastaBoelcke", "Jasta Boelcke"},
     {"SPA3", "Escadrille SPA 3"},

@@ -195,9 +195,10 @@ TEST_F(MissionDemo, TheSectorListsOfABritishPilotInTheMarneInJune1918) {
     EXPECT_FALSE(s.GSquadResolveError);
     EXPECT_TRUE(t.ui.calls.empty());
     // Too few in the Marne: the lists take the Flanders squadrons after them.
-    EXPECT_EQ(s.GFriendlyFighterSquadCount, 2);
+    EXPECT_EQ(s.GFriendlyFighterSquadCount, 3);
     EXPECT_EQ(s.GFriendlyFighterSquads[1], "27Aero");
     EXPECT_EQ(s.GFriendlyFighterSquads[2], "46Sqn");
+    EXPECT_EQ(s.GFriendlyFighterSquads[3], "60Sqn");
     EXPECT_EQ(s.GEnemyFighterSquadCount, 2);
     EXPECT_EQ(s.GEnemyFighterSquads[1], "Jasta11");
     EXPECT_EQ(s.GEnemyFighterSquads[2], "JastaBoelcke");

@@ -52,7 +52,9 @@ int writeAircraftFolders(const fs::path& campaignData, std::string_view keyBase,
         if (name.find("Aircraft") == std::string::npos || entry.path().extension() != ".txt") continue;
         for (const std::string& model : modelsOf(entry.path())) {
             if (model == AIRCRAFT_NOT_INSTALLED) continue;
-            for (const char* suffix : {"_QC1", "_Sqd", "_SQ1"}) variants.insert(CraftVariantName(model, suffix));
+            // Computer-flown flights step "_SQ1" to "_SQ4" so that squadrons of one type fly apart variants.
+            for (const char* suffix : {"_QC1", "_Sqd", "_SQ1", "_SQ2", "_SQ3", "_SQ4"})
+                variants.insert(CraftVariantName(model, suffix));
         }
     }
     // Every definition file a unit-data block as CFS3 writes it, the spawn

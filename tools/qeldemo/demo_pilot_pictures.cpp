@@ -167,6 +167,8 @@ const std::vector<Picture>& pictures() {
          [](QPainter& p) { shield(p, QColor(40, 90, 60), QColor(245, 230, 160), QStringLiteral("55")); }},
         {"ScratchPad/57Sqn.bmp", EMBLEM_W, EMBLEM_H,
          [](QPainter& p) { shield(p, QColor(110, 40, 40), QColor(245, 230, 160), QStringLiteral("57")); }},
+        {"ScratchPad/60Sqn.bmp", EMBLEM_W, EMBLEM_H,
+         [](QPainter& p) { shield(p, QColor(40, 70, 120), QColor(245, 245, 240), QStringLiteral("60")); }},
         {"ScratchPad/JastaBoelcke.bmp", EMBLEM_W, EMBLEM_H,
          [](QPainter& p) { shield(p, QColor(30, 30, 30), QColor(245, 245, 240), QStringLiteral("JB")); }},
         {"ScratchPad/Bogohl3.bmp", EMBLEM_W, EMBLEM_H,

@@ -1,0 +1,151 @@
+#include "missiongen/other_friendly_squadron.h"
+
+#include "data/record_fields.h"
+#include "data/record_file_read.h"
+#include "data/squadron_period.h"
+#include "missiongen/mission_generator_state.h"
+#include "platform/random.h"
+#include "platform/runtime_log.h"
+#include "platform/text_match.h"
+#include "staging/craft_certify.h"
+#include "state/app_context.h"
+#include "state/shared_state.h"
+#include "state/vb.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace qel {
+
+namespace {
+
+// Lines of a posting record.
+constexpr int FIELD_NAME_LINE = 4;
+constexpr int FIELD_KEY_LINE = 5;
+constexpr int FIRST_DAY_LINE = 6;
+constexpr int LAST_DAY_LINE = 9;
+constexpr int LAST_YEAR_LINE = 11;
+constexpr int CRAFT_BASE_LINE = 17;
+constexpr int DEFAULT_SKIN_LINE = 18;
+constexpr int SKIN_TYPE_LINE = 19;
+constexpr int REGION_LINE = 50;
+constexpr int UNIT_NAME_LINE = 53;
+constexpr int QUALITY_LINE = 56;
+
+// One step of a variant's number, tried in this order so that each pass
+// moves it by exactly one.
+struct SuffixStep {
+    std::string_view from;
+    std::string_view to;
+};
+constexpr std::array<SuffixStep, 3> SUFFIX_STEPS{{{"_SQ3", "_SQ4"}, {"_SQ2", "_SQ3"}, {"_SQ1", "_SQ2"}}};
+constexpr std::string_view LAST_SUFFIX = "_SQ4";
+
+enum class Search { Found, Failed };
+
+const std::string& line(const std::vector<std::string>& lines, int k) { return lines[static_cast<size_t>(k)]; }
+
+// The squadron's posting valid today into the shared state: the first
+// record, in file order, whose last day lies after the campaign date.
+Search readPosting(AppContext& ctx, const std::string& squadron) {
+    SharedState& s = ctx.state;
+    RecordFileRequest request = squadronPeriodRequest(s.GCampaignDataDir, squadron);
+    request.eorCheck = EorCheck::EveryRecord;
+    request.minLinesPerRecord = SQUADRON_PERIOD_LAST_FIELD + 1;
+    const RecordFileScan scan = scanRecordFileQuietly(ctx, request, [&](const std::vector<std::string>& lines, int) {
+        for (int k = FIRST_DAY_LINE; k <= LAST_YEAR_LINE; ++k) fieldInt(lines, k);
+        s.GFlightRegion = line(lines, REGION_LINE);
+        const PeriodDate lastDay{fieldInt(lines, LAST_DAY_LINE), fieldInt(lines, LAST_DAY_LINE + 1),
+                                 fieldInt(lines, LAST_YEAR_LINE)};
+        // A posting that ends today is over.
+        if (dateBefore(lastDay, s.GDay, s.GMonth, s.GYear) ||
+            (lastDay.day == s.GDay && lastDay.month == s.GMonth && lastDay.year == s.GYear))
+            return RecordStep::Next;
+        s.GFlightCraftBase = line(lines, CRAFT_BASE_LINE);
+        s.GFlightDefaultSkin = line(lines, DEFAULT_SKIN_LINE);
+        s.GFlightSkinType = line(lines, SKIN_TYPE_LINE);
+        s.GFlightUnitName = line(lines, UNIT_NAME_LINE);
+        s.GFlightFieldName = line(lines, FIELD_NAME_LINE);
+        s.GFlightFieldKey = line(lines, FIELD_KEY_LINE);
+        s.FlightSkillLevel = containsNoCase(line(lines, QUALITY_LINE), "elite") ? 3 : 2;
+        return RecordStep::Take;
+    });
+    return scan.ok() && scan.found ? Search::Found : Search::Failed;
+}
+
+// Whether the check passes `variant`; a variant turned down is logged and
+// the flag cleared, so the mission goes on.
+bool certified(AppContext& ctx, const std::string& variant) {
+    SharedState& s = ctx.state;
+    QELCraftCertify(s, std::string(variant));
+    if (!s.GCraftInvalid) return true;
+    ctx.log.warning("Craft Invalid! " + variant);
+    s.GCraftInvalid = false;
+    return false;
+}
+
+} // namespace
+
+void EnterFriendlyUsedCraft(MissionGeneratorState& generator, std::string& variant, const std::string& squadron) {
+    std::vector<std::string>& list = generator.FriendlyUsedCraft;
+    for (;;) {
+        const std::string* holder = nullptr;
+        for (int i = 1; i <= generator.FriendlyUsedCraftCount; ++i) {
+            const std::string& entry = list[static_cast<size_t>(i)];
+            const size_t split = entry.find(';');
+            if (entry.substr(0, split) != variant) continue;
+            holder = &entry;
+            break;
+        }
+        if (!holder) {
+            if (generator.FriendlyUsedCraftCount >= FRIENDLY_USED_CRAFT_SIZE)
+                throw std::length_error("the list of variants given to friendly squadrons is full");
+            list[static_cast<size_t>(++generator.FriendlyUsedCraftCount)] = variant + ";" + squadron;
+            return;
+        }
+        const size_t split = holder->find(';');
+        const std::string holderSquadron = split == std::string::npos ? "" : holder->substr(split + 1);
+        if (holderSquadron == squadron) return;
+        // The last number is shared, and a bare model cannot be numbered.
+        if (containsNoCase(variant, LAST_SUFFIX)) return;
+        bool stepped = false;
+        for (const SuffixStep& step : SUFFIX_STEPS) {
+            const size_t at = findNoCase(variant, step.from);
+            if (at == std::string::npos) continue;
+            variant.replace(at, step.from.size(), step.to);
+            stepped = true;
+            break;
+        }
+        if (!stepped) return;
+    }
+}
+
+bool SelectOtherFriendlySquadron(AppContext& ctx, MissionGeneratorState& generator,
+                                 const std::vector<std::string>& list, int count, bool certifyFirst) {
+    SharedState& s = ctx.state;
+    int rejected = 0;
+    try {
+        for (;;) {
+            const int index = vb::Int(vb::rndTimes(ctx.random.Rnd(), count) + 1.0f);
+            if (index < 1 || index >= static_cast<int>(list.size())) return false;
+            s.GFriendlySquadron = list[static_cast<size_t>(index)];
+            if (readPosting(ctx, s.GFriendlySquadron) == Search::Failed) return false;
+            s.GFlightCraftVariant = CraftVariantName(s.GFlightCraftBase, "_SQ1");
+
+            bool passed = false;
+            if (certifyFirst) {
+                passed = certified(ctx, s.GFlightCraftVariant);
+                if (passed) EnterFriendlyUsedCraft(generator, s.GFlightCraftVariant, s.GFriendlySquadron);
+            } else {
+                EnterFriendlyUsedCraft(generator, s.GFlightCraftVariant, s.GFriendlySquadron);
+                passed = certified(ctx, s.GFlightCraftVariant);
+            }
+            if (passed) return true;
+            if (++rejected > MAX_REJECTED_CRAFT) return false;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace qel

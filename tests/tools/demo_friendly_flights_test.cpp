@@ -1,0 +1,118 @@
+// The other friendly flights on the demo install: the squadrons posted in
+// Flanders on pilot 1's day, 15 May 1917, their CFS3 variants and the flights they write.
+
+#include "demo_enlist.h"
+#include "demo_install_fixture.h"
+
+#include "app/unbuilt_mission_neighbours.h"
+#include "data/mission_brief_state.h"
+#include "data/sector_squadrons.h"
+#include "missiongen/mission_generator_state.h"
+#include "missiongen/other_friendly_flights.h"
+#include "missiongen/other_friendly_squadron.h"
+
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace qel {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DemoFlanders {
+    DemoFlanders() {
+        std::string error;
+        EXPECT_TRUE(test::installDemo(dir, t));
+        // CFS3's aircraft folders are written from a plain copy, as the builder does.
+        EXPECT_GT(demo::copyTree(QEL_DEMO_SOURCES "/install", dir.path() / "plain", error), 0) << error;
+        EXPECT_GT(demo::writeAircraftFolders(dir.path() / "plain" / "Campaigns" / "CampaignData", t.state.GKeyBase,
+                                             error),
+                  0)
+            << error;
+        fs::rename(dir.path() / "plain" / "aircraft", dir.path() / "install" / "aircraft");
+        SharedState& s = t.state;
+        s.GInstallDir = (dir.path() / "install").string() + "\\";
+        s.GDay = 15, s.GMonth = 5, s.GYear = 1917;
+        s.GPlayerNation = "Britain";
+        s.GPlayerSide = "Britain";
+        s.GPlayerSquadron = "56Sqn";
+        s.GEnemyCountry = "Germany";
+        s.GSquadronRegion = "Flanders";
+        ResolveFriendlyFighters(t.context);
+    }
+
+    // The draw that picks `squadron` from the fighter list.
+    float drawOf(const std::string& squadron) const {
+        const SharedState& s = t.state;
+        for (int i = 1; i <= s.GFriendlyFighterSquadCount; ++i)
+            if (s.GFriendlyFighterSquads[static_cast<size_t>(i)] == squadron)
+                return (static_cast<float>(i) - 0.5f) / static_cast<float>(s.GFriendlyFighterSquadCount);
+        std::string names;
+        for (int i = 1; i <= s.GFriendlyFighterSquadCount; ++i) names += s.GFriendlyFighterSquads[static_cast<size_t>(i)] + " ";
+        ADD_FAILURE() << squadron << " is not in the list: " << names;
+        return 0;
+    }
+
+    test::TempDir dir;
+    test::TestContext t;
+    MissionBriefState brief;
+    MissionGeneratorState generator;
+};
+
+TEST(DemoFriendlyFlights, TwoSquadronsOfOneTypeFlyApartVariants) {
+    DemoFlanders demo;
+    SharedState& s = demo.t.state;
+    struct Draw {
+        const char* squadron;
+        const char* variant;
+    };
+    // No. 56, the player's own, is not in the list.
+    const Draw draws[] = {{"60Sqn", "Nieuport17_SQ1"}, {"SPA124", "Nieuport17_SQ2"}, {"60Sqn", "Nieuport17_SQ1"}};
+    for (const Draw& d : draws) {
+        SCOPED_TRACE(d.squadron);
+        demo.t.random.script({demo.drawOf(d.squadron)});
+        ASSERT_TRUE(SelectOtherFriendlySquadron(demo.t.context, demo.generator, s.GFriendlyFighterSquads,
+                                                s.GFriendlyFighterSquadCount, false));
+        EXPECT_EQ(s.GFlightCraftVariant, d.variant);
+        EXPECT_EQ(s.GFlightRegion, "Flanders");
+    }
+    // No. 46's Pup is turned down by the aircraft check every time it is drawn.
+    demo.t.random.script({demo.drawOf("46Sqn")});
+    EXPECT_FALSE(SelectOtherFriendlySquadron(demo.t.context, demo.generator, s.GFriendlyFighterSquads,
+                                             s.GFriendlyFighterSquadCount, false));
+}
+
+TEST(DemoFriendlyFlights, TheFightersOfAMissionReadAsXml) {
+    DemoFlanders demo;
+    SharedState& s = demo.t.state;
+    s.GAISuffix = "_AI";
+    s.GFormationSpacing = 4;
+    s.GFriendlyAirActivity = 4;
+    s.GAirActivityOption = 6;
+    s.GFlightAltMin = 1500;
+    s.GFlightAltMax = 4000;
+    demo.brief.MissionText = "<Mission>\r\n";
+    UnbuiltMissionNeighbours neighbours;
+    OtherFriendlyFlights flights(demo.t.context, demo.brief, demo.generator, neighbours, '.');
+    demo.t.random.script({0.1f, 0.35f, 0.8f, 0.55f, 0.25f, 0.9f, 0.45f, 0.05f, 0.65f, 0.3f, 0.75f});
+    int written = 0;
+    for (int i = 0; i < 8 && !demo.generator.FriendlyFlightsExhausted; ++i) {
+        const int before = demo.generator.NextAirFormationID;
+        flights.SetupOtherFriendlyFighterFlight();
+        written += demo.generator.NextAirFormationID - before;
+    }
+    EXPECT_GT(written, 2);
+    EXPECT_EQ(std::count(demo.generator.MissionLog.begin(), demo.generator.MissionLog.end(), '\n'), written);
+    QXmlStreamReader xml(QByteArray::fromStdString(demo.brief.MissionText + "</Mission>\r\n"));
+    int formations = 0;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("AirFormation"))
+            ++formations;
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(formations, written);
+}
+
+} // namespace
+} // namespace qel

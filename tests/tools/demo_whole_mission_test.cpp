@@ -1,0 +1,71 @@
+// A whole campaign mission on the demo install, with its date, pilot,
+// weather and random draws fixed: the player's flight, the squadron's aces
+// and the other friendly fighters, bombers and escorts of Flanders in May
+// 1917, written byte for byte as the golden file holds it.
+
+#include "demo_mission_fixture.h"
+
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace qel {
+namespace {
+
+// The values of `attribute` in every element named `element` ("" for any).
+std::vector<int> ids(const std::string& text, const std::string& element, const std::string& attribute) {
+    const std::regex pattern("<" + (element.empty() ? std::string("\\w+") : element) + "\\b[^>]*? " + attribute +
+                             "=\"(\\d+)\"");
+    std::vector<int> out;
+    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
+        out.push_back(std::stoi((*it)[1]));
+    return out;
+}
+
+void expectConsecutive(const std::vector<int>& values, int first, const char* what) {
+    for (size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(values[i], first + static_cast<int>(i)) << what << " " << i;
+}
+
+TEST(DemoWholeMission, TheMissionIsWrittenAsTheGoldenFileHoldsIt) {
+    test::DemoMission demo;
+    const std::string written = demo.build();
+
+    const std::string golden = std::string(QEL_TOOLS_GOLDEN) + "/demo_mission.xml";
+    // QEL_UPDATE_GOLDEN=1 rewrites the golden file from what the code makes now.
+    if (std::getenv("QEL_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << written;
+    std::ifstream in(golden, std::ios::binary);
+    std::ostringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(written, expected.str());
+
+    // The player's flight, the aces and flights of other squadrons are all there.
+    EXPECT_NE(written.find("IsPlayer=\"y\""), std::string::npos);
+    EXPECT_NE(written.find("PilotFirstName=\"56Sqn Leonard\""), std::string::npos);
+    const std::string& log = demo.generator.MissionLog;
+    EXPECT_NE(log.find("Friendly Ace Flight #1: 2 Aircraft"), std::string::npos);
+    EXPECT_NE(log.find("Friendly Fighter Flight "), std::string::npos);
+    EXPECT_NE(log.find("Friendly Bomber Flight "), std::string::npos);
+
+    QXmlStreamReader xml(QByteArray::fromStdString(written));
+    while (!xml.atEnd()) xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+
+    const auto formations = ids(written, "AirFormation", "ID");
+    EXPECT_GT(formations.size(), 3u);
+    expectConsecutive(formations, 6000, "formation");
+    expectConsecutive(ids(written, "Route", "ID"), 5000, "route");
+    expectConsecutive(ids(written, "Unit", "ID"), 9570, "unit");
+    std::set<int> named(formations.begin(), formations.end());
+    for (int facility : ids(written, "Facility", "ID")) EXPECT_TRUE(named.insert(facility).second) << facility;
+    for (int target : ids(written, "", "TargetID")) EXPECT_TRUE(named.count(target)) << target;
+}
+
+} // namespace
+} // namespace qel
