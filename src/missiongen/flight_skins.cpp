@@ -60,9 +60,7 @@ bool isFile(const std::string& pathText) {
 }
 
 bool copyOver(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    return fs::copy_file(WinPath::native(from), WinPath::native(to), fs::copy_options::overwrite_existing, ec) &&
-           !ec;
+    return WinPath::copyOver(WinPath::native(from), WinPath::native(to));
 }
 
 // The first squadron skin that exists, else the default skin untested. A

@@ -31,9 +31,7 @@ bool isFileNamed(const std::string& folder, const std::string& name) {
 }
 
 bool copyOver(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    return fs::copy_file(WinPath::native(from), WinPath::native(to), fs::copy_options::overwrite_existing, ec) &&
-           !ec;
+    return WinPath::copyOver(WinPath::native(from), WinPath::native(to));
 }
 
 std::string withoutFirstNoCase(std::string text, std::string_view part) {
