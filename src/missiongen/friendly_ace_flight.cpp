@@ -39,18 +39,6 @@ constexpr double SCRAMBLE_CIRCUIT_SIZE = 0.005;
 constexpr int ACTION_ABOVE = 50;
 constexpr int APPROACH_ALTITUDE = 500;
 
-WaypointLine point(std::string_view type, int speed, bool warpable, std::string_view lat, std::string_view lon,
-                   int alt, std::optional<int> targetId = std::nullopt) {
-    WaypointLine w;
-    w.type = type;
-    w.speed = speed;
-    w.warpable = warpable;
-    w.targetId = targetId;
-    w.latText = lat;
-    w.lonText = lon;
-    w.altitude = alt;
-    return w;
-}
 
 } // namespace
 
@@ -130,7 +118,7 @@ void FriendlyAceFlight::SetupFriendlyAceFlight() {
     const int a = m_brief.FlightAltitude;
     const bool target = !m_brief.NoTargetMission && !s.GTransferFlight;
     if (!s.GAirStart)
-        flight.text += waypointLine(point(s.GFirstWaypointType, 0, false, s.GAceTakeoffLatText, s.GAceTakeoffLonText, 0));
+        flight.text += waypointLine(waypointPoint(s.GFirstWaypointType, 0, false, s.GAceTakeoffLatText, s.GAceTakeoffLonText, 0));
     // The form-up triangle is laid out also when it is not flown.
     buildPatrolBox(s.GFormUpCircuitSize);
     if (s.GCircuitSizeSet && !s.GAirStart) {
@@ -142,32 +130,32 @@ void FriendlyAceFlight::SetupFriendlyAceFlight() {
         for (size_t i = 0; i < FORM_UP_ALTITUDES.size(); ++i) {
             const auto& corner = corners[i % corners.size()];
             flight.text +=
-                waypointLine(point("turn", speed, true, *corner.first, *corner.second, FORM_UP_ALTITUDES[i]));
+                waypointLine(waypointPoint("turn", speed, true, *corner.first, *corner.second, FORM_UP_ALTITUDES[i]));
         }
     }
     if (target) {
         if (!s.GAirStart)
-            flight.text += waypointLine(point("turn", speed, true, g.Waypoint1LatText, g.Waypoint1LonText, a));
+            flight.text += waypointLine(waypointPoint("turn", speed, true, g.Waypoint1LatText, g.Waypoint1LonText, a));
         const int high = a + ACTION_ABOVE;
         if (s.GActionWaypointType != LOITER && s.GActionWaypointType != START_LOOP) {
             // At the hidden facility the player's flight attacks.
-            flight.text += waypointLine(point("allweapons", speed, false, m_brief.TargetLatitude,
+            flight.text += waypointLine(waypointPoint("allweapons", speed, false, m_brief.TargetLatitude,
                                               m_brief.TargetLongitude, high, g.NextTargetFacilityID - 1));
         } else {
             s.GActionWaypointType = START_LOOP;
             s.GLoopWaypointType = LOOP_TURN;
-            flight.text += waypointLine(point(s.GLoopWaypointType, speed, false, m_brief.TargetLatitude,
+            flight.text += waypointLine(waypointPoint(s.GLoopWaypointType, speed, false, m_brief.TargetLatitude,
                                               m_brief.TargetLongitude, high));
         }
         if (s.GEndWaypointType == END_LOOP || s.GActionWaypointType == START_LOOP) {
             s.GEndWaypointType = END_LOOP;
             s.GLoopWaypointType = LOOP_TURN;
             flight.text += waypointLine(
-                point(s.GLoopWaypointType, speed, true, g.Waypoint2LatText, g.Waypoint2LonText, high));
+                waypointPoint(s.GLoopWaypointType, speed, true, g.Waypoint2LatText, g.Waypoint2LonText, high));
             flight.text += waypointLine(
-                point(s.GLoopWaypointType, speed, false, m_brief.TargetLatitude, m_brief.TargetLongitude, high));
+                waypointPoint(s.GLoopWaypointType, speed, false, m_brief.TargetLatitude, m_brief.TargetLongitude, high));
             flight.text += waypointLine(
-                point(s.GLoopWaypointType, speed, true, g.Waypoint2LatText, g.Waypoint2LonText, high));
+                waypointPoint(s.GLoopWaypointType, speed, true, g.Waypoint2LatText, g.Waypoint2LonText, high));
         }
     } else if (m_brief.NoTargetMission && !s.GTransferFlight && s.GMissionType == "Scramble") {
         buildPatrolBox(SCRAMBLE_CIRCUIT_SIZE);
@@ -179,17 +167,17 @@ void FriendlyAceFlight::SetupFriendlyAceFlight() {
         for (size_t i = 0; i < SCRAMBLE_WARPABLE.size(); ++i) {
             const auto& corner = corners[i % corners.size()];
             flight.text += waypointLine(
-                point("turn", speed, SCRAMBLE_WARPABLE[i], *corner.first, *corner.second, a + ACTION_ABOVE));
+                waypointPoint("turn", speed, SCRAMBLE_WARPABLE[i], *corner.first, *corner.second, a + ACTION_ABOVE));
         }
     }
     if (s.GTransferFlight) {
         flight.text += waypointLine(
-            point("turn", speed, false, m_brief.NewFieldLat2, m_brief.NewFieldLon2, APPROACH_ALTITUDE));
-        flight.text += waypointLine(point("landing", speed, false, m_brief.NewFieldLat, m_brief.NewFieldLon, 0));
+            waypointPoint("turn", speed, false, m_brief.NewFieldLat2, m_brief.NewFieldLon2, APPROACH_ALTITUDE));
+        flight.text += waypointLine(waypointPoint("landing", speed, false, m_brief.NewFieldLat, m_brief.NewFieldLon, 0));
     } else {
         flight.text +=
-            waypointLine(point("turn", speed, false, s.GHomeFieldLat2, s.GHomeFieldLon2, APPROACH_ALTITUDE));
-        flight.text += waypointLine(point("landing", speed, false, s.GHomeFieldLat, s.GHomeFieldLon, 0));
+            waypointLine(waypointPoint("turn", speed, false, s.GHomeFieldLat2, s.GHomeFieldLon2, APPROACH_ALTITUDE));
+        flight.text += waypointLine(waypointPoint("landing", speed, false, s.GHomeFieldLat, s.GHomeFieldLon, 0));
     }
     flight.close();
     flight.commit(m_brief, g);

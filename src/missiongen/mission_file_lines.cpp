@@ -118,4 +118,17 @@ std::string spawnFacilityLine(const SpawnFacilityLine& f) {
         .close();
 }
 
+WaypointLine waypointPoint(std::string_view type, int speed, bool warpable, std::string_view lat,
+                           std::string_view lon, int alt, std::optional<int> targetId) {
+    WaypointLine w;
+    w.type = type;
+    w.speed = speed;
+    w.warpable = warpable;
+    w.targetId = targetId;
+    w.latText = lat;
+    w.lonText = lon;
+    w.altitude = alt;
+    return w;
+}
+
 } // namespace qel

@@ -80,6 +80,9 @@ struct WaypointLine {
     int altitude = 0;                // metres
 };
 std::string waypointLine(const WaypointLine& w);
+// A waypoint as the flight builders write most of them (no two blanks).
+WaypointLine waypointPoint(std::string_view type, int speed, bool warpable, std::string_view lat,
+                           std::string_view lon, int alt, std::optional<int> targetId = std::nullopt);
 
 // The hidden target facility of the player flight's objective.
 std::string targetFacilityLine(int id, std::string_view playerNation, std::string_view latText,

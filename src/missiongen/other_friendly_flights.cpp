@@ -39,18 +39,6 @@ constexpr int APPROACH_ALTITUDE = 500;
 
 constexpr std::string_view CR = "\r";
 
-WaypointLine point(std::string_view type, int speed, bool warpable, std::string_view lat, std::string_view lon,
-                   int alt, std::optional<int> targetId = std::nullopt) {
-    WaypointLine w;
-    w.type = type;
-    w.speed = speed;
-    w.warpable = warpable;
-    w.targetId = targetId;
-    w.latText = lat;
-    w.lonText = lon;
-    w.altitude = alt;
-    return w;
-}
 
 // A half size of a patrol triangle drawn as `rnd` / 10 + 0.01 (the quotient
 // in single precision) or `rnd` + 0.01, to 3 decimals.
@@ -225,21 +213,21 @@ void OtherFriendlyFlights::fighterRoute(PendingFlight& flight, int altitude, boo
     drawFirstTurnTriangle(false);
     const int firstAltitude = g.ClimbOutRoute ? g.ClimbOutAltitude : altitude;
     if (g.PatrolHalfWidth < CORNER_ONE_BELOW)
-        flight.text += waypointLine(point("turn", speed, true, g.Patrol1LatText, g.Patrol1LonText, firstAltitude));
+        flight.text += waypointLine(waypointPoint("turn", speed, true, g.Patrol1LatText, g.Patrol1LonText, firstAltitude));
     else
-        flight.text += waypointLine(point("turn", speed, true, g.Patrol2LatText, g.Patrol2LonText, firstAltitude));
+        flight.text += waypointLine(waypointPoint("turn", speed, true, g.Patrol2LatText, g.Patrol2LonText, firstAltitude));
 
-    flight.text += waypointLine(point("allweapons", speed, false, targetLat, targetLon, altitude));
+    flight.text += waypointLine(waypointPoint("allweapons", speed, false, targetLat, targetLon, altitude));
     if (defending) {
         patrolTriangle(DEFENCE_PATROL_SIZE, DEFENCE_PATROL_SIZE, targetLat, targetLon);
         for (int round = 0; round < 3; ++round) {
-            flight.text += waypointLine(point("turn", speed, false, g.Patrol1LatText, g.Patrol1LonText, altitude));
-            flight.text += waypointLine(point("turn", speed, true, g.Patrol2LatText, g.Patrol2LonText, altitude));
+            flight.text += waypointLine(waypointPoint("turn", speed, false, g.Patrol1LatText, g.Patrol1LonText, altitude));
+            flight.text += waypointLine(waypointPoint("turn", speed, true, g.Patrol2LatText, g.Patrol2LonText, altitude));
         }
     }
     flight.text += waypointLine(
-        point("turn", speed, false, s.FlightFieldLat2, s.FlightFieldLon2, APPROACH_ALTITUDE));
-    flight.text += waypointLine(point("landing", speed, false, s.FlightFieldLat, s.FlightFieldLon, 0));
+        waypointPoint("turn", speed, false, s.FlightFieldLat2, s.FlightFieldLon2, APPROACH_ALTITUDE));
+    flight.text += waypointLine(waypointPoint("landing", speed, false, s.FlightFieldLat, s.FlightFieldLon, 0));
 }
 
 void OtherFriendlyFlights::SetupOtherFriendlyBomberFlight() {
@@ -321,21 +309,21 @@ void OtherFriendlyFlights::bomberRoute(PendingFlight& flight, int altitude, bool
     const std::string& targetLon = m_brief.FriendlyTargetLongitude;
     if (escorted) {
         const int together = s.GEscortSpeed;
-        flight.text += waypointLine(point("turn", together, true, g.Patrol2LatText, g.Patrol2LonText, altitude));
-        flight.text += waypointLine(point("bombing", together, true, targetLat, targetLon, altitude));
+        flight.text += waypointLine(waypointPoint("turn", together, true, g.Patrol2LatText, g.Patrol2LonText, altitude));
+        flight.text += waypointLine(waypointPoint("bombing", together, true, targetLat, targetLon, altitude));
         // The escort's formation is written next, under the following number.
-        flight.text += waypointLine(point("escortdetach", together, false, s.FlightFieldLat2, s.FlightFieldLon2,
+        flight.text += waypointLine(waypointPoint("escortdetach", together, false, s.FlightFieldLat2, s.FlightFieldLon2,
                                           altitude, flight.formationId() + 1));
     } else if (g.ClimbOutRoute) {
-        flight.text += waypointLine(point("turn", speed, true, g.Patrol3LatText, g.Patrol3LonText, g.ClimbOutAltitude));
-        flight.text += waypointLine(point("bombing", speed, true, targetLat, targetLon, altitude));
+        flight.text += waypointLine(waypointPoint("turn", speed, true, g.Patrol3LatText, g.Patrol3LonText, g.ClimbOutAltitude));
+        flight.text += waypointLine(waypointPoint("bombing", speed, true, targetLat, targetLon, altitude));
     } else {
-        flight.text += waypointLine(point("turn", speed, true, g.Patrol2LatText, g.Patrol2LonText, altitude));
-        flight.text += waypointLine(point("bombing", speed, true, targetLat, targetLon, altitude));
+        flight.text += waypointLine(waypointPoint("turn", speed, true, g.Patrol2LatText, g.Patrol2LonText, altitude));
+        flight.text += waypointLine(waypointPoint("bombing", speed, true, targetLat, targetLon, altitude));
     }
     flight.text += waypointLine(
-        point("turn", speed, false, s.FlightFieldLat2, s.FlightFieldLon2, APPROACH_ALTITUDE));
-    flight.text += waypointLine(point("landing", speed, false, s.FlightFieldLat, s.FlightFieldLon, 0));
+        waypointPoint("turn", speed, false, s.FlightFieldLat2, s.FlightFieldLon2, APPROACH_ALTITUDE));
+    flight.text += waypointLine(waypointPoint("landing", speed, false, s.FlightFieldLat, s.FlightFieldLon, 0));
 }
 
 // The escort takes off from the bombers' field, meets them at the corner
@@ -375,18 +363,18 @@ void OtherFriendlyFlights::writeEscort(const Squadron& escort, int bomberAltitud
     const std::string& targetLon = m_brief.FriendlyTargetLongitude;
     if (g.ClimbOutRoute)
         flight.text += waypointLine(
-            point("turn", speed, true, s.FlightFieldLat3, s.FlightFieldLon3, g.ClimbOutAltitude));
+            waypointPoint("turn", speed, true, s.FlightFieldLat3, s.FlightFieldLon3, g.ClimbOutAltitude));
     else  // no climb-out turn of its own: it starts at the altitude it escorts at
         flight.text += waypointLine(
-            point("turn", speed, false, g.Patrol2LatText, g.Patrol2LonText, altitude, bombersId));
+            waypointPoint("turn", speed, false, g.Patrol2LatText, g.Patrol2LonText, altitude, bombersId));
     flight.text += waypointLine(
-        point("escortattach", together, false, g.Patrol2LatText, g.Patrol2LonText, altitude, bombersId));
-    flight.text += waypointLine(point("escortpoint", together, false, targetLat, targetLon, altitude, bombersId));
+        waypointPoint("escortattach", together, false, g.Patrol2LatText, g.Patrol2LonText, altitude, bombersId));
+    flight.text += waypointLine(waypointPoint("escortpoint", together, false, targetLat, targetLon, altitude, bombersId));
     flight.text += waypointLine(
-        point("escortdetachfrom", together, false, s.FlightFieldLat2, s.FlightFieldLon2, altitude, bombersId));
+        waypointPoint("escortdetachfrom", together, false, s.FlightFieldLat2, s.FlightFieldLon2, altitude, bombersId));
     flight.text += waypointLine(
-        point("turn", speed, false, s.FlightFieldLat2, s.FlightFieldLon2, APPROACH_ALTITUDE));
-    flight.text += waypointLine(point("landanywhere", speed, false, s.FlightFieldLat, s.FlightFieldLon, 0));
+        waypointPoint("turn", speed, false, s.FlightFieldLat2, s.FlightFieldLon2, APPROACH_ALTITUDE));
+    flight.text += waypointLine(waypointPoint("landanywhere", speed, false, s.FlightFieldLat, s.FlightFieldLon, 0));
     flight.close();
     flight.commit(m_brief, g);
     m_neighbours.InstallFriendlySquadronSkin();

@@ -58,18 +58,6 @@ std::string label(int place) {
     return place == 1 ? " *Flight Lead* " : " *Wing" + std::to_string(place - 1) + "* ";
 }
 
-WaypointLine point(std::string_view type, int speed, bool warpable, std::string_view lat, std::string_view lon,
-                   int alt, std::optional<int> targetId = std::nullopt) {
-    WaypointLine w;
-    w.type = type;
-    w.speed = speed;
-    w.warpable = warpable;
-    w.targetId = targetId;
-    w.latText = lat;
-    w.lonText = lon;
-    w.altitude = alt;
-    return w;
-}
 
 } // namespace
 
@@ -217,16 +205,16 @@ void PlayerFlight::formUpTurns(std::string& flightText) const {
         {&g.Patrol1LatText, &g.Patrol1LonText},
     }};
     for (size_t i = 0; i < corners.size(); ++i)
-        flightText += waypointLine(point("turn", s, true, *corners[i].first, *corners[i].second, FORM_UP_ALTITUDES[i]));
+        flightText += waypointLine(waypointPoint("turn", s, true, *corners[i].first, *corners[i].second, FORM_UP_ALTITUDES[i]));
     if (m_brief.FlightAltitude <= SECOND_FORM_UP_ABOVE) return;
     for (size_t i = 0; i < corners.size(); ++i)
         flightText += waypointLine(
-            point("turn", s, true, *corners[i].first, *corners[i].second, SECOND_FORM_UP_ALTITUDES[i]));
+            waypointPoint("turn", s, true, *corners[i].first, *corners[i].second, SECOND_FORM_UP_ALTITUDES[i]));
 }
 
 void PlayerFlight::takeOffAndFormUp(std::string& flightText, std::string_view lat, std::string_view lon) {
     const SharedState& s = m_ctx.state;
-    if (!s.GAirStart) flightText += waypointLine(point(s.GFirstWaypointType, 0, false, lat, lon, 0));
+    if (!s.GAirStart) flightText += waypointLine(waypointPoint(s.GFirstWaypointType, 0, false, lat, lon, 0));
     // The bombers place their circuit also with an air start.
     if (s.GAirStart && s.GSquadronRole != "Bomber") return;
     buildPatrolBox(s.GFormUpCircuitSize, s.GFormUpCircuitSize);
@@ -242,9 +230,9 @@ void PlayerFlight::attackOrLoop(std::string& flightText, std::string_view attack
         s.GActionWaypointType = START_LOOP;
         s.GLoopWaypointType = LOOP_TURN;
         flightText += waypointLine(
-            point(s.GLoopWaypointType, speed, false, m_brief.TargetLatitude, m_brief.TargetLongitude, a));
+            waypointPoint(s.GLoopWaypointType, speed, false, m_brief.TargetLatitude, m_brief.TargetLongitude, a));
     } else {
-        flightText += waypointLine(point(attackType, speed, attackWarpable, m_brief.TargetLatitude,
+        flightText += waypointLine(waypointPoint(attackType, speed, attackWarpable, m_brief.TargetLatitude,
                                          m_brief.TargetLongitude, a, g.NextTargetFacilityID));
         g.TargetFacilityText = targetFacilityLine(g.NextTargetFacilityID, s.GPlayerNation, m_brief.TargetLatitude,
                                                   m_brief.TargetLongitude);
@@ -261,10 +249,10 @@ void PlayerFlight::endLoop(std::string& flightText, int speed) const {
     const SharedState& s = m_ctx.state;
     const MissionGeneratorState& g = m_generator;
     const int a = m_brief.FlightAltitude;
-    flightText += waypointLine(point(s.GLoopWaypointType, speed, true, g.Waypoint2LatText, g.Waypoint2LonText, a));
+    flightText += waypointLine(waypointPoint(s.GLoopWaypointType, speed, true, g.Waypoint2LatText, g.Waypoint2LonText, a));
     flightText += waypointLine(
-        point(s.GLoopWaypointType, speed, false, m_brief.TargetLatitude, m_brief.TargetLongitude, a));
-    flightText += waypointLine(point(s.GLoopWaypointType, speed, true, g.Waypoint2LatText, g.Waypoint2LonText, a));
+        waypointPoint(s.GLoopWaypointType, speed, false, m_brief.TargetLatitude, m_brief.TargetLongitude, a));
+    flightText += waypointLine(waypointPoint(s.GLoopWaypointType, speed, true, g.Waypoint2LatText, g.Waypoint2LonText, a));
 }
 
 void PlayerFlight::homeCircuit(std::string& flightText) {
@@ -273,9 +261,9 @@ void PlayerFlight::homeCircuit(std::string& flightText) {
     buildPatrolBox(s.GHomeCircuitSize, s.GHomeCircuitSize);
     for (int round = 0; round < 3; ++round) {
         const int a = m_brief.FlightAltitude;
-        flightText += waypointLine(point("turn", s.GPlayerSpeed2, false, g.Patrol1LatText, g.Patrol1LonText, a));
-        flightText += waypointLine(point("turn", s.GPlayerSpeed2, true, g.Patrol2LatText, g.Patrol2LonText, a));
-        flightText += waypointLine(point("turn", s.GPlayerSpeed2, true, g.Patrol3LatText, g.Patrol3LonText, a));
+        flightText += waypointLine(waypointPoint("turn", s.GPlayerSpeed2, false, g.Patrol1LatText, g.Patrol1LonText, a));
+        flightText += waypointLine(waypointPoint("turn", s.GPlayerSpeed2, true, g.Patrol2LatText, g.Patrol2LonText, a));
+        flightText += waypointLine(waypointPoint("turn", s.GPlayerSpeed2, true, g.Patrol3LatText, g.Patrol3LonText, a));
     }
 }
 
@@ -287,8 +275,8 @@ void PlayerFlight::loneWolfCircuit(std::string& flightText) {
     const double halfHeight = 0.04 + vb::rndTimes(m_ctx.random.Rnd(), 0.08);
     buildPatrolBox(halfWidth, halfHeight);
     const int a = m_brief.FlightAltitude;
-    flightText += waypointLine(point("turn", s.GPlayerSpeed2, false, g.Patrol1LatText, g.Patrol1LonText, a));
-    flightText += waypointLine(point("turn", s.GPlayerSpeed2, false, g.Patrol2LatText, g.Patrol2LonText, a));
+    flightText += waypointLine(waypointPoint("turn", s.GPlayerSpeed2, false, g.Patrol1LatText, g.Patrol1LonText, a));
+    flightText += waypointLine(waypointPoint("turn", s.GPlayerSpeed2, false, g.Patrol2LatText, g.Patrol2LonText, a));
 }
 
 void PlayerFlight::returnHome(std::string& flightText) const {
@@ -296,11 +284,11 @@ void PlayerFlight::returnHome(std::string& flightText) const {
     const int h = static_cast<int>(vb::roundHalfEven(m_brief.FlightAltitude / 2.0));
     const int speed = s.GPlayerSpeed2;
     if (s.GTransferFlight) {
-        flightText += waypointLine(point("turn", speed, false, m_brief.NewFieldLat2, m_brief.NewFieldLon2, h));
-        flightText += waypointLine(point("landing", speed, false, m_brief.NewFieldLat, m_brief.NewFieldLon, 0));
+        flightText += waypointLine(waypointPoint("turn", speed, false, m_brief.NewFieldLat2, m_brief.NewFieldLon2, h));
+        flightText += waypointLine(waypointPoint("landing", speed, false, m_brief.NewFieldLat, m_brief.NewFieldLon, 0));
     } else {
-        flightText += waypointLine(point("turn", speed, false, s.GHomeFieldLat2, s.GHomeFieldLon2, h));
-        flightText += waypointLine(point("landing", speed, false, s.GHomeFieldLat, s.GHomeFieldLon, 0));
+        flightText += waypointLine(waypointPoint("turn", speed, false, s.GHomeFieldLat2, s.GHomeFieldLon2, h));
+        flightText += waypointLine(waypointPoint("landing", speed, false, s.GHomeFieldLat, s.GHomeFieldLon, 0));
     }
 }
 
@@ -316,15 +304,15 @@ void PlayerFlight::fighterRoute(std::string& flightText) {
     takeOffAndFormUp(flightText, s.GHomeFieldLat, s.GHomeFieldLon);
     if (target && !m_brief.PartnerFlight) {
         if (!s.GAirStart)
-            flightText += waypointLine(point("turn", speed, true, g.Waypoint1LatText, g.Waypoint1LonText, h));
+            flightText += waypointLine(waypointPoint("turn", speed, true, g.Waypoint1LatText, g.Waypoint1LonText, h));
         attackOrLoop(flightText, "allweapons", false, speed);
     } else if (target) {
         // The escorted formation follows this one.
         const int partnerId = g.NextAirFormationID + 1;
         flightText += waypointLine(
-            point("escortattach", escort, false, g.RendezvousLatText, g.RendezvousLonText, h, partnerId));
+            waypointPoint("escortattach", escort, false, g.RendezvousLatText, g.RendezvousLonText, h, partnerId));
         if (s.GMissionType == "Close Air Support") {
-            flightText += waypointLine(point("escortpoint", escort, false, m_brief.TargetLatitude,
+            flightText += waypointLine(waypointPoint("escortpoint", escort, false, m_brief.TargetLatitude,
                                              m_brief.TargetLongitude, a, partnerId));
         } else {
             g.PatrolHalfWidth = g.PatrolHalfHeight = ESCORT_CIRCUIT_SIZE;
@@ -332,14 +320,14 @@ void PlayerFlight::fighterRoute(std::string& flightText) {
             if (geometry.PatrolTriangleAlt(m_brief.TargetLatitude, m_brief.TargetLongitude) != LatLongFault::None)
                 throw std::runtime_error("target position");
             for (int round = 0; round < 3; ++round) {
-                flightText += waypointLine(point("escortpoint", escort, false, g.AltPatrol1LatText,
+                flightText += waypointLine(waypointPoint("escortpoint", escort, false, g.AltPatrol1LatText,
                                                  g.AltPatrol1LonText, a, partnerId));
-                flightText += waypointLine(point("escortpoint", escort, true, g.AltPatrol2LatText,
+                flightText += waypointLine(waypointPoint("escortpoint", escort, true, g.AltPatrol2LatText,
                                                  g.AltPatrol2LonText, a, partnerId));
             }
         }
         flightText += waypointLine(
-            point("escortdetachfrom", escort, false, g.DetachLatText, g.DetachLonText, a, partnerId));
+            waypointPoint("escortdetachfrom", escort, false, g.DetachLatText, g.DetachLonText, a, partnerId));
     } else if (m_brief.NoTargetMission && !s.GTransferFlight) {
         if (s.GMissionType == "Scramble") homeCircuit(flightText);
         else if (s.GMissionType == LONE_WOLF_MISSION) loneWolfCircuit(flightText);
@@ -360,13 +348,13 @@ void PlayerFlight::bomberRoute(std::string& flightText) {
     takeOffAndFormUp(flightText, s.GHomeFieldLat3, s.GHomeFieldLon3);
     if (target && !m_brief.PartnerFlight) {
         if (!s.GAirStart)
-            flightText += waypointLine(point("turn", speed, true, g.Waypoint1LatText, g.Waypoint1LonText, h));
+            flightText += waypointLine(waypointPoint("turn", speed, true, g.Waypoint1LatText, g.Waypoint1LonText, h));
         attackOrLoop(flightText, "bombing", true, speed);
     } else if (target) {
-        flightText += waypointLine(point("turn", escort, false, g.RendezvousLatText, g.RendezvousLonText, h));
+        flightText += waypointLine(waypointPoint("turn", escort, false, g.RendezvousLatText, g.RendezvousLonText, h));
         attackOrLoop(flightText, "bombing", true, escort);
         // The escorting fighters follow this formation.
-        flightText += waypointLine(point("escortdetach", escort, false, g.DetachLatText, g.DetachLonText, a,
+        flightText += waypointLine(waypointPoint("escortdetach", escort, false, g.DetachLatText, g.DetachLonText, a,
                                          g.NextAirFormationID + 1));
     } else if (m_brief.NoTargetMission && !s.GTransferFlight) {
         homeCircuit(flightText);
