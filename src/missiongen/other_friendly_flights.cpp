@@ -70,6 +70,24 @@ PendingFlight::PendingFlight(const MissionGeneratorState& generator)
     : m_nextFormationId(generator.NextAirFormationID), m_nextUnitId(generator.NextUnitID),
       m_nextRouteId(generator.NextRouteID) {}
 
+void PendingFlight::writeHead(const SharedState& s, std::string_view directive, int payload) {
+    AirFormationLine head;
+    head.id = formationId();
+    head.directive = directive;
+    head.country = s.GPlayerNation;
+    head.hidden = true;
+    head.skill = s.FlightSkillLevel;
+    head.payload = payload;
+    head.formationSpacing = s.GFormationSpacing;
+    text += airFormationLine(head);
+}
+
+void PendingFlight::writeUnits(const SharedState& s, int size, int payload) {
+    for (int i = 0; i < size; ++i)
+        text += unitLine(takeUnitId(), s.GFlightCraftVariant + s.GAISuffix, s.GFriendlySquadron, "Airman",
+                         s.FlightSkillLevel, payload);
+}
+
 void PendingFlight::close() {
     text += closingLine("Route");
     text += closingLine("AirFormation");
@@ -178,18 +196,8 @@ void OtherFriendlyFlights::SetupOtherFriendlyFighterFlight() {
         if (m_brief.FriendlyDefending) verb = " defending ", directive = "sweep";
 
         PendingFlight flight(g);
-        AirFormationLine head;
-        head.id = flight.formationId();
-        head.directive = directive;
-        head.country = s.GPlayerNation;
-        head.hidden = true;
-        head.skill = s.FlightSkillLevel;
-        head.payload = 0;
-        head.formationSpacing = s.GFormationSpacing;
-        flight.text += airFormationLine(head);
-        for (int i = 0; i < size; ++i)
-            flight.text += unitLine(flight.takeUnitId(), s.GFlightCraftVariant + s.GAISuffix, s.GFriendlySquadron,
-                                    "Airman", s.FlightSkillLevel, 0);
+        flight.writeHead(s, directive, 0);
+        flight.writeUnits(s, size, 0);
         flight.logLine = "Friendly Fighter Flight " + s.GFriendlySquadron + " Flying " + s.GFlightCraftBase +
                          ". Flying out of " + s.GFlightFieldName + " in " + s.GFlightRegion + " is" + verb +
                          m_brief.FriendlyTargetName + " " + std::to_string(size) + " Aircraft";
@@ -261,18 +269,8 @@ void OtherFriendlyFlights::SetupOtherFriendlyBomberFlight() {
 
         const Squadron bombers = Squadron::fromState(s);
         PendingFlight flight(g);
-        AirFormationLine head;
-        head.id = flight.formationId();
-        head.directive = overEngland ? "cap" : "strike";
-        head.country = s.GPlayerNation;
-        head.hidden = true;
-        head.skill = s.FlightSkillLevel;
-        head.payload = 1;
-        head.formationSpacing = s.GFormationSpacing;
-        flight.text += airFormationLine(head);
-        for (int i = 0; i < size; ++i)
-            flight.text += unitLine(flight.takeUnitId(), s.GFlightCraftVariant + s.GAISuffix, s.GFriendlySquadron,
-                                    "Airman", s.FlightSkillLevel, 1);
+        flight.writeHead(s, overEngland ? "cap" : "strike", 1);
+        flight.writeUnits(s, size, 1);
         flight.logLine = "Friendly Bomber Flight " + s.GFriendlySquadron + " Flying " + s.GFlightCraftBase +
                          ". Flying out of " + s.GFlightFieldName + " in " + s.GFlightRegion + " is" +
                          (overEngland ? " flying to " : " attacking ") + m_brief.FriendlyTargetName + " " +
@@ -334,23 +332,13 @@ void OtherFriendlyFlights::writeEscort(const Squadron& escort, int bomberAltitud
     escort.toState(s);
     PendingFlight flight(g);
     const int bombersId = flight.formationId() - 1;
-    AirFormationLine head;
-    head.id = flight.formationId();
-    head.directive = "escort";
-    head.country = s.GPlayerNation;
-    head.hidden = true;
-    head.skill = s.FlightSkillLevel;
-    head.payload = 1;
-    head.formationSpacing = s.GFormationSpacing;
-    flight.text += airFormationLine(head);
+    flight.writeHead(s, "escort", 1);
     int size = vb::Int(vb::rndTimes(m_ctx.random.Rnd(), s.GAirActivityOption) + 2.0f);
     if (size > MAX_ESCORT_FLIGHT) size = MAX_ESCORT_FLIGHT;
     readFlightAircraft();
     int altitude = bomberAltitude;
     if (altitude > s.GFlightCeiling) altitude = s.GFlightCeiling - ESCORT_CEILING_MARGIN;
-    for (int i = 0; i < size; ++i)
-        flight.text += unitLine(flight.takeUnitId(), s.GFlightCraftVariant + s.GAISuffix, s.GFriendlySquadron,
-                                "Airman", s.FlightSkillLevel, 1);
+    flight.writeUnits(s, size, 1);
     flight.logLine = "Friendly Bomber Escort Flight " + s.GFriendlySquadron + " Flying " + s.GFlightCraftBase +
                      ". Flying out of " + s.GFlightFieldName + " in " + s.GFlightRegion +
                      " is escorting the above flight to " + m_brief.FriendlyTargetName + " " + std::to_string(size) +

@@ -17,6 +17,7 @@ struct AppContext;
 struct MissionBriefState;
 struct MissionGeneratorState;
 class MissionNeighbours;
+struct SharedState;
 
 inline constexpr std::string_view NO_FIGHTER_SQUADS_LOG = "No Other Friendly Fighter Squads in Region";
 inline constexpr std::string_view NO_FIGHTER_FLIGHT_TEXT =
@@ -45,6 +46,10 @@ public:
     int takeUnitId() { return m_nextUnitId++; }
     int formationId() const { return m_nextFormationId; }
     int routeId() const { return m_nextRouteId; }
+    // The hidden head of an other friendly squadron's formation, and its
+    // `size` AI units (GFlightCraftVariant, GFriendlySquadron, FlightSkillLevel).
+    void writeHead(const SharedState& s, std::string_view directive, int payload);
+    void writeUnits(const SharedState& s, int size, int payload);
     // The closing lines; the formation and route numbers are then used.
     void close();
 
