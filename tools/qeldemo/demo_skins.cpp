@@ -144,9 +144,12 @@ int writeDemoSkins(const fs::path& sources, const fs::path& installRoot, std::st
         // The player's variant is installed too, so the campaign's aircraft check passes.
         const std::string player = CraftVariantName(r.aircraftModel, "_QC1");
         files.insert(installRoot / "aircraft" / player / "textures" / (textureStem(player) + "_t.dds"));
-        // And the computer-flown flights' variant, which wears the squadron skins of the other flights.
-        const std::string flight = CraftVariantName(r.aircraftModel, "_SQ1");
-        files.insert(installRoot / "aircraft" / flight / "textures" / (flightTextureName(flight) + "_t.dds"));
+        // And the computer-flown flights' variants, which wear the squadron skins of the other flights;
+        // two squadrons of one type in a mission step from "_SQ1" on.
+        for (const char* suffix : {"_SQ1", "_SQ2", "_SQ3", "_SQ4"}) {
+            const std::string flight = CraftVariantName(r.aircraftModel, suffix);
+            files.insert(installRoot / "aircraft" / flight / "textures" / (flightTextureName(flight) + "_t.dds"));
+        }
 
         // The aces' own machines, each with the texture his skin goes over, and
         // every ace of the period his own skin.
