@@ -18,18 +18,25 @@
 namespace qel {
 namespace {
 
-TEST(DemoAircraft, EveryInstalledVariantPassesItsCertificateButTheOneThatDoesNotMatch) {
-    test::TempDir dir;
-    const auto install = dir.path() / "install";
-    std::string error;
-    ASSERT_GT(demo::copyTree(QEL_DEMO_SOURCES "/install", install, error), 0) << error;
-    auto keyBase = resolveKeyBase(nullptr);
-    ASSERT_TRUE(keyBase.ok());
-    ASSERT_GT(demo::writeAircraftFolders(install / "Campaigns" / "CampaignData", *keyBase, error), 0) << error;
+// The demo install with CFS3's aircraft folders written, ready to certify.
+class DemoAircraft : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_GT(demo::copyTree(QEL_DEMO_SOURCES "/install", install, error), 0) << error;
+        auto keyBase = resolveKeyBase(nullptr);
+        ASSERT_TRUE(keyBase.ok());
+        ASSERT_GT(demo::writeAircraftFolders(install / "Campaigns" / "CampaignData", *keyBase, error), 0) << error;
+        s.GKeyBase = *keyBase;
+        s.GInstallDir = install.string() + "\\";
+    }
 
+    test::TempDir dir;
+    const std::filesystem::path install = dir.path() / "install";
     SharedState s;
-    s.GKeyBase = *keyBase;
-    s.GInstallDir = install.string() + "\\";
+};
+
+TEST_F(DemoAircraft, EveryInstalledVariantPassesItsCertificateButTheOneThatDoesNotMatch) {
     std::set<std::string> failed;
     const auto variants = WinPath::listFolders(install / "aircraft");
     for (const std::string& variant : variants) {
@@ -47,20 +54,10 @@ TEST(DemoAircraft, EveryInstalledVariantPassesItsCertificateButTheOneThatDoesNot
 
 // The aces of every squadron fly "_AC1" to "_AC5" of their own machine,
 // installed and certified, but for the one variant left out.
-TEST(DemoAircraft, TheAcesMachinesAreInstalledButTheOneLeftOut) {
-    test::TempDir dir;
-    const auto install = dir.path() / "install";
+TEST_F(DemoAircraft, TheAcesMachinesAreInstalledButTheOneLeftOut) {
     std::string error;
-    ASSERT_GT(demo::copyTree(QEL_DEMO_SOURCES "/install", install, error), 0) << error;
-    auto keyBase = resolveKeyBase(nullptr);
-    ASSERT_TRUE(keyBase.ok());
-    ASSERT_GT(demo::writeAircraftFolders(install / "Campaigns" / "CampaignData", *keyBase, error), 0) << error;
     std::vector<demo::DemoSquadronPeriod> periods;
     ASSERT_TRUE(demo::readDemoSquadronPeriods(QEL_DEMO_SOURCES, periods, error)) << error;
-
-    SharedState s;
-    s.GKeyBase = *keyBase;
-    s.GInstallDir = install.string() + "\\";
     std::set<std::string> certified, refused;
     for (const demo::DemoSquadronPeriod& p : periods) {
         const std::string& ace = p.record.aceAircraft;
