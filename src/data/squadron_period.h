@@ -23,9 +23,10 @@ using PeriodDate = DayMonthYear;
 // True when `date` lies before day/month/year (year, then month, then day).
 bool dateBefore(const PeriodDate& date, int day, int month, int year);
 
-// Where each field stands in a record (field k in element k). The mappings
-// below read them from here, and so does a reader that checks fewer of the
-// fields than they do (the escort partner search takes only the start year).
+// Where each field stands in a record (field k in element k), the one place
+// that says so. The mappings below read them from here, and so does a reader
+// that checks fewer of the fields than they do (the escort partner search
+// takes only the start year).
 inline constexpr int PERIOD_STATUS = 1;
 inline constexpr int PERIOD_DESCRIPTION = 2;
 inline constexpr int PERIOD_PILOTS_FILE = 3;
@@ -51,30 +52,30 @@ inline constexpr int PERIOD_QUALITY = 56;
 // The fields up to the region: where, when and on what the squadron served.
 // The posting check and the sector lists read no further.
 struct SquadronPeriodLead {
-    std::string status;            // line 1: shown followed by " Rating."
-    std::string description;       // line 2
-    std::string pilotsFile;        // line 3: below the campaign data folder, without ".txt"
-    std::string homeFieldName;     // line 4
-    std::string homeFieldKey;      // line 5: key in the airfields file
-    PeriodDate firstDay;           // lines 6..8
-    PeriodDate lastDay;            // lines 9..11
-    std::string aircraftName;      // line 16: display name
-    std::string aircraftModel;     // line 17: CFS3 model
-    std::string defaultSkin;       // line 18
-    std::string skinType;          // line 19
-    std::string allocatedMachine;  // line 28: "NULL" = none
-    std::string aceAircraft;       // line 29: "NULL" = the squadron's own model
-    std::string aceSkinFile;       // line 30: "NULL" = none
-    std::string aceSkinId;         // line 31
-    std::array<std::string, 10> aceKeys;  // lines 40..49
-    std::string region;            // line 50: "North" stands for Flanders
+    std::string status;            // shown followed by " Rating."
+    std::string description;
+    std::string pilotsFile;        // below the campaign data folder, without ".txt"
+    std::string homeFieldName;
+    std::string homeFieldKey;      // key in the airfields file
+    PeriodDate firstDay;
+    PeriodDate lastDay;
+    std::string aircraftName;      // display name
+    std::string aircraftModel;     // CFS3 model
+    std::string defaultSkin;
+    std::string skinType;
+    std::string allocatedMachine;  // "NULL" = none
+    std::string aceAircraft;       // "NULL" = the squadron's own model
+    std::string aceSkinFile;       // "NULL" = none
+    std::string aceSkinId;
+    std::array<std::string, 10> aceKeys;
+    std::string region;            // "North" stands for Flanders
 };
 
 struct SquadronPeriodRecord : SquadronPeriodLead {
-    std::string unitName;  // line 53
-    std::string role;      // line 54: "Fighter", "Bomber" or "HomeDefence"
-    std::string attitude;  // line 55
-    std::string quality;   // line 56: "Poor", "Average", "Good" or "Elite"
+    std::string unitName;
+    std::string role;      // "Fighter", "Bomber" or "HomeDefence"
+    std::string attitude;
+    std::string quality;   // "Poor", "Average", "Good" or "Elite"
 };
 
 // The last field any reader takes; a record has at least one line more ("EOR").

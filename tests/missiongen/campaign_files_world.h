@@ -28,9 +28,14 @@ inline std::string crlfJoined(const std::vector<std::string>& lines) {
     return out;
 }
 
-// One posting of a squadron, as the lines of its record. Each world gives the
-// squadron, field and quality of its own default posting.
+// One posting of a squadron, as the lines of its record. Each world names
+// the aircraft, field and quality of its own default posting.
 struct PostingLines {
+    PostingLines(std::string base, std::string fieldKey, std::string fieldName, std::string quality,
+                 std::string craftName = {})
+        : base(std::move(base)), craftName(std::move(craftName)), fieldKey(std::move(fieldKey)),
+          fieldName(std::move(fieldName)), quality(std::move(quality)) {}
+
     std::string firstDayText = "1";  // the start day's line
     int firstYear = 1917;
     int lastDay = 31, lastMonth = 12, lastYear = 1917;

@@ -18,13 +18,7 @@ using PartnerSearchResult = PlayerFlightPartner::Search;
 
 // A two-seater squadron's posting at La Petite Synthe.
 struct Posting : PostingLines {
-    Posting() {
-        base = "DH4";
-        craftName = "Airco D.H.4";
-        fieldKey = "PETITE";
-        fieldName = "La Petite Synthe";
-        quality = "Average";
-    }
+    Posting() : PostingLines("DH4", "PETITE", "La Petite Synthe", "Average", "Airco D.H.4") {}
 };
 
 struct PartnerWorld : CampaignFilesWorld {

@@ -17,12 +17,7 @@ namespace qel::test {
 
 // A fighter squadron's posting at Filescamp Farm.
 struct FriendlyPosting : PostingLines {
-    FriendlyPosting() {
-        base = "SE5";
-        fieldKey = "FILESCAMP";
-        fieldName = "Filescamp Farm";
-        quality = "Elite";
-    }
+    FriendlyPosting() : PostingLines("SE5", "FILESCAMP", "Filescamp Farm", "Elite") {}
 };
 
 struct SkinRecorder : MissionNeighbours {
