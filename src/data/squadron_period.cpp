@@ -18,13 +18,7 @@ namespace {
 constexpr std::string_view PLAIN_VARIANT_MODELS = "Model_T_Ford , bicycle ";
 constexpr std::string_view LINE_BREAK = "\r\n";
 
-// The mappings index the reading buffer, which always holds the lines; a
-// vector of another caller that ends early fails as a short record.
-const std::string& field(const std::vector<std::string>& lines, int k) {
-    if (static_cast<size_t>(k) >= lines.size())
-        throw RecordFieldError("the record ends before field " + std::to_string(k));
-    return lines[static_cast<size_t>(k)];
-}
+const std::string& field(const std::vector<std::string>& lines, int k) { return lines[static_cast<size_t>(k)]; }
 
 PeriodDate dateFields(const std::vector<std::string>& lines, int first) {
     return PeriodDate{fieldInt(lines, first), fieldInt(lines, first + 1), fieldInt(lines, first + 2)};
@@ -88,6 +82,9 @@ bool dateBefore(const PeriodDate& date, int day, int month, int year) {
 }
 
 SquadronPeriodLead parseSquadronPeriodLead(const std::vector<std::string>& lines) {
+    // The reading buffer always holds the lines; this guards a caller's own vector.
+    if (lines.size() <= static_cast<size_t>(PERIOD_REGION))
+        throw RecordFieldError("the record ends before field " + std::to_string(PERIOD_REGION));
     SquadronPeriodLead r;
     r.status = field(lines, PERIOD_STATUS);
     r.description = field(lines, PERIOD_DESCRIPTION);
