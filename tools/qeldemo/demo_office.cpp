@@ -173,6 +173,38 @@ void drawDutyRoomBottom(QPainter& p, QSize s) {
     for (double x : {12.0, s.width() - 12.0}) screw(p, QPointF(x, 45));
 }
 
+// The enlistment's upper band (1024 x 150): the roundel's brass plate and a
+// leather strip behind the nation and squadron prompts.
+void drawEnlistTop(QPainter& p, QSize s) {
+    walnut(p, QRectF(QPointF(0, 0), s), 71);
+    brassFrame(p, QRectF(34, 14, 125, 125));
+    leather(p, QRectF(166, 20, 640, 124), QColor(44, 30, 20), QColor(26, 18, 12), 72);
+    tooledFrame(p, QRectF(166, 20, 640, 124), false);
+    for (QPointF c : {QPointF(175, 82), QPointF(797, 82)}) screw(p, c);
+}
+
+// The middle (1024 x 540): a dark recess for the squadron's details (drawn
+// over by their own panel) and a green baize for the recruit's papers.
+void drawEnlistMiddle(QPainter& p, QSize s) {
+    walnut(p, QRectF(QPointF(0, 0), s), 73);
+    const QRectF recess(22, 4, 980, 192);
+    p.fillRect(recess, QColor(33, 30, 25));
+    tooledFrame(p, recess, false);
+    const QRectF baize(22, 200, 980, 330);
+    leather(p, baize, QColor(38, 44, 34), QColor(20, 24, 18), 74);
+    tooledFrame(p, baize);
+}
+
+// The lower band (1024 x 78): the buttons stand on a brass rail below them.
+void drawEnlistBottom(QPainter& p, QSize s) {
+    walnut(p, QRectF(QPointF(0, 0), s), 75);
+    QLinearGradient rail(0, 64, 0, 70);
+    rail.setColorAt(0, QColor(214, 180, 104));
+    rail.setColorAt(1, BRASS_DARK);
+    p.fillRect(QRectF(12, 65, s.width() - 24, 4), rail);
+    for (double x : {12.0, s.width() - 12.0}) screw(p, QPointF(x, 67));
+}
+
 // The clock face (202 x 202), its centre where the hands start.
 void drawClock(QPainter& p, QSize s) {
     p.fillRect(QRectF(QPointF(0, 0), s), QColor(30, 20, 12));
@@ -269,6 +301,9 @@ const std::vector<OfficePicture>& officePictures() {
         {"DutyRoomTop", {1012, 124}, drawDutyRoomTop},
         {"DutyRoomTable", {1012, 557}, drawDutyRoomTable},
         {"DutyRoomBottom", {1012, 76}, drawDutyRoomBottom},
+        {"EnlistTop", {1024, 150}, drawEnlistTop},
+        {"EnlistMiddle", {1024, 540}, drawEnlistMiddle},
+        {"EnlistBottom", {1024, 78}, drawEnlistBottom},
     };
     return pictures;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the campaign office's pictures into the demo install's
 // "ScratchPad" folder: the day and night pictures of its clock, the clock
-// face and the three bands of its background, and the three pieces of the
-// Duty Room's. All of it is drawn here.
+// face and the three bands of its background, the three pieces of the
+// Duty Room's and the enlistment's three. All of it is drawn here.
 
 #include <filesystem>
 #include <string>
