@@ -101,8 +101,7 @@ private:
     // add-on's "qel_" one.
     std::optional<std::string> texture(const std::string& folder, const std::string& variant, int ace,
                                        std::string& tried) const {
-        std::string stem = flightTextureStem(variant);
-        if (!containsNoCase(stem, "_AC")) stem += "_AC" + std::to_string(ace);
+        const std::string stem = aceTextureStem(variant, ace);
         for (const std::string& name : {stem + "_t.dds", "qel_" + stem + "_t.dds"}) {
             tried = folder + name;
             if (WinPath::isBareName(variant) && isFileNamed(folder, name)) return tried;
@@ -156,6 +155,12 @@ std::string aceVariantBase(std::string_view aceCraft) {
     std::string base(aceCraft);
     if (const size_t at = findNoCase(base, "_AC1"); at != std::string::npos) base.replace(at, 4, "_AC");
     return base;
+}
+
+std::string aceTextureStem(std::string_view variant, int ace) {
+    std::string stem = flightTextureStem(variant);
+    if (!containsNoCase(stem, "_AC")) stem += "_AC" + std::to_string(ace);
+    return stem;
 }
 
 void InstallFriendlyAceSkin(AppContext& ctx) {

@@ -15,6 +15,11 @@ struct AppContext;
 // appended: GSquadAceCraft(1) with its first "_AC1" (any case) made "_AC".
 std::string aceVariantBase(std::string_view aceCraft);
 
+// The stem of the texture an ace's skin goes over in the variant's
+// "textures" folder: the flights' texture stem, with the ace's number added
+// when the variant's stem does not already carry "_AC".
+std::string aceTextureStem(std::string_view variant, int ace);
+
 // Each of the GNumAcesOnDuty aces of the player's squadron gets his own
 // skin, else his squadron's for his type, else the texture as installed, on
 // the variant he flies (the base and his number). Does nothing while

@@ -1,5 +1,6 @@
 // The other friendly flights on the demo install: the squadrons posted in
-// Flanders on pilot 1's day, 15 May 1917, their CFS3 variants and the flights they write.
+// Flanders on pilot 1's day, 15 May 1917, their CFS3 variants and the flights
+// they write; and the bombers of England a few weeks later.
 
 #include "demo_enlist.h"
 #include "demo_install_fixture.h"
@@ -112,6 +113,41 @@ TEST(DemoFriendlyFlights, TheFightersOfAMissionReadAsXml) {
             ++formations;
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(formations, written);
+}
+
+// From 21 June to 5 July 1917 No. 56 stands at Bekesbourne against the Gotha
+// raids; No. 49's D.H.4s at Dover are the bombers of England then, and fly
+// their raids as patrols to a field or town of their own side.
+TEST(DemoFriendlyFlights, TheBombersOfEnglandPatrolToTheirTarget) {
+    DemoFlanders demo;
+    SharedState& s = demo.t.state;
+    s.GDay = 25, s.GMonth = 6;
+    s.GSquadronRegion = "England";
+    s.GAISuffix = "_AI";
+    s.GFormationSpacing = 4;
+    s.GFriendlyAirActivity = 2;
+    s.GFlightAltMin = 1500;
+    s.GFlightAltMax = 4000;
+    ResolveFriendlyFighters(demo.t.context);
+    ResolveFriendlyBombers(demo.t.context);
+    EXPECT_EQ(s.GFriendlyFighterSquadCount, 0);
+    ASSERT_EQ(s.GFriendlyBomberSquadCount, 1);
+    EXPECT_EQ(s.GFriendlyBomberSquads[1], "49Sqn");
+
+    demo.brief.MissionText = "<Mission>\r\n";
+    UnbuiltMissionNeighbours neighbours;
+    OtherFriendlyFlights flights(demo.t.context, demo.brief, demo.generator, neighbours, '.');
+    demo.t.random.script({0.3f, 0.6f, 0.2f, 0.7f, 0.4f, 0.1f, 0.8f, 0.5f});
+    flights.SetupOtherFriendlyBomberFlight();
+    EXPECT_EQ(s.GFlightRegion, "England");
+    EXPECT_NE(demo.brief.MissionText.find("Directive=\"cap\""), std::string::npos) << demo.brief.MissionText;
+    EXPECT_EQ(demo.brief.MissionText.find("strike"), std::string::npos);
+    EXPECT_NE(demo.brief.MissionText.find("Type=\"DH4_SQ1_AI\""), std::string::npos);
+    EXPECT_NE(demo.generator.MissionLog.find("49Sqn"), std::string::npos) << demo.generator.MissionLog;
+    EXPECT_NE(demo.generator.MissionLog.find(" flying to "), std::string::npos) << demo.generator.MissionLog;
+    QXmlStreamReader xml(QByteArray::fromStdString(demo.brief.MissionText + "</Mission>\r\n"));
+    while (!xml.atEnd()) xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
 }
 
 } // namespace

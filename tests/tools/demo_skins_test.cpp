@@ -1,6 +1,12 @@
 #include "demo_skins.h"
 
 #include "campaign/player_skin.h"
+#include "data/aces_file.h"
+#include "demo_enlist.h"
+#include "missiongen/friendly_ace_flight.h"
+#include "missiongen/friendly_ace_skin.h"
+#include "platform/codepage.h"
+#include "platform/text_file.h"
 
 #include "platform/runtime_log.h"
 #include "state/shared_state.h"
@@ -10,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace qel {
 namespace {
@@ -57,6 +64,68 @@ TEST(DemoSkins, EverySquadronPeriodWearsItsSkin) {
     const std::string log = dir.read("QELLog.txt");
     EXPECT_EQ(log.find("!!"), std::string::npos) << log;
     EXPECT_EQ(log.find("??"), std::string::npos) << log;
+}
+
+// Every squadron whose aces fly machines of their own finds, for each ace of
+// each period, his own skin and the texture it goes over; names with letters
+// beyond ASCII are sought as the program holds them, in Windows-1252.
+TEST(DemoSkins, EveryAceOfAPeriodWearsHisOwnSkin) {
+    test::TempDir dir;
+    std::string error;
+    ASSERT_GT(demo::writeDemoSkins(QEL_DEMO_SOURCES, dir.path(), error), 0) << error;
+    std::vector<demo::DemoSquadronPeriod> periods;
+    ASSERT_TRUE(demo::readDemoSquadronPeriods(QEL_DEMO_SOURCES, periods, error)) << error;
+    std::map<std::string, AceRecord> aces;
+    for (const char* nation : {"Britain", "France", "Germany", "USA"}) {
+        const auto file = std::filesystem::path(QEL_DEMO_SOURCES) / "install" / "Campaigns" / "CampaignData" /
+                          (std::string(nation) + "Aces.txt");
+        AcesFile parsed = parseAcesFile(utf8ToWin1252(readFileBytes(file).value_or("")), nation, AcesReading::WholeFile);
+        ASSERT_TRUE(parsed.records) << nation;
+        for (const AceRecord& ace : *parsed.records) aces[ace.key] = ace;
+    }
+
+    test::TestContext t;
+    SharedState& s = t.state;
+    s.GInstallDir = dir.path().string() + "\\";
+    s.GCampaignDataDir = s.GInstallDir + "Campaigns\\Campaigndata\\";
+    ASSERT_TRUE(t.log.open(dir.path() / "QELLog.txt"));
+    int flights = 0, copied = 0, nonAscii = 0;
+    for (const demo::DemoSquadronPeriod& p : periods) {
+        const SquadronPeriodRecord& r = p.record;
+        if (r.aceAircraft == "NULL" || r.aceAircraft == demo::ACE_CRAFT_NOT_INSTALLED) continue;
+        SCOPED_TRACE(p.squadron + " " + r.aceAircraft);
+        s.GPlayerNation = p.squadron.starts_with("Jasta") ? "Germany" : "Britain";
+        s.GYear = r.lastDay.year, s.GMonth = r.lastDay.month, s.GDay = r.lastDay.day;
+        s.GPlayerSquadron = p.squadron;
+        s.GSquadronUnitName = r.unitName;
+        s.GSquadAceCraft[1] = r.aceAircraft;
+        s.GSquadAceSkin = aceSkinName(r.aceSkinId);
+        s.AceCraftFallback = false;
+        s.GNumAcesOnDuty = 0;
+        for (const std::string& key : r.aceKeys) {
+            const auto ace = aces.find(utf8ToWin1252(key));
+            if (ace == aces.end() || s.GNumAcesOnDuty == MAX_FLYING_ACES) continue;
+            const auto slot = static_cast<size_t>(++s.GNumAcesOnDuty);
+            s.GDutyAceFirstNames[slot] = ace->second.firstName;
+            s.GDutyAceLastNames[slot] = ace->second.lastName;
+            if (ace->second.lastName.find('\xF6') != std::string::npos) ++nonAscii;
+        }
+        if (s.GNumAcesOnDuty == 0) continue;
+        ++flights;
+        copied += s.GNumAcesOnDuty;
+        InstallFriendlyAceSkin(t.context);
+    }
+    t.log.close();
+    EXPECT_GT(flights, 10);
+    EXPECT_GT(nonAscii, 0);
+    EXPECT_TRUE(t.ui.calls.empty());
+    const std::string log = dir.read("QELLog.txt");
+    EXPECT_EQ(log.find("!!"), std::string::npos) << log;
+    size_t lines = 0;
+    for (size_t at = log.find("Friendly Ace Skin Copied:"); at != std::string::npos;
+         at = log.find("Friendly Ace Skin Copied:", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, static_cast<size_t>(copied));
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "demo_enlist.h"
 
+#include "demo_skins.h"
+
 #include "data/squadron_period.h"
+#include "missiongen/friendly_ace_flight.h"
+#include "missiongen/friendly_ace_skin.h"
 #include "platform/text_file.h"
 #include "staging/craft_certify.h"
 
@@ -56,6 +60,16 @@ int writeAircraftFolders(const fs::path& campaignData, std::string_view keyBase,
             for (const char* suffix : {"_QC1", "_Sqd", "_SQ1", "_SQ2", "_SQ3", "_SQ4"})
                 variants.insert(CraftVariantName(model, suffix));
         }
+    }
+    // The aces' own machines: a squadron's ace variant "<model>_AC1" stands
+    // for one folder per ace on duty, "_AC1" to "_AC5".
+    std::vector<DemoSquadronPeriod> periods;
+    if (!readPlainSquadronPeriods(campaignData / "ScratchPad", periods, error)) return -1;
+    for (const DemoSquadronPeriod& period : periods) {
+        const std::string& ace = period.record.aceAircraft;
+        const std::string base = aceVariantBase(ace);
+        if (ace == "NULL" || base == ace || ace == ACE_CRAFT_NOT_INSTALLED) continue;
+        for (int i = 1; i <= MAX_FLYING_ACES; ++i) variants.insert(base + std::to_string(i));
     }
     // Every definition file a unit-data block as CFS3 writes it, the spawn
     // flag in each of its spellings by turns, and its compiled copy beside it;

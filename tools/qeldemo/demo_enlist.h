@@ -12,7 +12,8 @@ namespace qel::demo {
 // `campaignData`) for the player's, the squadron's and the computer-flown
 // flights' variant of every model of the plain aircraft files, but for
 // AIRCRAFT_NOT_INSTALLED, so that the demo shows a squadron whose machine is
-// missing. Each folder holds a small ".xdp" (unit data with the spawn flag in
+// missing; and "_AC1" to "_AC5" of every aces' variant of the plain squadron
+// files in "ScratchPad\", but for ACE_CRAFT_NOT_INSTALLED. Each folder holds a small ".xdp" (unit data with the spawn flag in
 // each spelling by turns) and its compiled ".bdp", a model, ".air" and
 // "aircraft.cfg" file and the certificate of their lengths, enciphered with
 // `keyBase`; the certificate of CERTIFICATE_MISMATCH records a wrong ".air"
@@ -23,6 +24,9 @@ int writeAircraftFolders(const std::filesystem::path& campaignData, std::string_
 
 // The model the demo leaves out of CFS3's aircraft folders.
 inline constexpr const char* AIRCRAFT_NOT_INSTALLED = "GothaG5";
+// The aces' variant the demo leaves out, so that their flight falls back to
+// the squadron's own machine (the French pilot's aces on his first day).
+inline constexpr const char* ACE_CRAFT_NOT_INSTALLED = "Nieuport17_AC1";
 // The variant whose files do not match its certificate.
 inline constexpr const char* CERTIFICATE_MISMATCH = "Pup_SQ1";
 

@@ -163,6 +163,8 @@ const std::vector<Picture>& pictures() {
         // The other squadrons of the demo, for the squadron history and the enlistment.
         {"ScratchPad/46Sqn.bmp", EMBLEM_W, EMBLEM_H,
          [](QPainter& p) { shield(p, QColor(30, 50, 130), QColor(245, 230, 160), QStringLiteral("46")); }},
+        {"ScratchPad/49Sqn.bmp", EMBLEM_W, EMBLEM_H,
+         [](QPainter& p) { shield(p, QColor(70, 70, 80), QColor(245, 230, 160), QStringLiteral("49")); }},
         {"ScratchPad/55Sqn.bmp", EMBLEM_W, EMBLEM_H,
          [](QPainter& p) { shield(p, QColor(40, 90, 60), QColor(245, 230, 160), QStringLiteral("55")); }},
         {"ScratchPad/57Sqn.bmp", EMBLEM_W, EMBLEM_H,

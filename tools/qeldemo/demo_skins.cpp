@@ -1,16 +1,24 @@
 #include "demo_skins.h"
 
+#include "demo_enlist.h"
+
 #include "campaign/skin_name_tables.h"
+#include "data/aces_file.h"
 #include "data/record_file.h"
 #include "data/squadron_period.h"
 #include "missiongen/flight_skins.h"
+#include "missiongen/friendly_ace_flight.h"
+#include "missiongen/friendly_ace_skin.h"
 
+#include "platform/codepage.h"
 #include "platform/text_file.h"
 #include "platform/win_path.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <set>
+#include <utility>
 
 namespace qel::demo {
 
@@ -49,8 +57,13 @@ std::string placeholderDds(const std::string& name) {
 }
 
 bool readDemoSquadronPeriods(const fs::path& sources, std::vector<DemoSquadronPeriod>& periods, std::string& error) {
-    const fs::path scratchPad = sources / "install" / "Campaigns" / "CampaignData" / "ScratchPad";
+    return readPlainSquadronPeriods(sources / "install" / "Campaigns" / "CampaignData" / "ScratchPad", periods, error);
+}
+
+bool readPlainSquadronPeriods(const fs::path& scratchPad, std::vector<DemoSquadronPeriod>& periods,
+                              std::string& error) {
     for (const std::string& name : WinPath::listFiles(scratchPad)) {
+        if (fs::path(name).extension() != ".txt") continue;  // the emblems beside them
         auto bytes = readFileBytes(scratchPad / name);
         if (!bytes) {
             error = "cannot read " + (scratchPad / name).string();
@@ -82,9 +95,35 @@ std::array<std::string, 2> optionalSkins(std::string key) {
 
 } // namespace
 
+namespace {
+
+// Every ace of the nations' aces files by his key: first and last name.
+bool readAceNames(const fs::path& campaignData, std::map<std::string, std::pair<std::string, std::string>>& names,
+                  std::string& error) {
+    for (const char* nation : {"Britain", "France", "Germany", "USA"}) {
+        const fs::path file = campaignData / (std::string(nation) + "Aces.txt");
+        auto bytes = readFileBytes(file);
+        if (!bytes) {
+            error = "cannot read " + file.string();
+            return false;
+        }
+        AcesFile aces = parseAcesFile(*bytes, file.string(), AcesReading::WholeFile);
+        if (!aces.records) {
+            error = file.string() + ": " + aces.records.error().message;
+            return false;
+        }
+        for (const AceRecord& ace : *aces.records) names[ace.key] = {ace.firstName, ace.lastName};
+    }
+    return true;
+}
+
+} // namespace
+
 int writeDemoSkins(const fs::path& sources, const fs::path& installRoot, std::string& error) {
     std::vector<DemoSquadronPeriod> periods;
     if (!readDemoSquadronPeriods(sources, periods, error)) return -1;
+    std::map<std::string, std::pair<std::string, std::string>> aceNames;
+    if (!readAceNames(sources / "install" / "Campaigns" / "CampaignData", aceNames, error)) return -1;
 
     std::set<fs::path> files;
     const fs::path skins = installRoot / "Campaigns" / "CampaignData" / "Skins";
@@ -105,9 +144,31 @@ int writeDemoSkins(const fs::path& sources, const fs::path& installRoot, std::st
         // The player's variant is installed too, so the campaign's aircraft check passes.
         const std::string player = CraftVariantName(r.aircraftModel, "_QC1");
         files.insert(installRoot / "aircraft" / player / "textures" / (textureStem(player) + "_t.dds"));
-        // And the computer-flown flights' variant, which wears the squadron skins of the other flights.
-        const std::string flight = CraftVariantName(r.aircraftModel, "_SQ1");
-        files.insert(installRoot / "aircraft" / flight / "textures" / (flightTextureName(flight) + "_t.dds"));
+        // And the computer-flown flights' variants, which wear the squadron skins of the other flights;
+        // two squadrons of one type in a mission step from "_SQ1" on.
+        for (const char* suffix : {"_SQ1", "_SQ2", "_SQ3", "_SQ4"}) {
+            const std::string flight = CraftVariantName(r.aircraftModel, suffix);
+            files.insert(installRoot / "aircraft" / flight / "textures" / (flightTextureName(flight) + "_t.dds"));
+        }
+
+        // The aces' own machines, each with the texture his skin goes over, and
+        // every ace of the period his own skin.
+        const std::string aceBase = aceVariantBase(r.aceAircraft);
+        if (r.aceAircraft != "NULL" && aceBase != r.aceAircraft && r.aceAircraft != ACE_CRAFT_NOT_INSTALLED)
+            for (int i = 1; i <= MAX_FLYING_ACES; ++i) {
+                const std::string ace = aceBase + std::to_string(i);
+                files.insert(installRoot / "aircraft" / ace / "textures" / (aceTextureStem(ace, i) + "_t.dds"));
+            }
+        for (const std::string& key : r.aceKeys) {
+            const auto named = aceNames.find(key);
+            if (named == aceNames.end()) continue;  // "NULL", an empty slot
+            // Named in the code page the program holds the names in, as the
+            // file system shows them to it on Windows.
+            const std::string name = utf8ToWin1252("_" + named->second.first + "_" + named->second.second);
+            for (int year = r.firstDay.year; year <= r.lastDay.year; ++year)
+                files.insert(skins / ("Qel_" + aceSkinName(r.aceSkinId) + "_" + p.squadron + " " +
+                                      std::to_string(year) + name + ".dds"));
+        }
     }
     for (const fs::path& file : files) {
         std::error_code ec;

@@ -30,6 +30,11 @@ std::string placeholderDds(const std::string& name);
 bool readDemoSquadronPeriods(const std::filesystem::path& sources, std::vector<DemoSquadronPeriod>& periods,
                              std::string& error);
 
+// The same from a folder of plain squadron files ("ScratchPad\" of a copied
+// install before its files are enciphered); a missing folder holds none.
+bool readPlainSquadronPeriods(const std::filesystem::path& scratchPad, std::vector<DemoSquadronPeriod>& periods,
+                              std::string& error);
+
 // Reads the plain squadron period files below `sources` (the demo folder)
 // and writes into `installRoot`; returns the number of files written, or -1
 // with `error` set.
