@@ -4,7 +4,6 @@
 #include "data/airfields_file.h"
 #include "data/mission_brief_state.h"
 #include "data/reader_support.h"
-#include "data/record_fields.h"
 #include "data/squadron_period.h"
 #include "data/war_period.h"
 #include "platform/runtime_log.h"
@@ -22,20 +21,8 @@ namespace qel {
 
 namespace {
 
-// Lines of a posting record the check reads.
-constexpr int FIELD_NAME_LINE = 4;
-constexpr int FIELD_KEY_LINE = 5;
-constexpr int FIRST_DAY_LINE = 6;
-constexpr int LAST_DAY_LINE = 9;
-constexpr int REGION_LINE = 50;
 // A field record holds eight lines before its "EOR".
 constexpr int FIELD_RECORD_MIN_LINES = 9;
-
-struct Posting {
-    std::string fieldName;
-    std::string fieldKey;
-    std::string region;
-};
 
 const std::string& line(const std::vector<std::string>& lines, int k) { return lines[static_cast<size_t>(k)]; }
 
@@ -54,7 +41,7 @@ void newFieldFailed(AppContext& ctx, const MissionBriefState& brief) {
 // The first posting whose last day lies after today: a posting ends on its
 // last day, which is the transfer day, so that day already looks at the next.
 // Nothing when the file failed (reported) or has no such posting (reported).
-std::optional<Posting> findNextPosting(AppContext& ctx, MissionBriefState& brief) {
+std::optional<SquadronPeriodLead> findNextPosting(AppContext& ctx, MissionBriefState& brief) {
     SharedState& s = ctx.state;
     if (!WinPath::isBareName(s.GPlayerSquadron)) {
         ctx.log.error("Squadron check: the squadron name \"" + s.GPlayerSquadron + "\" is not a file name");
@@ -62,16 +49,16 @@ std::optional<Posting> findNextPosting(AppContext& ctx, MissionBriefState& brief
         return std::nullopt;
     }
     RecordFileRequest request = squadronPeriodRequest(s.GCampaignDataDir, s.GPlayerSquadron);
-    request.minLinesPerRecord = REGION_LINE + 1;
+    // The check reads no further than the region: a history whose records
+    // end there still serves it.
+    request.minLinesPerRecord = PERIOD_REGION + 1;
 
-    std::optional<Posting> found;
+    std::optional<SquadronPeriodLead> found;
     RecordFileScan scan = scanRecordFileQuietly(ctx, request, [&](const std::vector<std::string>& lines, int) {
         // Both dates must be numbers, though only the last day is compared.
-        for (int k = FIRST_DAY_LINE; k < LAST_DAY_LINE + 3; ++k) fieldInt(lines, k);
-        const DayMonthYear lastDay{fieldInt(lines, LAST_DAY_LINE), fieldInt(lines, LAST_DAY_LINE + 1),
-                                   fieldInt(lines, LAST_DAY_LINE + 2)};
-        if (!isAfterCampaignDate(s, lastDay)) return RecordStep::Next;
-        found = Posting{line(lines, FIELD_NAME_LINE), line(lines, FIELD_KEY_LINE), line(lines, REGION_LINE)};
+        SquadronPeriodLead period = parseSquadronPeriodLead(lines);
+        if (!isAfterCampaignDate(s, period.lastDay)) return RecordStep::Next;
+        found = std::move(period);
         return RecordStep::Take;
     });
     // The line last compared with "EOR": this file's, never another reader's.
@@ -163,9 +150,9 @@ void SquadronCheck(AppContext& ctx, MissionBriefState& brief) {
     SharedState& s = ctx.state;
     s.GTransferFlight = false;
 
-    std::optional<Posting> posting = findNextPosting(ctx, brief);
+    std::optional<SquadronPeriodLead> posting = findNextPosting(ctx, brief);
     if (!posting) return;
-    brief.NewFieldKey = posting->fieldKey;
+    brief.NewFieldKey = posting->homeFieldKey;
     brief.NewFieldRegion = posting->region;
     if (brief.NewFieldKey == s.GHomeFieldKey) return;
 
@@ -176,7 +163,7 @@ void SquadronCheck(AppContext& ctx, MissionBriefState& brief) {
     s.GMovedToEngland = toEngland;
     s.GTransferFlight = !toEngland;
     showSidePage(ctx, "SQUADRON TRANSFER", "JAGDSTAFFEL UBERTRAGUNG", "Transfer",
-                 transferPageText(s.GPlayerNation, posting->fieldName, toEngland, brief.NewPeriodImminent));
+                 transferPageText(s.GPlayerNation, posting->homeFieldName, toEngland, brief.NewPeriodImminent));
 }
 
 } // namespace qel

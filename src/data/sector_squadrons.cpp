@@ -2,6 +2,7 @@
 
 #include "data/reader_support.h"
 #include "data/record_fields.h"
+#include "data/squadron_period.h"
 
 #include "data/counted_list_file.h"
 #include "data/data_file_scan.h"
@@ -52,6 +53,8 @@ std::optional<std::string> nextSector(const std::string& sector) {
 constexpr int FALLBACK_BELOW = 4;
 
 using DayTriple = std::tuple<int, int, int>;  // year, month, day
+
+DayTriple dayTriple(const PeriodDate& date) { return {date.year, date.month, date.day}; }
 
 class SectorResolver {
 public:
@@ -106,24 +109,20 @@ private:
     // Lists the squadron when its current period lies in the sector. False
     // when the operation has failed and reported.
     bool examine(const std::string& name) {
-        RecordFileRequest request;
-        request.folder = m_s.GCampaignDataDir;
-        request.name = "ScratchPad\\" + name + ".txt";
-        request.enciphered = true;
-        request.keySeed = name;
-        request.eorCheck = EorCheck::EveryRecord;
+        // The report texts of the request are not used: a failure here has its own.
+        const RecordFileRequest request = squadronPeriodRequest(m_s.GCampaignDataDir, name);
         m_lastSquadronPath = request.path();
 
         const DayTriple today{m_s.GYear, m_s.GMonth, m_s.GDay};
         bool inSector = false;
         RecordFileScan scan = scanRecordFileQuietly(m_ctx, request, [&](const std::vector<std::string>& lines, int r) {
-            requireFields(lines, 50);
-            const DayTriple first{fieldInt(lines, 8), fieldInt(lines, 7), fieldInt(lines, 6)};
-            const DayTriple last{fieldInt(lines, 11), fieldInt(lines, 10), fieldInt(lines, 9)};
-            m_s.GFlightRegion = lines[50];
-            if (r == 1 && first > today) return RecordStep::Take;  // not formed yet
-            if (last <= today) return RecordStep::Next;           // a period ends on its last day
-            inSector = lines[50] == m_sector;
+            // Records that end after the region serve: the lists read no further.
+            requireFields(lines, PERIOD_REGION);
+            const SquadronPeriodLead period = parseSquadronPeriodLead(lines);
+            m_s.GFlightRegion = period.region;
+            if (r == 1 && dayTriple(period.firstDay) > today) return RecordStep::Take;  // not formed yet
+            if (dayTriple(period.lastDay) <= today) return RecordStep::Next;           // a period ends on its last day
+            inSector = period.region == m_sector;
             return RecordStep::Take;
         });
         if (!scan.ok()) {

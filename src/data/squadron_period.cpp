@@ -81,30 +81,40 @@ bool dateBefore(const PeriodDate& date, int day, int month, int year) {
     return date.day < day;
 }
 
+SquadronPeriodLead parseSquadronPeriodLead(const std::vector<std::string>& lines) {
+    // The reading buffer always holds the lines; this guards a caller's own vector.
+    if (lines.size() <= static_cast<size_t>(PERIOD_REGION))
+        throw RecordFieldError("the record ends before field " + std::to_string(PERIOD_REGION));
+    SquadronPeriodLead r;
+    r.status = field(lines, PERIOD_STATUS);
+    r.description = field(lines, PERIOD_DESCRIPTION);
+    r.pilotsFile = field(lines, PERIOD_PILOTS_FILE);
+    r.homeFieldName = field(lines, PERIOD_HOME_FIELD_NAME);
+    r.homeFieldKey = field(lines, PERIOD_HOME_FIELD_KEY);
+    r.firstDay = dateFields(lines, PERIOD_FIRST_DAY);
+    r.lastDay = dateFields(lines, PERIOD_LAST_DAY);
+    r.aircraftName = field(lines, PERIOD_AIRCRAFT_NAME);
+    r.aircraftModel = field(lines, PERIOD_AIRCRAFT_MODEL);
+    r.defaultSkin = field(lines, PERIOD_DEFAULT_SKIN);
+    r.skinType = field(lines, PERIOD_SKIN_TYPE);
+    r.allocatedMachine = field(lines, PERIOD_ALLOCATED_MACHINE);
+    r.aceAircraft = field(lines, PERIOD_ACE_AIRCRAFT);
+    r.aceSkinFile = field(lines, PERIOD_ACE_SKIN_FILE);
+    r.aceSkinId = field(lines, PERIOD_ACE_SKIN_ID);
+    for (size_t i = 0; i < r.aceKeys.size(); ++i)
+        r.aceKeys[i] = field(lines, PERIOD_FIRST_ACE_KEY + static_cast<int>(i));
+    r.region = field(lines, PERIOD_REGION);
+    return r;
+}
+
 SquadronPeriodRecord parseSquadronPeriodRecord(const std::vector<std::string>& lines) {
     requireFields(lines, SQUADRON_PERIOD_LAST_FIELD);
     SquadronPeriodRecord r;
-    r.status = field(lines, 1);
-    r.description = field(lines, 2);
-    r.pilotsFile = field(lines, 3);
-    r.homeFieldName = field(lines, 4);
-    r.homeFieldKey = field(lines, 5);
-    r.firstDay = dateFields(lines, 6);
-    r.lastDay = dateFields(lines, 9);
-    r.aircraftName = field(lines, 16);
-    r.aircraftModel = field(lines, 17);
-    r.defaultSkin = field(lines, 18);
-    r.skinType = field(lines, 19);
-    r.allocatedMachine = field(lines, 28);
-    r.aceAircraft = field(lines, 29);
-    r.aceSkinFile = field(lines, 30);
-    r.aceSkinId = field(lines, 31);
-    for (int i = 0; i < 10; ++i) r.aceKeys[static_cast<size_t>(i)] = field(lines, 40 + i);
-    r.region = field(lines, 50);
-    r.unitName = field(lines, 53);
-    r.role = field(lines, 54);
-    r.attitude = field(lines, 55);
-    r.quality = field(lines, 56);
+    static_cast<SquadronPeriodLead&>(r) = parseSquadronPeriodLead(lines);
+    r.unitName = field(lines, PERIOD_UNIT_NAME);
+    r.role = field(lines, PERIOD_ROLE);
+    r.attitude = field(lines, PERIOD_ATTITUDE);
+    r.quality = field(lines, PERIOD_QUALITY);
     return r;
 }
 
@@ -138,6 +148,8 @@ int squadronSkillLevel(std::string_view quality) {
     if (containsNoCase(quality, "elite")) level = 3;
     return level;
 }
+
+int flightSkillLevel(std::string_view quality) { return containsNoCase(quality, "elite") ? 3 : 2; }
 
 int skinYear(std::string_view nation, int year, int month, int day) {
     if (nation == "Germany" && year == 1918 && (month <= 2 || (month == 3 && day <= 15))) return 1917;

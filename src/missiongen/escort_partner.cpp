@@ -15,7 +15,6 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/runtime_log.h"
-#include "platform/text_match.h"
 #include "platform/ui.h"
 #include "platform/win_path.h"
 #include "staging/craft_certify.h"
@@ -52,19 +51,6 @@ constexpr PartnerKind ESCORTING_FIGHTERS{
     {1000, 1500, 2000},
 };
 
-// Lines of a posting record.
-constexpr int FIELD_NAME_LINE = 4;
-constexpr int FIELD_KEY_LINE = 5;
-constexpr int FIRST_YEAR_LINE = 8;
-constexpr int LAST_DAY_LINE = 9;
-constexpr int CRAFT_NAME_LINE = 16;
-constexpr int CRAFT_BASE_LINE = 17;
-constexpr int DEFAULT_SKIN_LINE = 18;
-constexpr int SKIN_TYPE_LINE = 19;
-constexpr int REGION_LINE = 50;
-constexpr int UNIT_NAME_LINE = 53;
-constexpr int QUALITY_LINE = 56;
-
 // The speeds of a partner whose aircraft data are not found.
 constexpr int FALLBACK_SPEEDS[3] = {25, 38, 25};
 // Two-seaters above their ceiling fly this far below it.
@@ -89,9 +75,6 @@ bool& escortFlag(MissionBriefState& b, EscortFlag flag) {
     }
     return b.FighterEscorted;
 }
-
-// The quality line: "elite" anywhere makes the flight's pilots skilled.
-int partnerSkillLevel(std::string_view quality) { return containsNoCase(quality, "elite") ? 3 : 2; }
 
 } // namespace
 
@@ -188,17 +171,22 @@ EscortPartner::PostingCheck EscortPartner::checkPosting(int& failedAttempts) {
     request.eorCheck = EorCheck::EveryRecordAfterVisit;
     request.minLinesPerRecord = SQUADRON_PERIOD_LAST_FIELD + 1;
 
+    // The search tests fewer fields than the record mappings check: of the
+    // first day only the year, and nothing of a squadron not yet formed; and
+    // it reads a record before its "EOR" is checked, so a short record must
+    // fail on that check, not on its fields. It therefore indexes the record
+    // itself, with the mappings' field numbers.
     bool notYetFormed = false;
     std::optional<std::vector<std::string>> accepted;
     const RecordFileScan scan = scanRecordFileQuietly(m_ctx, request, [&](const std::vector<std::string>& lines, int r) {
         // Every record read leaves its region, the accepted one too.
-        s.GFlightRegion = lines[REGION_LINE];
-        const int firstYear = fieldInt(lines, FIRST_YEAR_LINE);
+        s.GFlightRegion = lines[PERIOD_REGION];
+        const int firstYear = fieldInt(lines, PERIOD_FIRST_DAY + 2);
         if (r == 1 && s.GYear < firstYear) {
             notYetFormed = true;
             return RecordStep::Take;
         }
-        const auto lastDay = dateFromLines(lines, LAST_DAY_LINE);
+        const auto lastDay = dateFromLines(lines, PERIOD_LAST_DAY);
         if (!lastDay) throw RecordFieldError("the last day of a posting is not a date");
         if (!isAfterCampaignDate(s, *lastDay)) return RecordStep::Next;
         accepted = lines;
@@ -225,14 +213,14 @@ EscortPartner::PostingCheck EscortPartner::checkPosting(int& failedAttempts) {
     }
 
     const std::vector<std::string>& lines = *accepted;
-    s.GFlightFieldName = lines[FIELD_NAME_LINE];
-    s.GFlightFieldKey = lines[FIELD_KEY_LINE];
-    m_generator.PartnerCraftName = lines[CRAFT_NAME_LINE];
-    s.GFlightCraftBase = lines[CRAFT_BASE_LINE];
-    s.GFlightDefaultSkin = lines[DEFAULT_SKIN_LINE];
-    s.GFlightSkinType = lines[SKIN_TYPE_LINE];
-    s.GFlightUnitName = lines[UNIT_NAME_LINE];
-    s.FlightSkillLevel = partnerSkillLevel(lines[QUALITY_LINE]);
+    s.GFlightFieldName = lines[PERIOD_HOME_FIELD_NAME];
+    s.GFlightFieldKey = lines[PERIOD_HOME_FIELD_KEY];
+    m_generator.PartnerCraftName = lines[PERIOD_AIRCRAFT_NAME];
+    s.GFlightCraftBase = lines[PERIOD_AIRCRAFT_MODEL];
+    s.GFlightDefaultSkin = lines[PERIOD_DEFAULT_SKIN];
+    s.GFlightSkinType = lines[PERIOD_SKIN_TYPE];
+    s.GFlightUnitName = lines[PERIOD_UNIT_NAME];
+    s.FlightSkillLevel = flightSkillLevel(lines[PERIOD_QUALITY]);
     s.GFlightCraftVariant = CraftVariantName(s.GFlightCraftBase, "_SQ1");
     return PostingCheck::Accepted;
 }

@@ -1,6 +1,6 @@
 #include "missiongen/other_friendly_squadron.h"
 
-#include "data/record_fields.h"
+#include "data/reader_support.h"
 #include "data/record_file_read.h"
 #include "data/squadron_period.h"
 #include "missiongen/mission_generator_state.h"
@@ -19,19 +19,6 @@ namespace qel {
 
 namespace {
 
-// Lines of a posting record.
-constexpr int FIELD_NAME_LINE = 4;
-constexpr int FIELD_KEY_LINE = 5;
-constexpr int FIRST_DAY_LINE = 6;
-constexpr int LAST_DAY_LINE = 9;
-constexpr int LAST_YEAR_LINE = 11;
-constexpr int CRAFT_BASE_LINE = 17;
-constexpr int DEFAULT_SKIN_LINE = 18;
-constexpr int SKIN_TYPE_LINE = 19;
-constexpr int REGION_LINE = 50;
-constexpr int UNIT_NAME_LINE = 53;
-constexpr int QUALITY_LINE = 56;
-
 // One step of a variant's number, tried in this order so that each pass
 // moves it by exactly one.
 struct SuffixStep {
@@ -43,8 +30,6 @@ constexpr std::string_view LAST_SUFFIX = "_SQ4";
 
 enum class Search { Found, Failed };
 
-const std::string& line(const std::vector<std::string>& lines, int k) { return lines[static_cast<size_t>(k)]; }
-
 // The squadron's posting valid today into the shared state: the first
 // record, in file order, whose last day lies after the campaign date.
 Search readPosting(AppContext& ctx, const std::string& squadron) {
@@ -53,21 +38,17 @@ Search readPosting(AppContext& ctx, const std::string& squadron) {
     request.eorCheck = EorCheck::EveryRecord;
     request.minLinesPerRecord = SQUADRON_PERIOD_LAST_FIELD + 1;
     const RecordFileScan scan = scanRecordFileQuietly(ctx, request, [&](const std::vector<std::string>& lines, int) {
-        for (int k = FIRST_DAY_LINE; k <= LAST_YEAR_LINE; ++k) fieldInt(lines, k);
-        s.GFlightRegion = line(lines, REGION_LINE);
-        const PeriodDate lastDay{fieldInt(lines, LAST_DAY_LINE), fieldInt(lines, LAST_DAY_LINE + 1),
-                                 fieldInt(lines, LAST_YEAR_LINE)};
+        const SquadronPeriodRecord period = parseSquadronPeriodRecord(lines);
+        s.GFlightRegion = period.region;
         // A posting that ends today is over.
-        if (dateBefore(lastDay, s.GDay, s.GMonth, s.GYear) ||
-            (lastDay.day == s.GDay && lastDay.month == s.GMonth && lastDay.year == s.GYear))
-            return RecordStep::Next;
-        s.GFlightCraftBase = line(lines, CRAFT_BASE_LINE);
-        s.GFlightDefaultSkin = line(lines, DEFAULT_SKIN_LINE);
-        s.GFlightSkinType = line(lines, SKIN_TYPE_LINE);
-        s.GFlightUnitName = line(lines, UNIT_NAME_LINE);
-        s.GFlightFieldName = line(lines, FIELD_NAME_LINE);
-        s.GFlightFieldKey = line(lines, FIELD_KEY_LINE);
-        s.FlightSkillLevel = containsNoCase(line(lines, QUALITY_LINE), "elite") ? 3 : 2;
+        if (!isAfterCampaignDate(s, period.lastDay)) return RecordStep::Next;
+        s.GFlightCraftBase = period.aircraftModel;
+        s.GFlightDefaultSkin = period.defaultSkin;
+        s.GFlightSkinType = period.skinType;
+        s.GFlightUnitName = period.unitName;
+        s.GFlightFieldName = period.homeFieldName;
+        s.GFlightFieldKey = period.homeFieldKey;
+        s.FlightSkillLevel = flightSkillLevel(period.quality);
         return RecordStep::Take;
     });
     return scan.ok() && scan.found ? Search::Found : Search::Failed;

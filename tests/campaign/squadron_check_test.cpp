@@ -192,6 +192,34 @@ TEST_F(SquadronCheckTest, TheNewFieldsPointsComeFromItsRecord) {
     EXPECT_EQ(brief.RecordEndLine, "EOR");
 }
 
+TEST_F(SquadronCheckTest, AHistoryWhoseRecordsEndAfterTheRegionServesAndAShorterOneIsRefused) {
+    for (const size_t fields : {50u, 49u}) {
+        SCOPED_TRACE(fields);
+        const bool serves = fields == 50;
+        std::vector<Record> records;
+        for (const Posting& p : HISTORY_1917) {
+            Record r = postingRecord(p);
+            r.resize(fields);
+            r.push_back("EOR");
+            records.push_back(r);
+        }
+        writeEnciphered("ScratchPad/56Sqn.txt", test::recordFileText(records), "56Sqn");
+        t.ui = {};
+        t.state.GMissionCreationError = false;
+        brief = {};
+        brief.RecordEndLine = "(stale)";
+        setDate(30, 5, 1917);
+
+        SquadronCheck(t.context, brief);
+
+        EXPECT_EQ(t.state.GMissionCreationError, !serves);
+        EXPECT_EQ(brief.NewFieldKey, serves ? "EstreeBlanche" : "");
+        EXPECT_EQ(brief.NewFieldRegion, serves ? "Flanders" : "");
+        EXPECT_EQ(boxes(), serves ? std::vector<std::string>{}
+                                  : std::vector<std::string>{"Squadron Data Check File Error EOR Check = (stale)"});
+    }
+}
+
 TEST_F(SquadronCheckTest, FailuresAreReportedAndStopTheMission) {
     struct Case {
         const char* name;

@@ -23,7 +23,8 @@ struct Period {
 constexpr int PERIOD_LINES = 57;
 
 // A squadron period file with the dates in lines 6 to 11 and the region in line 50.
-std::string periodFile(const std::vector<Period>& periods, std::string_view lastLine = "EOR") {
+std::string periodFile(const std::vector<Period>& periods, std::string_view lastLine = "EOR",
+                       int linesPerRecord = PERIOD_LINES) {
     std::vector<std::string> lines;
     for (const Period& p : periods) {
         std::vector<std::string> record(PERIOD_LINES, "x");
@@ -34,10 +35,11 @@ std::string periodFile(const std::vector<Period>& periods, std::string_view last
         record[9] = std::to_string(p.last.month);
         record[10] = std::to_string(p.last.year);
         record[49] = p.region;
-        record[PERIOD_LINES - 1] = std::string(lastLine);
+        record.resize(static_cast<size_t>(linesPerRecord));
+        record.back() = std::string(lastLine);
         lines.insert(lines.end(), record.begin(), record.end());
     }
-    return test::plainRecordFile(static_cast<int>(periods.size()), PERIOD_LINES, lines);
+    return test::plainRecordFile(static_cast<int>(periods.size()), linesPerRecord, lines);
 }
 
 std::string listFile(const std::vector<std::string>& names) {
@@ -255,6 +257,20 @@ TEST_F(SectorSquadrons, AFailureReportsTheLastSquadronFileAndStopsTheSearch) {
         EXPECT_EQ(boxes(), expected);
         EXPECT_TRUE(s().GSquadResolveError);
         EXPECT_EQ(friendlyFighters(), c.listedBefore);
+    }
+}
+
+TEST_F(SectorSquadrons, RecordsThatEndAfterTheRegionServeAndShorterOnesAreAnError) {
+    for (const int linesPerRecord : {51, 50}) {
+        SCOPED_TRACE(linesPerRecord);
+        const bool serves = linesPerRecord == 51;
+        t.ui.calls.clear();
+        s().GSquadResolveError = false;
+        writeEnciphered("ScratchPad\\40Sqn.txt", periodFile({ALL_WAR_FLANDERS}, "EOR", linesPerRecord), "40Sqn");
+        lists("BritainFighter", {"40Sqn"});
+        ResolveFriendlyFighters(t.context);
+        EXPECT_EQ(friendlyFighters(), serves ? std::vector<std::string>{"40Sqn"} : std::vector<std::string>{});
+        EXPECT_EQ(s().GSquadResolveError, !serves);
     }
 }
 

@@ -203,10 +203,21 @@ TEST(CraftVariantName, FollowsTheModelRules) {
 }
 
 TEST(SquadronQuality, SkillLevelAndAceSkinName) {
-    const std::pair<const char*, int> levels[] = {
-        {"Elite", 3}, {"Poor", 1}, {"Average", 2}, {"Good", 2}, {"", 2}, {"poorly elite", 3}, {"ELITE", 3},
+    // The player's squadron knows poor pilots; the flights of other squadrons do not.
+    struct Case {
+        const char* quality;
+        int squadron;
+        int flight;
     };
-    for (auto [quality, level] : levels) EXPECT_EQ(squadronSkillLevel(quality), level) << quality;
+    const Case levels[] = {
+        {"Elite", 3, 3}, {"Poor", 1, 2}, {"Average", 2, 2}, {"Good", 2, 2}, {"", 2, 2}, {"poorly elite", 3, 3},
+        {"ELITE", 3, 3},
+    };
+    for (const Case& c : levels) {
+        SCOPED_TRACE(c.quality);
+        EXPECT_EQ(squadronSkillLevel(c.quality), c.squadron);
+        EXPECT_EQ(flightSkillLevel(c.quality), c.flight);
+    }
     EXPECT_EQ(aceSkinName("Alb_ac1_x_AC1"), "Alb_Ace_x_AC1");
     EXPECT_EQ(aceSkinName("plain"), "plain");
 }

@@ -80,6 +80,24 @@ TEST(PartnerSearch, EdgeCasesOfTheSearch) {
              f.postings("55Sqn", {Posting{}});
          },
          {0.5f, 0.0f}, PartnerSearchResult::Found, 1, {}, {}, "55Sqn"},
+        {"of a posting's first day only the year is tested",
+         [](test::PartnerWorld& f) {
+             f.sectorList("Bomber", {"55Sqn"});
+             Posting p;
+             p.firstDayText = "first";
+             f.postings("55Sqn", {p});
+         },
+         {0.0f}, PartnerSearchResult::Found, 0, {}, {}, "55Sqn"},
+        {"a squadron not yet formed is passed over before its last day is read",
+         [](test::PartnerWorld& f) {
+             f.sectorList("Bomber", {"55Sqn", "22Sqn"});
+             Posting later;
+             later.firstYear = 1918;
+             later.lastDayText = "soon";
+             f.postings("22Sqn", {later});
+             f.postings("55Sqn", {Posting{}});
+         },
+         {0.5f, 0.0f}, PartnerSearchResult::Found, 1, {}, {}, "55Sqn"},
         {"a posting that ends today is passed over",
          [](test::PartnerWorld& f) {
              f.sectorList("Bomber", {"55Sqn"});
@@ -162,6 +180,25 @@ TEST(PartnerSearch, EdgeCasesOfTheSearch) {
              Posting p;
              p.eor = false;
              f.postings("46Sqn", {p});
+         },
+         {0.0f}, PartnerSearchResult::NotFound, 0, {}, {}},
+        {"a fighter posting that ends early fails on its end line, not its fields, and ends the search",
+         [](test::PartnerWorld& f) {
+             f.t.state.GSquadronRole = "Bomber";
+             f.t.state.GPlayerSquadron = "55Sqn";
+             f.brief.FighterEscorted = true;
+             f.brief.EscortBomberFlight = false;
+             f.sectorList("Fighter", {"46Sqn"});
+             // The record stops after its region: the lines after its early
+             // "EOR" are no fields of it, and its last line is no "EOR".
+             std::vector<std::string> lines{"1", "57"};
+             const auto record = test::postingRecord(Posting{});
+             lines.insert(lines.end(), record.begin(), record.begin() + 50);
+             lines.push_back("EOR");
+             lines.insert(lines.end(), 6, "x");
+             auto bytes = crypt::encipherRecordFile(test::crlfJoined(lines), test::WORLD_KEY_BASE, "46Sqn", "fixture");
+             ASSERT_TRUE(bytes.ok());
+             f.data("ScratchPad/46Sqn.txt", *bytes);
          },
          {0.0f}, PartnerSearchResult::NotFound, 0, {}, {}},
         {"a squadron name that would leave its folder is no squadron", withBombers({"..\\55Sqn"}), {0.0f},

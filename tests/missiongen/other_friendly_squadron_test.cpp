@@ -84,7 +84,7 @@ TEST_F(OtherFriendlySquadronTest, PostingFilesThatCannotServeFail) {
             // Enciphered under another squadron's name: the header does not read.
             auto bytes = crypt::encipherRecordFile(crlfJoined([] {
                                                        std::vector<std::string> l{"1", "57"};
-                                                       auto r = friendlyPostingRecord({});
+                                                       auto r = postingRecord(FriendlyPosting{});
                                                        l.insert(l.end(), r.begin(), r.end());
                                                        return l;
                                                    }()),
