@@ -85,8 +85,8 @@ bool WinPath::isContained(std::string_view relative) {
 }
 
 bool WinPath::isBareName(std::string_view name) {
-    return !name.empty() && name.find_first_of("\\/:") == std::string_view::npos &&
-           name.find("..") == std::string_view::npos;
+    // Dots inside a name ("Jr..dds") are harmless; a name of dots alone may name another folder.
+    return name.find_first_not_of('.') != std::string_view::npos && name.find_first_of("\\/:") == std::string_view::npos;
 }
 
 std::optional<fs::path> WinPath::resolve(const fs::path& base, std::string_view relative) {

@@ -42,7 +42,7 @@ public:
     // True when `relative` stays inside its base (see resolve).
     static bool isContained(std::string_view relative);
     // True for one plain name that can only name an entry of the folder it is
-    // joined to: not empty, no separator, no drive, no "..".
+    // joined to: not empty, no separator, no drive, not dots alone.
     static bool isBareName(std::string_view name);
 
     // File names (not folders) of `dir`, sorted case-insensitively; empty when

@@ -41,6 +41,19 @@ TEST(WinPath, RefusesNamesThatLeaveTheBase) {
     EXPECT_TRUE(WinPath::resolve(dir.path(), "a..b\\c.txt"));
 }
 
+// A name from the data files is joined to its folder only when it names an
+// entry there; dots inside a name (a pilot "Jr.") are no way out.
+TEST(WinPath, ABareNameNamesOnlyAnEntryOfItsFolder) {
+    struct Case {
+        const char* name;
+        bool bare;
+    };
+    const Case cases[] = {{"QEL_SE5_56Sqn 1917.dds", true}, {"Qel_SE5_Ace_56Sqn 1917_John_Smith_Jr..dds", true},
+                          {"...", false}, {"", false}, {".", false}, {"..", false}, {"..\\x.dds", false},
+                          {"a/b.dds", false}, {"C:x.dds", false}};
+    for (const Case& c : cases) EXPECT_EQ(WinPath::isBareName(c.name), c.bare) << c.name;
+}
+
 TEST(WinPath, NativeResolvesAWholePathTextWithMixedSeparators) {
     TempDir dir;
     dir.write("Ostrevel Qelvane/Campaigns/CampaignData/QELINI.txt", "1");
