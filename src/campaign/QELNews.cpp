@@ -125,6 +125,7 @@ void QELNews::createLayout() {
         w->installEventFilter(this);
         m_controls[row->control] = w;
     }
+    for (const NewsControlRow& row : NEWS_CONTROLS) fitText(row.control);
     Exits()->setCursor(Qt::ArrowCursor);
     connect(Exits(), &LabelButton::clicked, this, [this] { Exits_Click(); });
 }
@@ -137,7 +138,7 @@ QWidget* QELNews::createControl(const NewsControlRow& row) {
     }
     auto* label = new LabelButton(this);
     setPaperText(*label, pageText(row.text), row.centred);
-    label->setFont(familyFont(std::string(row.font).c_str(), row.points, row.bold, row.italic));
+    label->setGeometry(twips(row.left, row.top, row.width, row.height));
     label->setTextColour(fromBgr(row.colour));
     label->setWordWrap(true);
     label->setAlignment(row.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
@@ -147,7 +148,8 @@ QWidget* QELNews::createControl(const NewsControlRow& row) {
 
 void QELNews::Form_Load() {
     const SharedState& s = m_context.state;
-    scaleScreenAtLoad(*this, m_context.state, NEWS_SCALE_RULE);
+    m_fontFactor = newsFontFactor(scaleScreenAtLoad(*this, m_context.state, NEWS_SCALE_RULE));
+    for (const NewsControlRow& row : NEWS_CONTROLS) fitText(row.control);
     if (s.GAspect1610) {
         for (NewsControl c : {NewsControl::Image3, NewsControl::Image4, NewsControl::Image5, NewsControl::Picture1,
                               NewsControl::Picture2}) {
@@ -181,8 +183,28 @@ bool QELNews::loadPicture(NewsControl which, const std::filesystem::path& file) 
 }
 
 void QELNews::setCaption(NewsControl which, std::string_view text) {
-    if (auto* label = dynamic_cast<QLabel*>(control(which)))
-        setPaperText(*label, pageText(text), newsControlRow(which).centred);
+    auto* label = dynamic_cast<QLabel*>(control(which));
+    if (!label) return;
+    setPaperText(*label, pageText(text), newsControlRow(which).centred);
+    fitText(which);
+}
+
+// The faces that stand in for the paper's own set their lines taller than
+// it does, so a text at its design size can be too tall for its box: its
+// last line would be cut off and its descenders would run into the text
+// below. Such a text takes the largest size at which it fits, with a pixel
+// to spare for the soft edge of the letters.
+void QELNews::fitText(NewsControl which) {
+    auto* label = dynamic_cast<QLabel*>(control(which));
+    if (!label) return;
+    const NewsControlRow& row = newsControlRow(which);
+    QFont font = familyFont(std::string(row.font).c_str(), row.points * m_fontFactor, row.bold, row.italic);
+    label->setFont(font);
+    if (!row.fitted) return;
+    while (font.pixelSize() > 1 && label->heightForWidth(label->width()) >= label->height()) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
 }
 
 void QELNews::setDoneColour(BgrColour colour) { Exits()->setTextColour(fromBgr(colour)); }

@@ -53,10 +53,14 @@ private:
     void createLayout();
     QWidget* createControl(const NewsControlRow& row);
     void loadFixedPictures();
+    // Sets a text's font for the page's scale, smaller where the text would not fit its box.
+    void fitText(NewsControl which);
 
     AppContext& m_context;
     NewsPage m_page;
     std::map<NewsControl, QWidget*> m_controls;
+    // The texts' scale: 1 until the page is fitted to the display.
+    float m_fontFactor = 1.0f;
 };
 
 } // namespace qel

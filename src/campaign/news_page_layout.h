@@ -39,6 +39,13 @@ inline constexpr int NEWS_PAGE_HEIGHT_TWIPS = 11490;
 // An inner width above 710 pixels takes the 0.8 correction; x is narrowed on 16:10.
 inline constexpr ScreenScaleRule NEWS_SCALE_RULE{"QELNews", NEWS_PAGE_WIDTH_TWIPS / 15, 710, false, true};
 
+// The page's texts grow with the smaller of the two scale factors, not with
+// their mean as other screens' do: the masthead, the date and the headline
+// fill their boxes to the brim at the design size and the boxes touch, so on
+// a display wider than 4:3 a font that grew faster than the page's height
+// would run into the next line (the masthead over the date and the headline).
+inline float newsFontFactor(ScaleFactors f) { return f.x < f.y ? f.x : f.y; }
+
 struct NewsControlRow {
     int row;                       // 1-based, in the order of the design's table
     NewsControl control;
@@ -55,6 +62,7 @@ struct NewsControlRow {
     bool bordered;                 // pictures: a single border
     std::string_view fixedPicture; // pictures: the picture the page is built with, below the campaign data folder
     NewsHover hover;
+    bool fitted;                   // labels: the text shrinks, if it must, to fit its box
 };
 
 inline constexpr std::size_t NEWS_CONTROL_COUNT = 21;

@@ -77,8 +77,18 @@ void PilotStats::ShowPilotPhoto() {
 
 void PilotStats::ShowMedals() {
     const SharedState& s = m_context.state;
-    // Without an active pilot the medal places keep what they showed.
-    if (s.GCampaignPilotID == 0) return;
+    auto empty = [this](int place) {
+        m_view.clearPicture(medalPicture(place));
+        m_view.setMedalCaption(place, "");
+        m_view.setPictureVisible(medalPicture(place), false);
+    };
+    // Without an active pilot no medals are drawn, but the places are
+    // emptied: left as they were, they would show the screen's placeholder
+    // captions, or the medals of the pilot shown before.
+    if (s.GCampaignPilotID == 0) {
+        for (int place = 0; place < MEDAL_PLACES; ++place) empty(place);
+        return;
+    }
     const DossierLineBuffer& L = s.DossierLines;
     auto warn = [this] {
         m_context.ui.messageBox("Warning QEL medals could not be found in \\CampaignData\\Medals - try reinstall QEL!",
@@ -86,9 +96,7 @@ void PilotStats::ShowMedals() {
     };
     for (int place = 0; place < MEDAL_PLACES; ++place) {
         const DossierPicture picture = medalPicture(place);
-        m_view.clearPicture(picture);
-        m_view.setMedalCaption(place, "");
-        m_view.setPictureVisible(picture, false);
+        empty(place);
 
         std::string medal = L[static_cast<size_t>(FIRST_MEDAL_LINE + place)];
         if (medal == "Null") {

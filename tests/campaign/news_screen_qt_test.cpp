@@ -2,13 +2,19 @@
 
 #include "campaign/QELCampaignManager.h"
 #include "campaign/QELNews.h"
+#include "campaign/news_headlines_table.h"
 #include "shell/PageWidgets.h"
 #include "state/Screens.h"
 #include "support/qt_screen_test.h"
 
 #include <QImage>
-#include <cstring>
 #include <QLabel>
+
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qel {
 namespace {
@@ -123,6 +129,73 @@ TEST_F(NewsScreen, DoneLightsUpUnderTheMouseAndOnlyTheHoverFamilyPutsItBack) {
     moveOver(page.Exits());
     moveOver(&page);
     EXPECT_EQ(textColour(page.Exits()), colour(NEWS_DONE_NORMAL));
+}
+
+// Where a label's text puts ink, in the page's coordinates. The label is
+// drawn taller for the measure: its text is set from the top, so the ink
+// falls where it does on the page, but what its box would cut off shows too.
+QRect inkOf(QLabel* label) {
+    const QRect box = label->geometry();
+    label->resize(box.width(), box.height() * 4 + 100);
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    label->resize(box.size());
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) > 0) ink |= QRect(x, y, 1, 1);
+    }
+    return ink.translated(box.topLeft());
+}
+
+TEST_F(NewsScreen, EveryTextStaysInItsBoxAndClearOfTheOthersOnWideAndDesignDisplays) {
+    struct Display {
+        int width, height;
+        bool aspect1610;
+    };
+    const Display displays[] = {{1024, 768, false}, {1920, 1080, false}, {1920, 1080, true}, {1280, 1024, false}};
+    struct Day {
+        std::string paper, topLine, date, heading, message, heading2, message2;
+    };
+    // The longest texts of the demo's days, with descenders below the masthead.
+    const Day days[] = {
+        {"Berliner Tageblatt", "British Troops : Morale High Despite Heavy Casualties", "29th September 1917",
+         std::string(DEFAULT_NEWS_HEADING), std::string(DEFAULT_NEWS_MESSAGE), "", ""},
+        {"The Stars and Stripes", "War Machines Carry the Day : The Tank on Page 4", "15th May 1917",
+         "Fighting Continues at Bullecourt",
+         "Australian and British troops hold their gains in the ruins of Bullecourt against determined "
+         "counter-attacks.",
+         "Ace Killed in Action",
+         "Hauptmann Oswald Boelcke died in the line of duty today.\r\n His total kill tally was 40. The people of "
+         "Germany will mourn his passing."},
+    };
+    for (const Display& display : displays) {
+        t.state.GScreenWidth = display.width;
+        t.state.GScreenHeight = display.height;
+        t.state.GAspect1610 = display.aspect1610;
+        for (const Day& day : days) {
+            SCOPED_TRACE(testing::Message() << display.width << "x" << display.height
+                                            << (display.aspect1610 ? " 16:10 " : " 4:3 ") << day.paper);
+            t.state.GNewspaperName = day.paper;
+            t.state.GNewsTopLine = day.topLine;
+            t.state.GDateText = day.date;
+            QELNews& page = screens.get<QELNews>();
+            page.DisplayData(day.heading, day.message, day.heading2, day.message2);
+            std::vector<std::pair<std::string_view, QRect>> inks;
+            for (const NewsControlRow& row : NEWS_CONTROLS) {
+                auto* label = dynamic_cast<QLabel*>(page.control(row.control));
+                if (!label || label->text().isEmpty()) continue;
+                const QRect ink = inkOf(label);
+                if (ink.isNull()) continue;
+                if (row.fitted) EXPECT_TRUE(label->geometry().contains(ink)) << row.name << " is cut off by its box";
+                for (const auto& [other, otherInk] : inks)
+                    EXPECT_FALSE(ink.intersects(otherInk)) << row.name << " runs into " << other;
+                inks.emplace_back(row.name, ink);
+            }
+            screens.unload<QELNews>();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 }
 
 } // namespace

@@ -64,11 +64,24 @@ TEST_F(DossierPictures, AMissingMedalPictureWarnsOnceAndStops) {
     EXPECT_FALSE(view.pictureVisible.contains(medalPicture(2)));  // never refilled
 }
 
-TEST_F(DossierPictures, MedalsAreNotRefreshedWithoutAnActivePilot) {
+TEST_F(DossierPictures, WithoutAnActivePilotTheMedalPlacesAreEmpty) {
     writePicture("Medals/Croix de Guerre.bmp");
-    show(3, test::frenchDossier());
-    EXPECT_TRUE(view.medalCaptions.empty());
-    EXPECT_TRUE(view.pictureVisible.empty() || !view.pictureVisible.contains(medalPicture(0)));
+    auto decorated = test::frenchDossier();
+    decorated[18] = "1";
+    t.state.GCampaignPilotID = 3;
+    show(3, decorated);
+    ASSERT_EQ(view.medalCaptions[0], "Croix de Guerre");
+
+    // The active pilot is given up; the next dossier shown keeps none of his medals.
+    t.state.GCampaignPilotID = 0;
+    show(4, decorated);
+    for (int place = 0; place < 5; ++place) {
+        SCOPED_TRACE(place);
+        EXPECT_EQ(view.medalCaptions[place], "");
+        EXPECT_FALSE(view.pictureVisible[medalPicture(place)]);
+        EXPECT_EQ(view.picture(medalPicture(place)), "");
+    }
+    EXPECT_TRUE(t.ui.calls.empty());
 }
 
 TEST_F(DossierPictures, PhotoOrTheHintWhereItMustBePut) {

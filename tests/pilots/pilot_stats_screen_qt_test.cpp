@@ -48,6 +48,11 @@ TEST_F(PilotStatsScreen, TheScanFillsTheControls) {
     EXPECT_EQ(screen.PilotID->text(), QStringLiteral("Britain\\\nPilot2\n.bmp"));
     EXPECT_EQ(screen.FlightLog->toPlainText(), QStringLiteral("Log does not exist"));
     EXPECT_EQ(screen.Active->text(), QStringLiteral("Currently Inactive"));
+    // No active pilot: the medal places show nothing, not their placeholder captions.
+    for (size_t place = 0; place < 5; ++place) {
+        EXPECT_EQ(screen.Medal1Desc[place]->text(), QString());
+        EXPECT_FALSE(screen.Medal1[place]->isVisible());
+    }
 }
 
 TEST_F(PilotStatsScreen, ClicksReachTheLogic) {
