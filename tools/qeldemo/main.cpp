@@ -72,9 +72,16 @@ int main(int argc, char** argv) {
         fs::path to;
     };
     int total = 0;
+    // The careers made in earlier runs are the user's: the demo's pilots come
+    // back only once none is left (the first-time installation clears them).
+    const bool userHasPilots =
+        qel::demo::hasPilotDossier(installRoot / "Campaigns" / "CampaignData" / "Pilots");
+    const auto leave = [userHasPilots](const fs::path& relative, bool targetExists) {
+        return qel::demo::leftAsTheUserHasIt(relative, targetExists, userHasPilots);
+    };
     for (const Tree& tree : {Tree{"install", installRoot}, Tree{"source", sourceRoot}, Tree{"userdata", userData}}) {
         std::string error;
-        int written = qel::demo::copyTree(sources / tree.from, tree.to, error);
+        int written = qel::demo::copyTree(sources / tree.from, tree.to, error, leave);
         if (written < 0) {
             std::fprintf(stderr, "qeldemo: %s\n", error.c_str());
             return 1;
