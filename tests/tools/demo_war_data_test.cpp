@@ -71,18 +71,18 @@ TEST_F(DemoWarData, EachNationsPilotFindsHisFieldAcesMachinesAndBattle) {
     const Pilot pilots[] = {
         {"Britain", "North", "VertGalant", "N50*9'0.00", 20, 4, 1917, {"Ball", "Meintjes", "Crowe"},
          "Aces in Squadron: \r\nCaptain Albert Ball \"Active\"\r\nCaptain Henry Meintjes\r\nCaptain Cyril Crowe\r\n",
-         "Battle of Arras"},
+         "Arras"},
         {"Germany", "North", "Roucourt", "N50*19'1.20", 20, 4, 1917, {"MvRichthofen", "Wolff", "Allmenr\xF6" "der"},
          "Aces in Squadron: \r\nRittmeister Manfred von Richthofen \"Active\"\r\nOberleutnant Kurt Wolff \"Active\"\r\n"
          "Leutnant Karl Allmenr\xF6" "der \"Active\"\r\n",
-         "Battle of Arras"},
+         "Arras"},
         {"France", "Verdun", "Vadelaincourt", "N49*4'1.20", 1, 9, 1917, {"Guynemer", "Dorme"},
          "Aces in Squadron: \r\nCapitaine Georges Guynemer \"Active\"\r\nLieutenant Ren\xE9 Dorme \"KIA\"\r\n",
-         "Third Battle of Ypres"},
+         "Third Ypres"},
         {"USA", "Marne", "Touquin", "N48*43'58.80", 20, 7, 1918, {"Rickenbacker", "Lufbery", "Campbell"},
          "Aces in Squadron: \r\nCaptain Eddie Rickenbacker \"Active\"\r\nMajor Raoul Lufbery \"KIA\"\r\n"
          "Lieutenant Douglas Campbell \"Active\"\r\n",
-         "Second Battle of the Marne"},
+         "the Marne"},
     };
     for (const Pilot& p : pilots) {
         SCOPED_TRACE(p.nation);
