@@ -8,10 +8,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
+
+#include <limits>
 
 namespace qel {
 
@@ -58,7 +62,9 @@ void DialogScreen::showOnTop() {
 }
 
 void DialogScreen::setPrompt(const std::string& text) {
-    if (PromptMessage) PromptMessage->setText(pageText(text));
+    if (!PromptMessage) return;
+    PromptMessage->setText(pageText(text));
+    fitPrompt();
 }
 
 void DialogScreen::showPrompt(const std::string& text) {
@@ -100,10 +106,80 @@ void DialogScreen::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
+AnswerDialog::AnswerDialog(AppContext& context, std::string_view screenName, QSize designSize)
+    : DialogScreen(context, screenName, designSize), m_designSize(designSize) {}
+
 void AnswerDialog::Form_Load() {
+    // The load scales the page as designed, not as grown for an earlier text.
+    if (m_unfitted) {
+        restoreUnfitted();
+        m_unfitted.reset();
+    }
     scaleAtLoad();
     m_context.state.GResponseNo = false;
     m_context.state.GResponseYes = false;
+    if (PromptMessage && !PromptMessage->text().isEmpty()) fitPrompt();
+}
+
+void AnswerDialog::addPanel(const char* name, PanelArt art) {
+    m_art = std::move(art);
+    Image1 = new PictureBox(this);
+    Image1->setObjectName(QString::fromLatin1(name));
+    Image1->setGeometry(QRect(QPoint(0, 0), m_designSize));
+    Image1->setArt(m_designSize, [art = m_art, design = m_designSize](QPainter& p) { art(p, design, 0); });
+}
+
+void AnswerDialog::fitPrompt() {
+    if (!PromptMessage || !Image1) return;
+    if (m_unfitted) {
+        restoreUnfitted();
+    } else {
+        Unfitted u{size(), PromptMessage->geometry(), PromptMessage->font(), {}};
+        for (auto& [button, frame] : m_answers) u.answers.emplace_back(button->geometry(), frame->geometry());
+        m_unfitted = std::move(u);
+    }
+    const Unfitted& u = *m_unfitted;
+    const int centre = geometry().center().y();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect();
+    const int room = screen ? qMax(0, area.height() - u.page.height()) : std::numeric_limits<int>::max();
+    // A pixel to spare for the soft edge of the letters.
+    constexpr int SPARE = 1;
+    constexpr int SMALLEST_PIXELS = 6;
+    QFont font = u.font;
+    int lack = 0;
+    for (;;) {
+        lack = qMax(0, PromptMessage->heightForWidth(u.prompt.width()) + SPARE - u.prompt.height());
+        if (lack <= room || font.pixelSize() <= SMALLEST_PIXELS) break;
+        font.setPixelSize(font.pixelSize() - 1);
+        PromptMessage->setFont(font);
+    }
+    growBy(qMin(lack, room));
+    if (height() == u.page.height() && !lack) return;
+    int top = centre - height() / 2;
+    if (screen) top = qBound(area.top(), top, area.bottom() + 1 - height());
+    move(x(), top);
+}
+
+void AnswerDialog::restoreUnfitted() {
+    PromptMessage->setFont(m_unfitted->font);
+    growBy(0);
+}
+
+void AnswerDialog::growBy(int pixels) {
+    const Unfitted& u = *m_unfitted;
+    resize(u.page.width(), u.page.height() + pixels);
+    PromptMessage->setGeometry(u.prompt.adjusted(0, 0, 0, pixels));
+    for (std::size_t i = 0; i < m_answers.size() && i < u.answers.size(); ++i) {
+        m_answers[i].first->setGeometry(u.answers[i].first.translated(0, pixels));
+        m_answers[i].second->setGeometry(u.answers[i].second.translated(0, pixels));
+    }
+    Image1->setGeometry(rect());
+    // The artwork keeps its proportions: it is drawn on a taller design page
+    // rather than stretched, with its buttons where the hot areas now are.
+    const double drop = u.page.height() > 0 ? pixels * double(m_designSize.height()) / u.page.height() : 0.0;
+    const QSize design(m_designSize.width(), m_designSize.height() + qRound(drop));
+    Image1->setArt(design, [art = m_art, design, drop](QPainter& p) { art(p, design, drop); });
 }
 
 LabelButton* AnswerDialog::addAnswer(const char* name, QRect area, QRect frame, HighlightFrame*& highlight) {

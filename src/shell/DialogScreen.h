@@ -7,13 +7,17 @@
 #include "shell/form_scaling.h"
 #include "state/Screens.h"
 
+#include <QFont>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 class QLabel;
+class QPainter;
 
 namespace qel {
 
@@ -41,6 +45,8 @@ protected:
     // Makes the screen visible over the others and gives it the focus.
     void showOnTop();
     void setPrompt(const std::string& text);
+    // Called once the prompt holds a new text: a page may fit itself to it.
+    virtual void fitPrompt() {}
     // Shows the page over the others with `text` (a second call only replaces the text).
     void showPrompt(const std::string& text);
     // Unloads this screen through the registry (or hides it without one).
@@ -85,7 +91,14 @@ public:
     HighlightFrame* AcceptHighlight = nullptr;
 
 protected:
-    using DialogScreen::DialogScreen;
+    // The page's artwork at a design size; `drop` (design pixels) is how far
+    // the answer buttons have moved down because the page grew for its text.
+    using PanelArt = std::function<void(QPainter&, QSize designSize, double drop)>;
+
+    AnswerDialog(AppContext& context, std::string_view screenName, QSize designSize);
+
+    // The background picture, named for the tests, drawn by `art`.
+    void addPanel(const char* name, PanelArt art);
 
     // The Yes (or OK) button every such page has.
     void addYes(QRect area, QRect frame);
@@ -96,8 +109,27 @@ protected:
     void answerYes(const char* sound);
     void answerNo(const char* sound);
     void onMouseOver(QObject* control) override;
+    // A text taller than the prompt's box would be cut at both ends (the
+    // prompt is centred): the page grows downwards by what the text lacks,
+    // its buttons keeping their place at the bottom, and re-centres itself.
+    // Only a text that would not fit on the screen even then steps down its
+    // size, to the largest that fits.
+    void fitPrompt() override;
 
 private:
+    // The page as its load scaled it, before any growth for a text.
+    struct Unfitted {
+        QSize page;
+        QRect prompt;
+        QFont font;
+        std::vector<std::pair<QRect, QRect>> answers;  // button, frame
+    };
+    void restoreUnfitted();
+    void growBy(int pixels);
+
+    QSize m_designSize;
+    PanelArt m_art;
+    std::optional<Unfitted> m_unfitted;
     std::vector<std::pair<LabelButton*, HighlightFrame*>> m_answers;
 };
 

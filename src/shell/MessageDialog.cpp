@@ -9,11 +9,8 @@ namespace qel {
 
 MessageDialog::MessageDialog(AppContext& context, std::string_view screenName, const MessageLayout& layout)
     : AnswerDialog(context, screenName, layout.design) {
-    Image1 = new PictureBox(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(QRect(QPoint(0, 0), layout.design));
-    Image1->setArt(layout.design, [layout](QPainter& p) {
-        art::messagePanel(p, layout.design, layout.prompt.left(), layout.okFrame);
+    addPanel("Image1", [layout](QPainter& p, QSize design, double drop) {
+        art::messagePanel(p, design, layout.prompt.left(), QRectF(layout.okFrame).translated(0, drop));
     });
     PromptMessage = makePrompt(this, layout.prompt, layout.promptPoints);
     addYes(layout.okArea, layout.okFrame);

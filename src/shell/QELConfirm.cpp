@@ -17,10 +17,9 @@ const QRect DECLINE_FRAME{317, 81, 63, 45};
 } // namespace
 
 QELConfirm::QELConfirm(AppContext& context) : AnswerDialog(context, "QELConfirm", DESIGN) {
-    Image1 = new PictureBox(this);
-    Image1->setObjectName(QStringLiteral("Confirm"));
-    Image1->setGeometry(QRect(QPoint(0, 0), DESIGN));
-    Image1->setArt(DESIGN, [](QPainter& p) { art::confirmPanel(p, DESIGN, ACCEPT_FRAME, DECLINE_FRAME); });
+    addPanel("Confirm", [](QPainter& p, QSize design, double drop) {
+        art::confirmPanel(p, design, QRectF(ACCEPT_FRAME).translated(0, drop), QRectF(DECLINE_FRAME).translated(0, drop));
+    });
     PromptMessage = makePrompt(this, QRect(109, 11, 309, 59), 9.75);
     addYes(YES_AREA, ACCEPT_FRAME);
     ResponseNo = addAnswer("ResponseNo", NO_AREA, DECLINE_FRAME, DeclineHighlight);

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -115,6 +116,64 @@ TEST_F(Pages, DialogsScaleAtLoadByTheirRule) {
     EXPECT_EQ(screens.get<QELConfirm>().width(), 467);           // 450 x 1.25 x 0.83
     EXPECT_EQ(screens.get<QELMissionDialogue>().width(), 819);   // not narrowed
     EXPECT_EQ(screens.get<QELMissionDialogue>().pos(), QPoint(103, 21));
+}
+
+// Every line of the text shows in full, nothing overlaps the answer buttons,
+// and the page stays on the screen, whatever the text's length.
+void expectWholeText(AnswerDialog& page, const std::string& what) {
+    SCOPED_TRACE(what);
+    QLabel* prompt = page.PromptMessage;
+    EXPECT_LE(prompt->heightForWidth(prompt->width()), prompt->height());
+    EXPECT_TRUE(page.rect().contains(prompt->geometry()));
+    for (auto* answer : page.findChildren<LabelButton*>()) {
+        const QRect a = answer->geometry();
+        if (a.center().x() > prompt->x() && a.center().x() < prompt->geometry().right()) {
+            EXPECT_GT(a.top(), prompt->geometry().bottom()) << answer->objectName().toStdString();
+        }
+        EXPECT_TRUE(page.rect().contains(answer->geometry())) << answer->objectName().toStdString();
+    }
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        EXPECT_LE(page.height(), screen->geometry().height());
+    }
+}
+
+TEST_F(Pages, QuestionsAndMessagesGrowToShowTheirWholeText) {
+    s.GScreenWidth = 1920;
+    s.GScreenHeight = 1080;
+    const std::string reset =
+        "Reset CFS3 (will delete all pilots and set your CFS3 Configurations to default - wait for the CFS3 "
+        "Configurator to open and setup your CFS3 settings again!)- Continue?";
+    std::string longLine;
+    for (int i = 0; i < 30; ++i) longLine += "a long sentence that goes on ";
+    const std::string lines = "one\ntwo\nthree\nfour\nfive\nsix\nseven";
+    std::string endless;
+    for (int i = 0; i < 40; ++i) endless += "line\n";  // the offscreen screen is 800 x 600
+
+    struct Case { std::string name, text; };
+    const std::vector<Case> cases{{"short", "Continue?"}, {"reset", reset}, {"long line", longLine},
+                                  {"many lines", lines}, {"taller than the screen", endless}};
+    for (const Case& c : cases) {
+        QELConfirm& confirm = screens.get<QELConfirm>();
+        confirm.DisplayPrompt(c.text);
+        expectWholeText(confirm, "confirm " + c.name);
+        for (AnswerDialog* message : {static_cast<AnswerDialog*>(&screens.get<QELMessage>()),
+                                      static_cast<AnswerDialog*>(&screens.get<QELMessageLarge>())}) {
+            static_cast<MessageDialog*>(message)->DisplayMessage(c.text);
+            expectWholeText(*message, message->objectName().toStdString() + " " + c.name);
+        }
+    }
+    // A shorter text given to the same page takes the page back to its own size.
+    screens.unload<QELConfirm>();
+    QELConfirm& confirm = screens.get<QELConfirm>();
+    const QSize size = confirm.size();
+    const QRect no = confirm.ResponseNo->geometry();
+    const int pixels = confirm.PromptMessage->font().pixelSize();
+    confirm.DisplayPrompt(endless);
+    EXPECT_GT(confirm.height(), size.height());
+    confirm.DisplayPrompt("Continue?");
+    EXPECT_EQ(confirm.size(), size);
+    EXPECT_EQ(confirm.ResponseNo->geometry(), no);
+    EXPECT_EQ(confirm.PromptMessage->font().pixelSize(), pixels);
 }
 
 TEST_F(Pages, QuestionButtonsSetTheirFlagAndClickOnlyWithoutMusic) {
