@@ -189,22 +189,17 @@ void QELNews::setCaption(NewsControl which, std::string_view text) {
     fitText(which);
 }
 
-// The faces that stand in for the paper's own set their lines taller than
-// it does, so a text at its design size can be too tall for its box: its
-// last line would be cut off and its descenders would run into the text
-// below. Such a text takes the largest size at which it fits, with a pixel
-// to spare for the soft edge of the letters.
+// A text too tall for its box would lose its last line and run its
+// descenders into the text below; a fitted one steps down instead.
 void QELNews::fitText(NewsControl which) {
     auto* label = dynamic_cast<QLabel*>(control(which));
     if (!label) return;
     const NewsControlRow& row = newsControlRow(which);
     QFont font = familyFont(std::string(row.font).c_str(), row.points * m_fontFactor, row.bold, row.italic);
-    label->setFont(font);
-    if (!row.fitted) return;
-    while (font.pixelSize() > 1 && label->heightForWidth(label->width()) >= label->height()) {
-        font.setPixelSize(font.pixelSize() - 1);
+    if (row.fitted)
+        fitFontToBox(*label, font);
+    else
         label->setFont(font);
-    }
 }
 
 void QELNews::setDoneColour(BgrColour colour) { Exits()->setTextColour(fromBgr(colour)); }

@@ -211,6 +211,7 @@ void QELPilotStats::createLayout() {
     PilotData->setGeometry(twips(1290, 3240, 5880, 3270));
     PilotData->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PilotData->setFont(small);
+    m_pilotDataFont = small;
     PilotData->setCursor(Qt::PointingHandCursor);
     PilotData->setTextColour(TEXT_GREY);
     for (int i = 0; i < 5; ++i) {
@@ -299,7 +300,10 @@ void QELPilotStats::connectSignals() {
 }
 
 void QELPilotStats::Form_Load() {
+    PilotData->setFont(m_pilotDataFont);
     scaleScreenAtLoad(*this, m_context.state, scaleRuleFor("QELPilotStats"));
+    m_pilotDataFont = PilotData->font();
+    fitFontToBox(*PilotData, m_pilotDataFont);
     if (m_context.state.GAspect1610) {
         for (QWidget* w : {static_cast<QWidget*>(NationRoundel), static_cast<QWidget*>(SquadronEmblem), SelectedPilot,
                            static_cast<QWidget*>(PilotPhoto)})
@@ -353,6 +357,9 @@ void QELPilotStats::setDossierTexts(const DossierTexts& t) {
     Squadron->setText(pageText(t.squadron));
     PilotName->setText(pageText(t.pilotName));
     PilotData->setText(pageText(t.pilotData));
+    // With the player's statistics the block is four lines longer than its
+    // box holds at the design size.
+    fitFontToBox(*PilotData, m_pilotDataFont);
     Biography->setText(pageText(t.biography));
 }
 

@@ -7,6 +7,7 @@
 #include "pilots/pilot_stats.h"
 #include "pilots/pilot_stats_view.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <array>
@@ -106,6 +107,9 @@ private:
     AppContext& m_context;
     PilotStats m_logic;
     std::map<PilotStatsLabel, QWidget*> m_labels;
+    // The dossier text block's font at the screen's scale, before any step
+    // down to fit a long dossier into its box.
+    QFont m_pilotDataFont;
 };
 
 } // namespace qel

@@ -50,6 +50,19 @@ QFont familyFont(const char* family, double points, bool bold, bool italic) {
     return font;
 }
 
+void fitFontToBox(QLabel& label, QFont full) {
+    label.setFont(full);
+    auto fits = [&label] {
+        if (label.wordWrap()) return label.heightForWidth(label.width()) < label.height();
+        const QSize wanted = label.sizeHint();
+        return wanted.height() < label.height() && wanted.width() <= label.width();
+    };
+    while (full.pixelSize() > 1 && !fits()) {
+        full.setPixelSize(full.pixelSize() - 1);
+        label.setFont(full);
+    }
+}
+
 QString pageText(std::string_view bytes) {
     QString text = fromWin1252(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

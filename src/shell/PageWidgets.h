@@ -31,6 +31,14 @@ QFont pageFont(double points, bool bold, bool italic);
 // The same for another family of the design ("Book Antiqua", "Bookman Old Style", "Arial Narrow").
 QFont familyFont(const char* family, double points, bool bold, bool italic);
 
+// Gives `label` the font `full`, or, where its text would not fit its box at
+// that size, the largest smaller size at which it does, with a pixel to spare
+// for the soft edge of the letters. The stand-ins for the design's faces set
+// their lines taller than the faces themselves, so a box that held its text
+// on the designer's system can be a line short here. A label that does not
+// wrap must fit its width as well.
+void fitFontToBox(QLabel& label, QFont full);
+
 // Plain text from the program's Windows-1252 bytes, CRLF made one line break.
 QString pageText(std::string_view bytes);
 

@@ -55,6 +55,27 @@ TEST_F(PilotStatsScreen, TheScanFillsTheControls) {
     }
 }
 
+TEST_F(PilotStatsScreen, TheDossierBlockShowsEveryLineAtEveryDisplaySize) {
+    struct Case { int width, height; bool playerStats; };
+    for (const Case c : {Case{1024, 768, false}, Case{1024, 768, true}, Case{1920, 1080, true},
+                         Case{1280, 1024, true}, Case{800, 600, true}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.playerStats ? " stats" : ""));
+        t.state.GScreenWidth = c.width;
+        t.state.GScreenHeight = c.height;
+        t.state.GPlayerStatsOn = c.playerStats;
+        QELPilotStats screen(t.context);
+        screen.Form_Load();
+        screen.PilotDossierScan();
+        const QLabel& block = *screen.PilotData;
+        EXPECT_EQ(block.text().contains(QStringLiteral("Rockets Fired")), c.playerStats);
+        EXPECT_LT(block.sizeHint().height(), block.height());
+        EXPECT_LE(block.sizeHint().width(), block.width());
+        if (!c.playerStats) {
+            EXPECT_EQ(block.font().pixelSize(), 11);  // the design's 8.25 points: no step down
+        }
+    }
+}
+
 TEST_F(PilotStatsScreen, ClicksReachTheLogic) {
     QELPilotStats screen(t.context);
     screen.Form_Load();
