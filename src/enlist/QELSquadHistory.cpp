@@ -127,6 +127,7 @@ void QELSquadHistory::createRecordBoxes() {
         b->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         b->setTextInteractionFlags(Qt::NoTextInteraction);
         b->viewport()->setCursor(Qt::ArrowCursor);
+        if (!scrollBar) m_boxFonts[b] = font;
         return b;
     };
     const QFont body = historyFont(9.75, false);
@@ -235,7 +236,12 @@ void QELSquadHistory::connectSignals() {
 void QELSquadHistory::Form_Load() {
     SharedState& s = m_context.state;
     const int innerWidth = width();
+    for (auto& [box, font] : m_boxFonts) box->setFont(font);
     scaleScreenAtLoad(*this, s, HISTORY_SCALE_RULE);
+    for (auto& [box, font] : m_boxFonts) {
+        font = box->font();
+        fitFontToBox(*box, font);
+    }
     // The view lays out its own picture and buttons at the display's scale.
     MapRoom->loadView(innerWidth);
     centreOnScreen(*this);
@@ -272,16 +278,23 @@ void QELSquadHistory::DisplaySquadEmblem() {
 }
 
 void QELSquadHistory::setAcesText(std::string_view text) { AcesList->setPlainText(pageText(text)); }
-void QELSquadHistory::setTimeline(std::string_view text) { Timeline->setPlainText(pageText(text)); }
-void QELSquadHistory::setCurrentDate(std::string_view text) { CurrentDate->setPlainText(pageText(text)); }
-void QELSquadHistory::setSeason(std::string_view text) { Season->setPlainText(pageText(text)); }
-void QELSquadHistory::setSquadron(std::string_view text) { Squadron->setPlainText(pageText(text)); }
-void QELSquadHistory::setLocation(std::string_view text) { Location->setPlainText(pageText(text)); }
-void QELSquadHistory::setDescription(std::string_view text) { Description->setPlainText(pageText(text)); }
+void QELSquadHistory::setTimeline(std::string_view text) { setBoxText(Timeline, text); }
+void QELSquadHistory::setCurrentDate(std::string_view text) { setBoxText(CurrentDate, text); }
+void QELSquadHistory::setSeason(std::string_view text) { setBoxText(Season, text); }
+void QELSquadHistory::setSquadron(std::string_view text) { setBoxText(Squadron, text); }
+void QELSquadHistory::setLocation(std::string_view text) { setBoxText(Location, text); }
+void QELSquadHistory::setDescription(std::string_view text) { setBoxText(Description, text); }
 
 void QELSquadHistory::setAircraft(std::string_view text, RgbColour colour) {
-    Aircraft->setPlainText(pageText(text));
     Aircraft->setStyleSheet(boxStyle(QColor(colour.red, colour.green, colour.blue)));
+    setBoxText(Aircraft, text);
+}
+
+// The boxes have no scroll bar, so a line that does not fit is lost: the
+// text steps down to the largest size that shows it whole.
+void QELSquadHistory::setBoxText(QPlainTextEdit* box, std::string_view text) {
+    box->setPlainText(pageText(text));
+    fitFontToBox(*box, m_boxFonts.at(box));
 }
 
 ListSink& QELSquadHistory::squadronsList() { return *m_squadronsSink; }

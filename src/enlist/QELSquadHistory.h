@@ -8,9 +8,11 @@
 #include "enlist/squad_history_choice.h"
 #include "enlist/squad_history_view.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <array>
+#include <map>
 #include <memory>
 
 class QComboBox;
@@ -124,6 +126,10 @@ private:
     std::unique_ptr<ListSink> m_squadronsSink;
     std::unique_ptr<ListSink> m_searchSink;
     std::array<LabelButton*, 9> m_hoverLabels{};
+    // The record boxes' fonts at the screen's scale, before any step down to
+    // fit a text that is a line longer than its box holds.
+    std::map<QPlainTextEdit*, QFont> m_boxFonts;
+    void setBoxText(QPlainTextEdit* box, std::string_view text);
     bool m_filling = false;  // lists being filled by the logic, not picked by the player
 };
 

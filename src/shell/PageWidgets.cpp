@@ -2,8 +2,11 @@
 
 #include "platform/win1252.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextLayout>
 
 namespace qel {
 
@@ -60,6 +63,40 @@ void fitFontToBox(QLabel& label, QFont full) {
     while (full.pixelSize() > 1 && !fits()) {
         full.setPixelSize(full.pixelSize() - 1);
         label.setFont(full);
+    }
+}
+
+namespace {
+// The height the box's text takes at `font`: every line of every paragraph
+// at the line spacing, within the document's margins.
+double textBoxHeight(const QPlainTextEdit& box, const QFont& font, double width) {
+    const double margin = box.document()->documentMargin();
+    const double spacing = QFontMetricsF(font).lineSpacing();
+    int lines = 0;
+    for (const QString& paragraph : box.toPlainText().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width - 2 * margin);
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return lines * spacing + 2 * margin;
+}
+} // namespace
+
+void fitFontToBox(QPlainTextEdit& box, QFont full) {
+    box.setFont(full);
+    // The frame comes from the style sheet, known only once polished.
+    box.ensurePolished();
+    const QRect area = box.contentsRect();
+    while (full.pixelSize() > 1 && textBoxHeight(box, full, area.width()) > area.height()) {
+        full.setPixelSize(full.pixelSize() - 1);
+        box.setFont(full);
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QPlainTextEdit;
+
 namespace qel {
 
 // RGB(225, 199, 128): prompts, label buttons and highlight frames.
@@ -38,6 +40,9 @@ QFont familyFont(const char* family, double points, bool bold, bool italic);
 // on the designer's system can be a line short here. A label that does not
 // wrap must fit its width as well.
 void fitFontToBox(QLabel& label, QFont full);
+// The same for a locked text box without a scroll bar, whose text wraps at
+// its width.
+void fitFontToBox(QPlainTextEdit& box, QFont full);
 
 // Plain text from the program's Windows-1252 bytes, CRLF made one line break.
 QString pageText(std::string_view bytes);

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
 
 namespace qel {
 namespace {
@@ -92,6 +94,26 @@ TEST_F(SquadHistoryScreen, TheLoadFillsTheRecordTheListsTheMapAndTheEmblem) {
     EXPECT_TRUE(s.SquadronEmblem->hasPixmap());
     EXPECT_FALSE(s.MapRoom->picture()->shown().isNull());
     EXPECT_TRUE(s.MapRoom->homeField().has_value());
+}
+
+TEST_F(SquadHistoryScreen, TheRecordBoxesShowEveryLineAtEveryDisplaySize) {
+    for (const QSize display : {QSize(1024, 768), QSize(1920, 1080), QSize(1280, 1024), QSize(800, 600)}) {
+        SCOPED_TRACE(std::to_string(display.width()) + "x" + std::to_string(display.height()));
+        t.state.GScreenWidth = display.width();
+        t.state.GScreenHeight = display.height();
+        QELSquadHistory& s = load();
+        s.show();
+        QApplication::processEvents();
+        for (QPlainTextEdit* box : {s.Squadron, s.CurrentDate, s.Season, s.Location, s.Aircraft, s.Description}) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            QTextCursor end = box->textCursor();
+            end.movePosition(QTextCursor::End);
+            EXPECT_LE(box->cursorRect(end).bottom(), box->viewport()->height());
+            EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+        }
+        EXPECT_EQ(text(s.CurrentDate), "From: 1 January 1917\nTo: 30 June 1917");
+        screen.reset();
+    }
 }
 
 TEST_F(SquadHistoryScreen, TheArrowsAndDateLabelsStepTheRecords) {
