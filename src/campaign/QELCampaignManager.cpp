@@ -148,6 +148,9 @@ void QELCampaignManager::createLayout() {
     PlayerSkinList->setGeometry(twips(3870, 3585, 7800, 390));
     PlayerSkinList->setToolTip(QStringLiteral("Select an Alternative Skin"));
     PlayerSkinList->addItem(QStringLiteral("PlayerSkinList"));
+    // The status lines' face, not the desktop's small one, so the choice
+    // reads like the line it continues.
+    PlayerSkinList->setFont(designFont("Palatino Linotype", 12, false, false));
     // Its text line shows a state ("Default....More to Select") or the saved
     // choice, not only an item; the player still only picks.
     PlayerSkinList->setEditable(true);
@@ -358,6 +361,15 @@ double QELCampaignManager::innerWidthPx() const { return width(); }
 
 void QELCampaignManager::applyLayout(const OfficeLayout& layout) {
     StretchForm(layout.factors.x, layout.factors.y, *this, m_context.state);
+    // The scaling keeps a combo box's height, as the system the screen was
+    // designed for sizes one by its font; here the skin list's font grows
+    // with the screen like the status lines', so the list takes the height
+    // its font needs. Its design place reaches a little into the Aircraft
+    // line above, whose letters it would touch: it starts below that line.
+    PlayerSkinList->resize(PlayerSkinList->width(),
+                           qMax(PlayerSkinList->height(), PlayerSkinList->sizeHint().height()));
+    if (PlayerSkinList->y() <= AircraftName->geometry().bottom())
+        PlayerSkinList->move(PlayerSkinList->x(), AircraftName->geometry().bottom() + 1);
     if (layout.narrow1610) {
         for (QWidget* w : {static_cast<QWidget*>(NationRoundel), static_cast<QWidget*>(SquadronEmblem),
                            static_cast<QWidget*>(Clock)})

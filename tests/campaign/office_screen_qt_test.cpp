@@ -82,6 +82,23 @@ TEST_F(OfficeScreen, ScalesToTheDisplayAndNarrowsFor1610) {
     EXPECT_EQ(narrow.SquadAces->width(), qRound(247 * 1.25));
 }
 
+TEST_F(OfficeScreen, TheSkinListIsReadableAndClearOfTheAircraftLine) {
+    for (const QSize display : {QSize(1024, 768), QSize(1920, 1080), QSize(1280, 1024)}) {
+        SCOPED_TRACE(std::to_string(display.width()) + "x" + std::to_string(display.height()));
+        t.state.GScreenWidth = display.width();
+        t.state.GScreenHeight = display.height();
+        QELCampaignManager& office = load();
+        const QComboBox& skins = *office.PlayerSkinList;
+        EXPECT_EQ(skins.font().family(), office.AircraftName->font().family());
+        // Not the desktop's small default: the size of the line it continues.
+        EXPECT_EQ(skins.font().pixelSize(), office.AircraftName->font().pixelSize());
+        EXPECT_LE(skins.sizeHint().height(), skins.height());
+        EXPECT_FALSE(skins.geometry().intersects(office.AircraftName->geometry()));
+        EXPECT_LT(skins.geometry().bottom(), office.SquadAces->y());
+        screens.unload<QELCampaignManager>();
+    }
+}
+
 TEST_F(OfficeScreen, HoverFollowsTheTableRowByRow) {
     QELCampaignManager& office = load();
     for (const OfficeLabelRow& over : OFFICE_LABELS) {
