@@ -2,6 +2,7 @@
 
 #include "app/unbuilt_neighbours.h"
 #include "campaign/QELCampaignManager.h"
+#include "campaign/campaign_office.h"
 #include "enlist/QELAddPilot.h"
 #include "platform/ui.h"
 #include "staging/multiplayer_block.h"
@@ -36,10 +37,9 @@ void PilotDossierNeighbours::SetCampaignOfficeBusy(bool busy) {
         office->setPointer(busy ? OfficePointer::Hourglass : OfficePointer::NoDrop);
 }
 
-bool PilotDossierNeighbours::CM_SaveSettings() {
-    QELCampaignManager* office = loadedOffice(m_context);
-    return office && office->CM_SaveSettings();
-}
+// Stored whether or not the office is loaded: after its "Main Menu" it is
+// not, and its next load would read back the pilot the store still names.
+bool PilotDossierNeighbours::CM_SaveSettings() { return saveCampaignSettings(m_context); }
 
 void PilotDossierNeighbours::HideCampaignOffice() {
     if (QELCampaignManager* office = loadedOffice(m_context)) office->hide();

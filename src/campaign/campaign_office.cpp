@@ -56,13 +56,15 @@ void CampaignOffice::CM_GetSettings() {
     s.GCampaignPilotID = readSetting(m_context, CAMPAIGN_PILOT_ID);
 }
 
-bool CampaignOffice::CM_SaveSettings() {
-    const SharedState& s = m_context.state;
+bool saveCampaignSettings(AppContext& context) {
+    const SharedState& s = context.state;
     // Both are attempted: one refused key must not cost the other.
-    const bool started = writeSetting(m_context, CAMPAIGN_STARTED, s.GCampaignStarted);
-    const bool pilot = writeSetting(m_context, CAMPAIGN_PILOT_ID, s.GCampaignPilotID);
+    const bool started = writeSetting(context, CAMPAIGN_STARTED, s.GCampaignStarted);
+    const bool pilot = writeSetting(context, CAMPAIGN_PILOT_ID, s.GCampaignPilotID);
     return started && pilot;
 }
+
+bool CampaignOffice::CM_SaveSettings() { return saveCampaignSettings(m_context); }
 
 void CampaignOffice::clickWhileMusicOff() { Sounds(m_context).click("button1.wav"); }
 

@@ -16,6 +16,11 @@ struct AppContext;
 class CampaignNeighbours;
 class OfficeView;
 
+// Stores "GCampaignStarted" and "GCampaignPilotID" from the shared state.
+// The office's keys, stored also while the office is not loaded: its next
+// load reads them back. False when the store refused a write.
+[[nodiscard]] bool saveCampaignSettings(AppContext& context);
+
 class CampaignOffice {
 public:
     CampaignOffice(AppContext& context, OfficeView& view, CampaignNeighbours& neighbours)

@@ -30,7 +30,8 @@ public:
     virtual void WeatherResetNow() = 0;
     // The campaign office's mouse pointer while a pilot change works.
     virtual void SetCampaignOfficeBusy(bool busy) = 0;
-    // Stores GCampaignStarted and GCampaignPilotID in the settings store;
+    // Stores GCampaignStarted and GCampaignPilotID in the settings store,
+    // where the campaign office reads them back whenever it is loaded again;
     // false when the store refused them.
     virtual bool CM_SaveSettings() = 0;
     // The campaign office leaves the screen when the player goes back to the menu.

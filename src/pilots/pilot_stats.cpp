@@ -7,6 +7,7 @@
 #include "pilots/pilot_stats_view.h"
 #include "pilots/uisel_pilot.h"
 
+#include "platform/runtime_log.h"
 #include "platform/text_file.h"
 #include "platform/ui.h"
 #include "platform/win_path.h"
@@ -164,6 +165,12 @@ void PilotStats::PilotDossierCurrent(int pilotId) {
     ShowDossier();
 }
 
+void PilotStats::storeActivePilot() {
+    if (m_neighbours.CM_SaveSettings()) return;
+    m_context.log.error("Pilots: the active pilot was not stored in the campaign settings");
+    m_context.ui.messageBox("The campaign settings could not be saved!", BoxButtons::Ok, BoxIcon::Exclamation);
+}
+
 void PilotStats::SelectPilot_Click() {
     SharedState& s = m_context.state;
     s.GCampaignPilotID = s.dossierBrowse.SelectedPilotNumber;
@@ -173,6 +180,7 @@ void PilotStats::SelectPilot_Click() {
         m_context.ui.message(status == "Deceased" ? "Pilot is Deceased - Select an In Service Pilot"
                                                   : "Pilot has been Captured - Select an In Service Pilot");
         s.GCampaignPilotID = 0;
+        storeActivePilot();
         return;
     }
 
@@ -200,9 +208,11 @@ void PilotStats::SelectPilot_Click() {
         // pilot whose dossier is not in memory is not left active, or a
         // later save would write the previous pilot's values into his file.
         s.GCampaignPilotID = 0;
+        storeActivePilot();
         m_view.setPointer(PilotStatsPointer::Normal);
         return;
     }
+    storeActivePilot();
     WriteUiselToCurrentPilot(m_context, m_neighbours, pilotId);
     if (s.GCFS3FileError) {
         Main_Click();

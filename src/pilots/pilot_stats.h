@@ -75,6 +75,11 @@ private:
     void listDossiers();
     // Next and Prev by the browse position.
     void enableBrowseButtons();
+    // Stores the active pilot as the campaign office's keys. The office
+    // reads them back whenever it is loaded again (the refresh of a new
+    // pilot may load it), so the store must name the pilot chosen here and
+    // not the one before him. A refusal is told to the player.
+    void storeActivePilot();
     void showLogList(LogBoxList list);
     void offerOtherList(LogBoxList shown);
     // Reads the next existing dossier from the shown one in steps of `step`

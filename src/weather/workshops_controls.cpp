@@ -97,4 +97,13 @@ std::string levelListText(const LevelList& list, int& level) {
     return {};
 }
 
+void showLevelTexts(SharedState& s) {
+    s.EngineSL = std::to_string(s.GEngineSL);
+    s.EffectsSL = std::to_string(s.GEffectsSL);
+    s.CockpitSL = std::to_string(s.GCockpitSL);
+    s.UserInterfaceSL = std::to_string(s.GUserInterfaceSL);
+    s.FMSetting = levelListText(FLIGHT_MODEL_LIST, s.GFMLevel);
+    s.WeaponsSetting = levelListText(WEAPONS_LIST, s.GWeaponsLevel);
+}
+
 } // namespace qel

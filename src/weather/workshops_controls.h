@@ -96,4 +96,8 @@ void WeaponsSetting_Click(SharedState& state, std::string_view text);
 // The list's text for its level; a level out of range is taken as 2 first.
 std::string levelListText(const LevelList& list, int& level);
 
+// The texts the screen shows for the levels read from the settings: the
+// four sound boxes and the two lists (levels out of range mended as above).
+void showLevelTexts(SharedState& state);
+
 } // namespace qel

@@ -6,6 +6,7 @@
 #include "shell/settings_section.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
+#include "weather/workshops_controls.h"
 #include "weather/workshops_option_table.h"
 
 namespace qel {
@@ -104,7 +105,11 @@ const PatchIntKey* WorkshopsOptions::applySelections(StartupPass pass) {
 
 SettingsReading WorkshopsOptions::Get_Settings() { return qel::Get_Settings(m_context, *this); }
 bool WorkshopsOptions::Save_Settings() { return qel::Save_Settings(m_context); }
-void WorkshopsOptions::Reset_Settings() { qel::Reset_Settings(m_context, *this); }
+void WorkshopsOptions::Reset_Settings() {
+    qel::Reset_Settings(m_context, *this);
+    // The screen shows the levels as texts, which the start-up alone derives.
+    showLevelTexts(m_context.state);
+}
 void WorkshopsOptions::Clear_Settings() { qel::Clear_Settings(m_context); }
 void WorkshopsOptions::Rate_Settings() { qel::Rate_Settings(m_context.state); }
 

@@ -207,12 +207,7 @@ void WorkshopsService::applyFirstLayer() {
     SharedState& s = m_context.state;
     applySelections(StartupPass::BeforeStartupFile);
 
-    s.EngineSL = std::to_string(s.GEngineSL);
-    s.EffectsSL = std::to_string(s.GEffectsSL);
-    s.CockpitSL = std::to_string(s.GCockpitSL);
-    s.UserInterfaceSL = std::to_string(s.GUserInterfaceSL);
-    s.FMSetting = levelListText(FLIGHT_MODEL_LIST, s.GFMLevel);
-    s.WeaponsSetting = levelListText(WEAPONS_LIST, s.GWeaponsLevel);
+    showLevelTexts(s);
     s.GShowNonCriticalErrors = false;
 
     auto fovH = vb::CDbl(s.FOVHoriz);

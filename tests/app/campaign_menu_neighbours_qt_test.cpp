@@ -87,9 +87,12 @@ TEST_F(PilotDossiersEntry, OpensTheDossiersOnTheActivePilotAndReachesTheOffice) 
     EXPECT_EQ(t.state.GPilotStatsMode, "findcurrent");
     EXPECT_EQ(t.state.dossierBrowse.ShownPilotNumber, 7);
 
-    // The office's own save stores the active pilot; Main Menu hides the office.
-    EXPECT_FALSE(pilots.CM_SaveSettings());  // no office loaded: nothing stored
+    // The office's keys are stored also while it is not loaded (as after its
+    // "Main Menu"), so that its next load reads back the pilot active now.
+    EXPECT_TRUE(pilots.CM_SaveSettings());
+    EXPECT_EQ(t.settings.get("QELManager", "Settings", "GCampaignPilotID", "absent"), "7");
     menu.LoadCampaignOffice();
+    EXPECT_EQ(t.state.GCampaignPilotID, 7);
     QELCampaignManager* office = screens.find<QELCampaignManager>();
     office->show();
     t.state.GCampaignPilotID = 0;

@@ -30,7 +30,10 @@ public:
     }
     // The other neighbours only record that, and in which order, they were called.
     void SetPeriod() override { calls.emplace_back("SetPeriod"); }
-    void DataRefresh() override { calls.emplace_back("DataRefresh"); }
+    void DataRefresh() override {
+        calls.emplace_back("DataRefresh");
+        if (onDataRefresh) onDataRefresh();
+    }
     void WeatherResetNow() override { calls.emplace_back("WeatherResetNow"); }
     void SetCampaignOfficeBusy(bool busy) override { calls.emplace_back(busy ? "OfficeBusy" : "OfficeNormal"); }
     bool CM_SaveSettings() override {
@@ -52,6 +55,7 @@ public:
     std::function<void()> onTimeAdvance;
     std::function<void()> onUpdateUisel;
     std::function<bool()> onSaveSettings;
+    std::function<void()> onDataRefresh;
 };
 
 // Pilot 7's dossier: 2nd Lt Arthur Rhys-Davids of No. 56 Squadron in May 1917.

@@ -1,5 +1,6 @@
 #include "pilot_stats_fixture.h"
 
+#include "pilots/dossier_save.h"
 #include "pilots/pilot_paths.h"
 
 namespace qel {
@@ -166,7 +167,9 @@ TEST_F(ActivePilot, SelectMakesTheShownPilotActive) {
     EXPECT_EQ(s.GPlayerSide, "Britain");
     EXPECT_EQ(std::tie(s.GDay, s.GMonth, s.GYear), std::make_tuple(9, 5, 1917));  // the campaign date, not enlistment
     EXPECT_EQ(s.GEnemyCraft, "Albatros DIII");
-    EXPECT_EQ((std::vector<std::string>{"WeatherResetNow", "SetPeriod", "DataRefresh"}), neighbours.calls);
+    // Stored before the refresh, which may load the campaign office and read the keys back.
+    EXPECT_EQ((std::vector<std::string>{"WeatherResetNow", "CM_SaveSettings", "SetPeriod", "DataRefresh"}),
+              neighbours.calls);
     EXPECT_EQ(neighbours.uiselUpdates, 1);
     EXPECT_NE(dir.read("Install/campaigns/CampaignData/Default/uisel.xml").find("<Pilot type=\"uint\" val=\"7\"/>"),
               std::string::npos);
@@ -195,7 +198,8 @@ TEST_F(ActivePilot, SelectingADeadPilotLeavesNoPilotActive) {
     stats.SelectPilot_Click();
     EXPECT_EQ(t.state.GCampaignPilotID, 0);
     EXPECT_EQ(t.ui.texts("message"), std::vector<std::string>{"Pilot is Deceased - Select an In Service Pilot"});
-    EXPECT_TRUE(neighbours.calls.empty());
+    // The store forgets pilot 3 too, or the office's next load would make him active again.
+    EXPECT_EQ(std::vector<std::string>{"CM_SaveSettings"}, neighbours.calls);
 }
 
 TEST_F(ActivePilot, MakeActiveDeletesTheFlightFilesEvenForACapturedPilot) {
@@ -213,7 +217,7 @@ TEST_F(ActivePilot, MakeActiveDeletesTheFlightFilesEvenForACapturedPilot) {
     EXPECT_FALSE(t.state.GCampaignStarted);
     EXPECT_FALSE(t.state.GMissionPending || t.state.GMissionReadyToFly || t.state.GNextFlightKnown);
     EXPECT_EQ(t.ui.texts("message"), std::vector<std::string>{"Pilot has been Captured - Select an In Service Pilot"});
-    EXPECT_EQ((std::vector<std::string>{"OfficeBusy", "OfficeNormal"}), neighbours.calls);
+    EXPECT_EQ((std::vector<std::string>{"OfficeBusy", "OfficeNormal", "CM_SaveSettings"}), neighbours.calls);
 }
 
 TEST_F(ActivePilot, MakeActiveAnsweredNoChangesNothing) {
@@ -232,6 +236,68 @@ TEST_F(ActivePilot, MakeActiveAnsweredNoChangesNothing) {
     t.state.GCampaignPilotID = 3;
     stats.Active_Click();
     EXPECT_EQ(t.ui.texts("confirm").size(), 1u);
+}
+
+// After the campaign office's "Main Menu" the office is unloaded and the
+// store names the pilot it saved; the refresh of the new pilot loads the
+// office again, and its load reads the keys back from the store.
+class ActivePilotAfterTheOffice : public ActivePilot {
+protected:
+    void SetUp() override {
+        ActivePilot::SetUp();
+        t.state.GCampaignPilotID = storedPilot;
+        t.state.GCampaignStarted = storedStarted;
+        neighbours.onSaveSettings = [this] {
+            if (!storeWorks) return false;
+            storedPilot = t.state.GCampaignPilotID;
+            storedStarted = t.state.GCampaignStarted;
+            return true;
+        };
+        neighbours.onDataRefresh = [this] {
+            t.state.GCampaignPilotID = storedPilot;
+            t.state.GCampaignStarted = storedStarted;
+        };
+    }
+    // Dossier 3 is shown first; "Next" shows 7, whom "Make Active" chooses.
+    void makeSevenActive() {
+        stats.PilotDossierScan();
+        stats.NextPilot_Click();
+        ASSERT_EQ(t.state.dossierBrowse.ShownPilotNumber, 7);
+        stats.ChangeActivePilot_Click();
+    }
+    int storedPilot = 3;
+    bool storedStarted = true;
+    bool storeWorks = true;
+};
+
+TEST_F(ActivePilotAfterTheOffice, MakeActiveKeepsTheChosenPilotAndHisDossierOnly) {
+    const std::string dossier3 = readData("Pilots/Pilot3Dossier.txt");
+    makeSevenActive();
+    const SharedState& s = t.state;
+    EXPECT_EQ(s.GCampaignPilotID, 7);
+    EXPECT_EQ(storedPilot, 7);
+    EXPECT_TRUE(s.GCampaignStarted);
+    EXPECT_EQ(s.dossierBrowse.ShownPilotNumber, 7);
+    EXPECT_EQ(s.GDossierBrowseIndex, 2);
+    ASSERT_EQ(view.pages.size(), 1u);
+    EXPECT_EQ(view.pages[0].text1,
+              "Current Active Pilot is: 2nd Lieutenant Arthur Rhys-Davids Flying for Britain in No. 56 Squadron RFC. "
+              "Current Allocated Craft : SE5");
+
+    // The next save of the active pilot (a launch, the office's "Main
+    // Menu") writes his own dossier and leaves the previous pilot's alone.
+    ASSERT_TRUE(SavePilotDossier(t.context, neighbours));
+    EXPECT_EQ(readData("Pilots/Pilot3Dossier.txt"), dossier3);
+    const auto saved = dataLines("Pilots/Pilot7Dossier.txt");
+    ASSERT_GE(saved.size(), 6u);
+    EXPECT_EQ(saved[1], "Britain");
+    EXPECT_EQ(saved[5], "Rhys-Davids");
+}
+
+TEST_F(ActivePilotAfterTheOffice, AStoreThatRefusesTheNewPilotIsReported) {
+    storeWorks = false;
+    makeSevenActive();
+    EXPECT_EQ(t.ui.texts("messageBox"), std::vector<std::string>{"The campaign settings could not be saved!"});
 }
 
 TEST_F(ActivePilot, ADamagedDossierIsNotMadeActive) {

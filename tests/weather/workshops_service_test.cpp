@@ -1,5 +1,7 @@
 #include "weather/workshops_service.h"
 
+#include "weather/workshops_controls.h"
+
 #include "platform/ini_settings_store.h"
 #include "platform/registry.h"
 #include "shell/patch_settings.h"
@@ -337,6 +339,27 @@ TEST_F(InitializeFixture, StoredSelectionsComeBackWithTheirLevelsAndTheExactMiss
     EXPECT_TRUE(s.GMissionFrequencyHeavy);
     EXPECT_FALSE(s.GMissionFrequencyMedium);
     EXPECT_FALSE(s.GHistoricalWeather);
+}
+
+// "Set  to Defaults" resets the settings while the program runs: every
+// selection and every text the screen shows comes back as a first start has it.
+TEST_F(InitializeFixture, AResetShowsTheDefaultsAsAFirstStartDoes) {
+    run();
+    const SharedState first = t.state;
+    SharedState& s = t.state;
+    for (C control : {C::CampaignHeavy, C::FormLoose, C::QELEasy, C::GunJamsOff}) service.options.select(control);
+    FMSetting_Click(s, "Medium");
+    WeaponsSetting_Click(s, "Strong");
+    s.EngineSL = "40";
+    ASSERT_NE(s.optionSelected, first.optionSelected);
+
+    service.options.Reset_Settings();
+    for (size_t i = 0; i < OPTION_CONTROL_COUNT; ++i)
+        EXPECT_EQ(s.optionSelected[i], first.optionSelected[i]) << "option " << i;
+    EXPECT_EQ(s.GFMLevel, first.GFMLevel);
+    EXPECT_EQ(s.FMSetting, first.FMSetting);
+    EXPECT_EQ(s.WeaponsSetting, first.WeaponsSetting);
+    EXPECT_EQ(s.EngineSL, first.EngineSL);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -216,6 +217,34 @@ QImage drawMap(const Viewport& v, const MapSources& sources, const GeoLine* fron
     QFont field(QStringLiteral("DejaVu Sans"));
     field.setPixelSize(static_cast<int>(8 * detail));
     field.setItalic(true);
+    // Labels go beside their marks where they clear the labels already set,
+    // towns first; a name with no clear place beside its mark is left off, so
+    // close places (Douai and its field at Roucourt) stay readable.
+    std::vector<QRectF> taken;
+    const auto label = [&](const QPointF& at, double r, const QString& name, const QFont& font) {
+        const QFontMetricsF metrics(font);
+        const QRectF size = metrics.tightBoundingRect(name);
+        const double w = size.width() + 2, h = metrics.ascent();
+        const QPointF corners[] = {at + QPointF(r + 1, -r), at + QPointF(r + 1, r + h),
+                                   at + QPointF(-r - 1 - w, -r), at + QPointF(-r - 1 - w, r + h)};
+        for (const QPointF& baseline : corners) {
+            const QRectF box(baseline.x(), baseline.y() - h, w, h + metrics.descent());
+            if (std::any_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(box); })) continue;
+            taken.push_back(box);
+            p.setFont(font);
+            p.drawText(baseline, name);
+            return;
+        }
+    };
+    for (const Place& place : sources.towns) {
+        const QPointF at = v.at(place.lon, place.lat);
+        p.setPen(QPen(INK, 1));
+        p.setBrush(LAND);
+        p.drawEllipse(at, 2.5 * detail, 2.5 * detail);
+        p.setBrush(INK);
+        p.drawEllipse(at, 1.0 * detail, 1.0 * detail);
+        taken.push_back(QRectF(at - QPointF(2.5 * detail, 2.5 * detail), QSizeF(5 * detail, 5 * detail)));
+    }
     for (const Place& place : sources.fields) {
         const QPointF at = v.at(place.lon, place.lat);
         const double r = 2.6 * detail;
@@ -224,19 +253,13 @@ QImage drawMap(const Viewport& v, const MapSources& sources, const GeoLine* fron
         p.setPen(Qt::NoPen);
         p.setBrush(place.german ? GERMAN_FIELD : ALLIED_FIELD);
         p.drawPolygon(mark);
-        p.setFont(field);
-        p.setPen(place.german ? GERMAN_FIELD : ALLIED_FIELD);
-        p.drawText(at + QPointF(r + 1, r), place.name);
+        taken.push_back(mark.boundingRect());
     }
-    for (const Place& place : sources.towns) {
-        const QPointF at = v.at(place.lon, place.lat);
-        p.setPen(QPen(INK, 1));
-        p.setBrush(LAND);
-        p.drawEllipse(at, 2.5 * detail, 2.5 * detail);
-        p.setBrush(INK);
-        p.drawEllipse(at, 1.0 * detail, 1.0 * detail);
-        p.setFont(town);
-        p.drawText(at + QPointF(4 * detail, -3 * detail), place.name);
+    p.setPen(INK);
+    for (const Place& place : sources.towns) label(v.at(place.lon, place.lat), 3 * detail, place.name, town);
+    for (const Place& place : sources.fields) {
+        p.setPen(place.german ? GERMAN_FIELD : ALLIED_FIELD);
+        label(v.at(place.lon, place.lat), 2.6 * detail, place.name, field);
     }
 
     // The cartouche.
