@@ -319,6 +319,12 @@ double QELAddPilot::innerWidthPx() const { return width(); }
 
 void QELAddPilot::applyLayout(const ScaleFactors& factors, bool narrow1610) {
     StretchForm(factors.x, factors.y, *this, m_context.state);
+    // "Select A Squad" has a box a line of its face fills to the brim, so
+    // the grown letters would lose their descenders: such a caption steps down.
+    for (const auto& entry : m_buttons) {
+        auto* label = static_cast<QLabel*>(entry.first);
+        fitFontToBox(*label, label->font());
+    }
     if (narrow1610) {
         const int shift = qRound(NARROW_SHIFT_TWIPS * factors.x / TWIPS_PER_PIXEL);
         for (C which : {C::NationRoundel, C::SquadronEmblem}) {

@@ -6,6 +6,7 @@
 #include "support/qt_screen_test.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -60,6 +61,21 @@ TEST_F(AddPilotScreen, LoadFillsTheNationsAndAChoiceShowsTheRoles) {
     roles->setCurrentIndex(0);
     emit roles->activated(0);
     EXPECT_FALSE(screen().control(C::SelectASquad)->isHidden());
+}
+
+TEST_F(AddPilotScreen, TheButtonLabelsShowTheirWholeCaptionAtEveryDisplaySize) {
+    for (const QSize display : {QSize(1024, 768), QSize(1920, 1080), QSize(1280, 1024)}) {
+        SCOPED_TRACE(std::to_string(display.width()) + "x" + std::to_string(display.height()));
+        t().state.GScreenWidth = display.width();
+        t().state.GScreenHeight = display.height();
+        for (C which : {C::Exits, C::AddPilot, C::AircraftStats, C::RefineDates, C::SelectASquad}) {
+            auto* label = widget<QLabel>(which);
+            SCOPED_TRACE(label->objectName().toStdString());
+            EXPECT_LT(label->sizeHint().height(), label->height());
+            EXPECT_LE(label->sizeHint().width(), label->width());
+        }
+        screens.unload<QELAddPilot>();
+    }
 }
 
 TEST_F(AddPilotScreen, NameBoxesRebuildTheBiographyAndLabelsHighlight) {
