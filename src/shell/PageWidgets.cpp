@@ -72,8 +72,12 @@ namespace {
 double textBoxHeight(const QPlainTextEdit& box, const QFont& font, double width) {
     const double margin = box.document()->documentMargin();
     const double spacing = QFontMetricsF(font).lineSpacing();
+    // Line breaks at the end only leave empty lines below the text: nothing
+    // is lost when those fall outside the box.
+    QString text = box.toPlainText();
+    while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     int lines = 0;
-    for (const QString& paragraph : box.toPlainText().split(QLatin1Char('\n'))) {
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         QTextLayout layout(paragraph, font);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

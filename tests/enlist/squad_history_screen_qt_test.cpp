@@ -106,12 +106,19 @@ TEST_F(SquadHistoryScreen, TheRecordBoxesShowEveryLineAtEveryDisplaySize) {
         QApplication::processEvents();
         for (QPlainTextEdit* box : {s.Squadron, s.CurrentDate, s.Season, s.Location, s.Aircraft, s.Description}) {
             SCOPED_TRACE(box->objectName().toStdString());
+            // The end of the text's last line; empty lines after it show nothing.
+            QString shown = box->toPlainText();
+            while (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
             QTextCursor end = box->textCursor();
-            end.movePosition(QTextCursor::End);
+            end.setPosition(int(shown.size()));
             EXPECT_LE(box->cursorRect(end).bottom(), box->viewport()->height());
             EXPECT_EQ(box->verticalScrollBar()->value(), 0);
         }
         EXPECT_EQ(text(s.CurrentDate), "From: 1 January 1917\nTo: 30 June 1917");
+        // A one-line text keeps its full size, even when a line break follows it.
+        const int full = s.Season->font().pixelSize();
+        s.setSeason("Spring\r\n");
+        EXPECT_EQ(s.Season->font().pixelSize(), full);
         screen.reset();
     }
 }
