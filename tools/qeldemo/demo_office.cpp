@@ -118,6 +118,16 @@ void drawTop(QPainter& p, QSize s) {
     for (QPointF c : {QPointF(156, 20), QPointF(776, 20), QPointF(156, 100), QPointF(776, 100)}) screw(p, c);
 }
 
+// A walnut band with the brass rail the buttons stand on; `y` is the rail's top.
+void railBand(QPainter& p, QSize s, uint32_t seed, double y) {
+    walnut(p, QRectF(QPointF(0, 0), s), seed);
+    QLinearGradient rail(0, y - 1, 0, y + 5);
+    rail.setColorAt(0, QColor(214, 180, 104));
+    rail.setColorAt(1, BRASS_DARK);
+    p.fillRect(QRectF(12, y, s.width() - 24, 4), rail);
+    for (double x : {12.0, s.width() - 12.0}) screw(p, QPointF(x, y + 2));
+}
+
 // The middle band (1012 x 334): the green leather top of the desk.
 void drawMiddle(QPainter& p, QSize s) {
     walnut(p, QRectF(QPointF(0, 0), s), 21);
@@ -127,14 +137,7 @@ void drawMiddle(QPainter& p, QSize s) {
 }
 
 // The lower band (1011 x 88): the rail of the buttons.
-void drawBottom(QPainter& p, QSize s) {
-    walnut(p, QRectF(QPointF(0, 0), s), 31);
-    QLinearGradient rail(0, 40, 0, 46);
-    rail.setColorAt(0, QColor(214, 180, 104));
-    rail.setColorAt(1, BRASS_DARK);
-    p.fillRect(QRectF(12, 41, s.width() - 24, 4), rail);
-    for (double x : {12.0, s.width() - 12.0}) screw(p, QPointF(x, 43));
-}
+void drawBottom(QPainter& p, QSize s) { railBand(p, s, 31, 41); }
 
 // The Duty Room's top strip (1012 x 124): the frames of the roundel and the
 // emblem, the plaque of the heading and the band of the column headings.
@@ -164,14 +167,7 @@ void drawDutyRoomTable(QPainter& p, QSize s) {
 }
 
 // The Duty Room's bottom strip (1012 x 76): the rail of its two buttons.
-void drawDutyRoomBottom(QPainter& p, QSize s) {
-    walnut(p, QRectF(QPointF(0, 0), s), 61);
-    QLinearGradient rail(0, 42, 0, 48);
-    rail.setColorAt(0, QColor(214, 180, 104));
-    rail.setColorAt(1, BRASS_DARK);
-    p.fillRect(QRectF(12, 43, s.width() - 24, 4), rail);
-    for (double x : {12.0, s.width() - 12.0}) screw(p, QPointF(x, 45));
-}
+void drawDutyRoomBottom(QPainter& p, QSize s) { railBand(p, s, 61, 43); }
 
 // The enlistment's upper band (1024 x 150): the roundel's brass plate and a
 // leather strip behind the nation and squadron prompts.
@@ -196,14 +192,7 @@ void drawEnlistMiddle(QPainter& p, QSize s) {
 }
 
 // The lower band (1024 x 78): the buttons stand on a brass rail below them.
-void drawEnlistBottom(QPainter& p, QSize s) {
-    walnut(p, QRectF(QPointF(0, 0), s), 75);
-    QLinearGradient rail(0, 64, 0, 70);
-    rail.setColorAt(0, QColor(214, 180, 104));
-    rail.setColorAt(1, BRASS_DARK);
-    p.fillRect(QRectF(12, 65, s.width() - 24, 4), rail);
-    for (double x : {12.0, s.width() - 12.0}) screw(p, QPointF(x, 67));
-}
+void drawEnlistBottom(QPainter& p, QSize s) { railBand(p, s, 75, 65); }
 
 // The clock face (202 x 202), its centre where the hands start.
 void drawClock(QPainter& p, QSize s) {
