@@ -5,11 +5,11 @@
 // temporary folder. A British pilot in Flanders on 15 June 1917 by default;
 // each test adds the squadrons and files it is about.
 
+#include "element_summaries.h"
 #include "campaign_files_world.h"
 
 #include "missiongen/mission_neighbours.h"
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -96,28 +96,9 @@ struct FriendlyFlightWorld : CampaignFilesWorld {
                 generator.FriendlyUsedCraft.begin() + 1 + generator.FriendlyUsedCraftCount};
     }
 
-    // The mission's lines of one element after the "<Mission>" line, each as
-    // its attribute values joined by blanks, so that a route reads as a list
-    // of places.
+    // The mission's lines of one element, as elementSummaries reads them.
     std::vector<std::string> elements(const std::string& name) const {
-        static const std::regex attribute(R"re( (\w+)="([^"]*)")re");
-        std::vector<std::string> out;
-        const std::string& text = brief.MissionText;
-        size_t at = 0;
-        while ((at = text.find("<" + name + " ", at)) != std::string::npos) {
-            const size_t end = text.find("\r\n", at);
-            const std::string line = text.substr(at, end - at);
-            std::string summary;
-            for (std::sregex_iterator it(line.begin(), line.end(), attribute), last; it != last; ++it) {
-                if (!summary.empty()) summary += ' ';
-                std::string value = (*it)[2];
-                if (value.size() > 6 && value.ends_with("&quot;")) value.resize(value.size() - 6);
-                summary += value;
-            }
-            out.push_back(summary);
-            at = end;
-        }
-        return out;
+        return elementSummaries(brief.MissionText, name);
     }
 
     SkinRecorder neighbours;

@@ -1,3 +1,4 @@
+#include "element_summaries.h"
 #include "missiongen/player_flight.h"
 
 #include "data/mission_brief_state.h"
@@ -98,28 +99,8 @@ struct FlightFixture {
 
     std::string flight() const { return brief.MissionText.substr(std::string("<Mission>\r\n").size()); }
 
-    // The flight's lines of one element, each as "attr=value ..." without
-    // the element's name, for tables that read as routes.
-    std::vector<std::string> elements(const std::string& name) const {
-        static const std::regex attribute(R"re( (\w+)="([^"]*)")re");
-        std::vector<std::string> out;
-        const std::string text = flight();
-        size_t at = 0;
-        while ((at = text.find("<" + name + " ", at)) != std::string::npos) {
-            const size_t end = text.find("\r\n", at);
-            const std::string line = text.substr(at, end - at);
-            std::string summary;
-            for (std::sregex_iterator it(line.begin(), line.end(), attribute), last; it != last; ++it) {
-                if (!summary.empty()) summary += ' ';
-                std::string value = (*it)[2];
-                if (value.size() > 6 && value.ends_with("&quot;")) value.resize(value.size() - 6);
-                summary += value;
-            }
-            out.push_back(summary);
-            at = end;
-        }
-        return out;
-    }
+    // The flight's lines of one element, as elementSummaries reads them.
+    std::vector<std::string> elements(const std::string& name) const { return test::elementSummaries(flight(), name); }
     std::vector<std::string> route() const { return elements("Waypoint"); }
 
     void build() { PlayerFlight(t.context, brief, gen, partner, '.').SetupPlayerFlight(); }
