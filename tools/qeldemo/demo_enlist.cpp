@@ -47,6 +47,14 @@ std::vector<std::string> modelsOf(const fs::path& file) {
 
 } // namespace
 
+std::vector<std::string> installedAceVariants(const std::string& aceAircraft) {
+    const std::string base = aceVariantBase(aceAircraft);
+    if (aceAircraft == "NULL" || base == aceAircraft || aceAircraft == ACE_CRAFT_NOT_INSTALLED) return {};
+    std::vector<std::string> variants;
+    for (int i = 1; i <= MAX_FLYING_ACES; ++i) variants.push_back(base + std::to_string(i));
+    return variants;
+}
+
 int writeAircraftFolders(const fs::path& campaignData, std::string_view keyBase, std::string& error) {
     const fs::path aircraft = campaignData.parent_path().parent_path() / "aircraft";
     std::set<std::string> variants;
@@ -65,12 +73,8 @@ int writeAircraftFolders(const fs::path& campaignData, std::string_view keyBase,
     // for one folder per ace on duty, "_AC1" to "_AC5".
     std::vector<DemoSquadronPeriod> periods;
     if (!readPlainSquadronPeriods(campaignData / "ScratchPad", periods, error)) return -1;
-    for (const DemoSquadronPeriod& period : periods) {
-        const std::string& ace = period.record.aceAircraft;
-        const std::string base = aceVariantBase(ace);
-        if (ace == "NULL" || base == ace || ace == ACE_CRAFT_NOT_INSTALLED) continue;
-        for (int i = 1; i <= MAX_FLYING_ACES; ++i) variants.insert(base + std::to_string(i));
-    }
+    for (const DemoSquadronPeriod& period : periods)
+        for (const std::string& variant : installedAceVariants(period.record.aceAircraft)) variants.insert(variant);
     // Every definition file a unit-data block as CFS3 writes it, the spawn
     // flag in each of its spellings by turns, and its compiled copy beside it;
     // the first also carries lines after its unit data. "shared" holds parts,

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qel::demo {
 
@@ -27,6 +28,10 @@ inline constexpr const char* AIRCRAFT_NOT_INSTALLED = "GothaG5";
 // The aces' variant the demo leaves out, so that their flight falls back to
 // the squadron's own machine (the French pilot's aces on his first day).
 inline constexpr const char* ACE_CRAFT_NOT_INSTALLED = "Nieuport17_AC1";
+// The folders the demo installs for a squadron's aces' variant: "_AC1" to
+// "_AC5" of "<model>_AC1"; none for "NULL", another kind of variant, or
+// ACE_CRAFT_NOT_INSTALLED.
+std::vector<std::string> installedAceVariants(const std::string& aceAircraft);
 // The variant whose files do not match its certificate.
 inline constexpr const char* CERTIFICATE_MISMATCH = "Pup_SQ1";
 

@@ -7,7 +7,6 @@
 #include "data/record_file.h"
 #include "data/squadron_period.h"
 #include "missiongen/flight_skins.h"
-#include "missiongen/friendly_ace_flight.h"
 #include "missiongen/friendly_ace_skin.h"
 
 #include "platform/codepage.h"
@@ -153,12 +152,9 @@ int writeDemoSkins(const fs::path& sources, const fs::path& installRoot, std::st
 
         // The aces' own machines, each with the texture his skin goes over, and
         // every ace of the period his own skin.
-        const std::string aceBase = aceVariantBase(r.aceAircraft);
-        if (r.aceAircraft != "NULL" && aceBase != r.aceAircraft && r.aceAircraft != ACE_CRAFT_NOT_INSTALLED)
-            for (int i = 1; i <= MAX_FLYING_ACES; ++i) {
-                const std::string ace = aceBase + std::to_string(i);
-                files.insert(installRoot / "aircraft" / ace / "textures" / (aceTextureStem(ace, i) + "_t.dds"));
-            }
+        int number = 0;
+        for (const std::string& ace : installedAceVariants(r.aceAircraft))
+            files.insert(installRoot / "aircraft" / ace / "textures" / (aceTextureStem(ace, ++number) + "_t.dds"));
         for (const std::string& key : r.aceKeys) {
             const auto named = aceNames.find(key);
             if (named == aceNames.end()) continue;  // "NULL", an empty slot
