@@ -1,6 +1,6 @@
 #include "enlist/squad_history.h"
 
-#include "campaign/calendar.h"
+#include "data/calendar.h"
 #include "data/aces_file.h"
 #include "data/aircraft_lists.h"
 #include "data/counted_list_file.h"
