@@ -145,8 +145,7 @@ void SquadHistory::ShowSquadronRecord() {
             scan.detail = "the squadron's history holds no records";
             reportRecordFileError(m_context, historyRequest(s), scan);
         } else {
-            informationPage(m_context,
-                            "No further historical location data for squad - reverting to latest squadron location date");
+            informationPage(m_context, std::string(REVERT_TO_LATEST_PERIOD_TEXT));
             s.GSquadHistoryRecord = scan.count;
             scan = readHistory(m_context, numbered, taken);
         }
@@ -194,30 +193,15 @@ void SquadHistory::showRecord(const SquadronPeriodRecord& r) {
     SharedState& s = m_context.state;
     m_view.setCurrentDate(dateLine("From: ", r.firstDay) + std::string(LINE_BREAK) + dateLine("To: ", r.lastDay));
     if (auto season = enlistSeasonText(r.firstDay.month)) m_view.setSeason(*season);
-    for (size_t i = 0; i < r.aceKeys.size(); ++i) s.GSquadAceKeys[i + 1] = r.aceKeys[i];
-    s.GSquadronRegion = r.region;
-    s.GPlayerAircraftName = r.aircraftName;
-    s.GSquadronAircraftModel = r.aircraftModel;
-    s.GSquadronDefaultSkin = r.defaultSkin;
-    s.GSquadronSkinType = r.skinType;
-    s.GHomeFieldKey = r.homeFieldKey;
-    s.GSquadronUnitName = r.unitName;
-    s.GSquadronRole = r.role;
-    s.GSquadronAttitude = r.attitude;
-    s.GSquadronMorale = r.quality;
-    s.GSquadronClass = r.quality;
+    takeSquadronPeriod(s, r);
     std::string description = " Role : " + r.role + " Pilot";
     description += std::string(LINE_BREAK) + " Attitude : " + r.attitude;
     description += std::string(LINE_BREAK) + " Morale : " + r.quality;
     description += std::string(LINE_BREAK) + " Status : " + r.status;
     m_view.setDescription(description);
-    s.GSquadronEmblem = s.GSquadronUnitName + ".bmp";
     m_view.setSquadron(r.description);
     m_view.setLocation(s.GSquadronUnitName + " located in " + r.region + " at " + r.homeFieldName + " field." +
                        std::string(LINE_BREAK));
-    s.GHomeField = r.homeFieldName;
-    s.GPlayerAircraft = CraftVariantName(r.aircraftModel, "_QC1");
-    s.GSquadronCraftVariant = CraftVariantName(r.aircraftModel, "_Sqd");
     testAircraft();
 }
 
