@@ -22,8 +22,6 @@ namespace {
 
 constexpr std::string_view LINE_BREAK = "\r\n";
 constexpr int NAMES_PER_LINE = 3;
-// The squadron list holds at most this many names; a longer file fails at the next.
-constexpr int MAX_SQUADRONS = 200;
 
 // The three boxes of a squadron file that cannot be read; the flag is the history's.
 RecordFileRequest historyRequest(const SharedState& s) {
@@ -255,29 +253,17 @@ void SquadHistory::LoadSquadronList() {
     list.clear();
     list.setText("Select");
     if (s.GPlayerNation.empty()) return;
-    const std::string name = squadronListFileName(s.GPlayerNation, s.GSquadronRole);
-    const CountedList file = readCountedListFile(s.GCampaignDataDir, name);
-    int reached = 0;
-    bool failed = file.fault == CountedListFault::Missing || file.fault == CountedListFault::BadCount;
-    if (!failed) {
-        if (file.count == 0) {
-            list.setText("None In This Phase");
-            return;
-        }
-        for (const std::string& squadron : file.items) {
-            if (reached == MAX_SQUADRONS) break;
-            ++reached;
-            list.addItem(squadron);
-        }
-        failed = file.fault == CountedListFault::Short || file.count > MAX_SQUADRONS;
-        if (failed) ++reached;
+    const SquadronList file = readSquadronList(s.GCampaignDataDir, s.GPlayerNation, s.GSquadronRole);
+    if (file.failedAt != 0 && file.count == 0) {
+        list.setText("None In This Phase");
+        return;
     }
-    if (!failed) return;
+    for (const std::string& squadron : file.names) list.addItem(squadron);
+    if (file.ok()) return;
     s.GDataFileError = true;
-    m_context.ui.messageBox("Squadrons File Error Record Number " + std::to_string(reached), BoxButtons::Ok,
+    m_context.ui.messageBox("Squadrons File Error Record Number " + std::to_string(file.failedAt), BoxButtons::Ok,
                             BoxIcon::Critical);
-    m_context.ui.messageBox(s.GCampaignDataDir + name + " Total Records: " + file.countText +
-                            ". Try Re-installing QEL!");
+    m_context.ui.messageBox(file.path + " Total Records: " + file.countText + ". Try Re-installing QEL!");
 }
 
 void SquadHistory::Aces() { qel::Aces(m_context, m_view, AcesScreen::SquadHistory); }
