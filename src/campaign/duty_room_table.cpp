@@ -1,11 +1,11 @@
 #include "duty_room_table.h"
 
+#include "data/record_fields.h"
 #include "data/squadron_pilots.h"
 #include "platform/text_match.h"
 #include "state/shared_state.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 namespace qel {
@@ -37,16 +37,6 @@ std::string_view statusSuffix(std::string_view status) {
     for (const StatusSuffix& s : STATUS_SUFFIXES)
         if (s.status == status) return s.suffix;
     return {};
-}
-
-// A whole number, blanks around it allowed; nothing for anything else.
-std::optional<int> wholeNumber(std::string_view text) {
-    text = trim(text);
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [at, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || at != end) return std::nullopt;
-    return value;
 }
 
 class TableBuilder {

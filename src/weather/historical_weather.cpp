@@ -1,5 +1,6 @@
 #include "weather/historical_weather.h"
 
+#include "data/record_fields.h"
 #include "data/record_file_read.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -26,7 +27,7 @@ constexpr std::string_view CALLED_OFF =
     "ARE CANCELLED!!";
 
 int wholeNumber(const std::vector<std::string>& lines, int line, int r) {
-    auto value = vb::CInt(lines.at(static_cast<size_t>(line)));
+    auto value = qel::wholeNumber(lines.at(static_cast<size_t>(line)));
     if (!value)
         throw RecordFieldError("line " + std::to_string(line) + " of record " + std::to_string(r) +
                                " is not a whole number");
