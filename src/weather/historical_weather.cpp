@@ -21,7 +21,6 @@ namespace qel {
 namespace {
 
 constexpr std::string_view NOTICE = "Checking Historical Weather....";
-constexpr std::string_view MET_OFFICE = "! Here is the latest from the Met Office: ";
 constexpr std::string_view CALLED_OFF =
     "Unfortunately the weather is poor and all operations for today have been called off - ALL FLIGHTS FOR TODAY "
     "ARE CANCELLED!!";
@@ -141,7 +140,7 @@ void HistoricalWeather::WeatherRead() {
 
 void HistoricalWeather::callOffFlights(const HistoricalDay& day, std::string_view greeting) {
     SharedState& s = m_context.state;
-    s.GForecastText = std::string(greeting) + std::string(MET_OFFICE) + std::string(CALLED_OFF) + ".";
+    s.GForecastText = std::string(greeting) + std::string(MET_OFFICE_WORDS) + std::string(CALLED_OFF) + ".";
     if (!containsNoCase(day.precipitation, "none")) {
         const std::string_view sentence = precipitationSentence(s.GSeason);
         s.GForecastText += " " + day.precipitation + std::string(sentence);
