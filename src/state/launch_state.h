@@ -19,6 +19,10 @@ struct LaunchState {
     int GHospitalDays = 0;
     int GCaptivityDays = 0;
     double GFlightMinutes = 0;     // flight time of the last flight, minutes
+    // Where the last flight ended, as position texts ("N50*05'03.5"); empty
+    // when the flight left no final position.
+    std::string GFinalLatitude;
+    std::string GFinalLongitude;
     bool GMissionSuccess = false;  // the last campaign flight was a success
     bool GNewMedal = false;        // the last evaluation awarded a medal
 
