@@ -39,6 +39,19 @@ struct LaunchState {
     std::array<std::string, CLAIM_FORM_ROWS + 1> GClaimCraft;
     std::array<std::string, CLAIM_FORM_ROWS + 1> GClaimCircumstances;
     int GClaimScore = 0;
+    bool GClaimsErroneous = false;  // the last claim form claimed nothing, or more than the flight may
+
+    // Kills confirmed and rejected by the last home-office check.
+    int ConfirmedThisCheck = 0;
+    int RejectedThisCheck = 0;
+
+    // The last flight's fire: the rises of the six fire totals.
+    int GFlightRoundsFired = 0;
+    int GFlightRoundsHit = 0;
+    int GFlightBombsDropped = 0;
+    int GFlightBombsHit = 0;
+    int GFlightRocketsFired = 0;
+    int GFlightRocketsHit = 0;
 };
 
 } // namespace qel
