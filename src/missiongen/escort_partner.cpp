@@ -51,8 +51,6 @@ constexpr PartnerKind ESCORTING_FIGHTERS{
     {1000, 1500, 2000},
 };
 
-// The speeds of a partner whose aircraft data are not found.
-constexpr int FALLBACK_SPEEDS[3] = {25, 38, 25};
 // Two-seaters above their ceiling fly this far below it.
 constexpr int CEILING_MARGIN = 324;
 
@@ -252,13 +250,7 @@ bool EscortPartner::AppendPartnerFlight(std::string& flightText) {
     int size = vb::Int(vb::rndTimes(m_ctx.random.Rnd(), s.GFriendlyAirActivity) + 3.0f);
     size = std::min(size, kind.escortedByPlayer ? 5 : s.GAirActivityOption + 1);
     size = std::max(size, 2);
-    s.GFriendlyCraftMissing = false;
-    ReadFriendlyAircraftData(m_ctx, s.GFlightCraftVariant);
-    if (s.GFriendlyCraftMissing) {
-        s.GFlightSpeed1 = FALLBACK_SPEEDS[0];
-        s.GFlightSpeed2 = FALLBACK_SPEEDS[1];
-        s.GFlightSpeed3 = FALLBACK_SPEEDS[2];
-    }
+    readFriendlyFlightPerformance(m_ctx, s.GFlightCraftVariant);
     const int cruise = s.GFlightSpeed2;
 
     // The two-seaters fly their own altitude over the target, under their ceiling.

@@ -1,6 +1,7 @@
 #include "missiongen/patrol_geometry.h"
 
 #include "data/mission_brief_state.h"
+#include "data/mission_type.h"
 #include "missiongen/mission_generator_state.h"
 #include "platform/random.h"
 #include "state/shared_state.h"
@@ -12,7 +13,6 @@ namespace qel {
 
 namespace {
 
-constexpr std::string_view LONE_WOLF_MISSION = "Lone Wolf Mission";
 // How far a jitter may move each coordinate, degrees.
 constexpr double TARGET_JITTER_REACH = 0.3;
 constexpr double HOME_JITTER_REACH = 0.008;

@@ -1,6 +1,8 @@
 #include "missiongen/player_flight.h"
 
 #include "data/mission_brief_state.h"
+#include "data/mission_type.h"
+#include "missiongen/loop_route.h"
 #include "missiongen/mission_file.h"
 #include "missiongen/mission_file_lines.h"
 #include "missiongen/mission_generator_state.h"
@@ -22,11 +24,6 @@ namespace qel {
 
 namespace {
 
-constexpr std::string_view LONE_WOLF_MISSION = "Lone Wolf Mission";
-constexpr std::string_view LOITER = "\"loiter\"";
-constexpr std::string_view START_LOOP = "\"startloop\"";
-constexpr std::string_view END_LOOP = "\"endloop\"";
-constexpr std::string_view LOOP_TURN = "\"turn\"";
 
 // Above this altitude the form-up climbs through a second circuit.
 constexpr int SECOND_FORM_UP_ABOVE = 2500;
@@ -226,11 +223,9 @@ void PlayerFlight::attackOrLoop(std::string& flightText, std::string_view attack
     SharedState& s = m_ctx.state;
     MissionGeneratorState& g = m_generator;
     const int a = m_brief.FlightAltitude;
-    if (s.GActionWaypointType == LOITER || s.GActionWaypointType == START_LOOP) {
-        s.GActionWaypointType = START_LOOP;
-        s.GLoopWaypointType = LOOP_TURN;
-        flightText += waypointLine(
-            waypointPoint(s.GLoopWaypointType, speed, false, m_brief.TargetLatitude, m_brief.TargetLongitude, a));
+    const LoopRoute loop = settleLoopRoute(s);
+    if (loop.circles) {
+        flightText += circleTurnLine(s, m_brief, speed, a);
     } else {
         flightText += waypointLine(waypointPoint(attackType, speed, attackWarpable, m_brief.TargetLatitude,
                                          m_brief.TargetLongitude, a, g.NextTargetFacilityID));
@@ -238,21 +233,7 @@ void PlayerFlight::attackOrLoop(std::string& flightText, std::string_view attack
                                                   m_brief.TargetLongitude);
         ++g.NextTargetFacilityID;
     }
-    if (s.GEndWaypointType == END_LOOP || s.GActionWaypointType == START_LOOP) {
-        s.GEndWaypointType = END_LOOP;
-        s.GLoopWaypointType = LOOP_TURN;
-        endLoop(flightText, speed);
-    }
-}
-
-void PlayerFlight::endLoop(std::string& flightText, int speed) const {
-    const SharedState& s = m_ctx.state;
-    const MissionGeneratorState& g = m_generator;
-    const int a = m_brief.FlightAltitude;
-    flightText += waypointLine(waypointPoint(s.GLoopWaypointType, speed, true, g.Waypoint2LatText, g.Waypoint2LonText, a));
-    flightText += waypointLine(
-        waypointPoint(s.GLoopWaypointType, speed, false, m_brief.TargetLatitude, m_brief.TargetLongitude, a));
-    flightText += waypointLine(waypointPoint(s.GLoopWaypointType, speed, true, g.Waypoint2LatText, g.Waypoint2LonText, a));
+    if (loop.legs) flightText += loopLegLines(s, g, m_brief, speed, a);
 }
 
 void PlayerFlight::homeCircuit(std::string& flightText) {
