@@ -28,7 +28,6 @@ namespace {
 
 // The form-up climbs round the triangle twice.
 constexpr std::array<int, 6> FORM_UP_ALTITUDES{550, 600, 650, 700, 800, 900};
-constexpr std::array<bool, 9> SCRAMBLE_WARPABLE{false, true, true, false, true, true, false, true, true};
 // The scramble's triangle over the field, degrees.
 constexpr double SCRAMBLE_CIRCUIT_SIZE = 0.005;
 // The aces act this far above the planned altitude.
@@ -111,18 +110,7 @@ void FriendlyAceFlight::SetupFriendlyAceFlight() {
         flight.text += waypointLine(waypointPoint(s.GFirstWaypointType, 0, false, s.GAceTakeoffLatText, s.GAceTakeoffLonText, 0));
     // The form-up triangle is laid out also when it is not flown.
     buildPatrolBox(s.GFormUpCircuitSize);
-    if (s.GCircuitSizeSet && !s.GAirStart) {
-        const std::array<std::pair<const std::string*, const std::string*>, 3> corners{{
-            {&g.Patrol1LatText, &g.Patrol1LonText},
-            {&g.Patrol2LatText, &g.Patrol2LonText},
-            {&g.Patrol3LatText, &g.Patrol3LonText},
-        }};
-        for (size_t i = 0; i < FORM_UP_ALTITUDES.size(); ++i) {
-            const auto& corner = corners[i % corners.size()];
-            flight.text +=
-                waypointLine(waypointPoint("turn", speed, true, *corner.first, *corner.second, FORM_UP_ALTITUDES[i]));
-        }
-    }
+    if (s.GCircuitSizeSet && !s.GAirStart) flight.text += formUpTurnLines(g, speed, FORM_UP_ALTITUDES);
     if (target) {
         if (!s.GAirStart)
             flight.text += waypointLine(waypointPoint("turn", speed, true, g.Waypoint1LatText, g.Waypoint1LonText, a));
@@ -138,16 +126,7 @@ void FriendlyAceFlight::SetupFriendlyAceFlight() {
         if (loop.legs) flight.text += loopLegLines(s, g, m_brief, speed, high);
     } else if (m_brief.NoTargetMission && !s.GTransferFlight && s.GMissionType == "Scramble") {
         buildPatrolBox(SCRAMBLE_CIRCUIT_SIZE);
-        const std::array<std::pair<const std::string*, const std::string*>, 3> corners{{
-            {&g.Patrol1LatText, &g.Patrol1LonText},
-            {&g.Patrol2LatText, &g.Patrol2LonText},
-            {&g.Patrol3LatText, &g.Patrol3LonText},
-        }};
-        for (size_t i = 0; i < SCRAMBLE_WARPABLE.size(); ++i) {
-            const auto& corner = corners[i % corners.size()];
-            flight.text += waypointLine(
-                waypointPoint("turn", speed, SCRAMBLE_WARPABLE[i], *corner.first, *corner.second, a + ACTION_ABOVE));
-        }
+        flight.text += circuitTurnLines(g, speed, a + ACTION_ABOVE);
     }
     if (s.GTransferFlight) {
         flight.text += waypointLine(

@@ -27,6 +27,7 @@ namespace {
 
 // Above this altitude the form-up climbs through a second circuit.
 constexpr int SECOND_FORM_UP_ABOVE = 2500;
+// Round the triangle and back to its first corner.
 constexpr std::array<int, 4> FORM_UP_ALTITUDES{550, 650, 750, 850};
 constexpr std::array<int, 4> SECOND_FORM_UP_ALTITUDES{1000, 1150, 1300, 1450};
 // An altitude above the aircraft's ceiling is brought this far below it.
@@ -193,20 +194,10 @@ void PlayerFlight::buildPatrolBox(double halfWidth, double halfHeight) {
 }
 
 void PlayerFlight::formUpTurns(std::string& flightText) const {
-    const MissionGeneratorState& g = m_generator;
-    const int s = m_ctx.state.GPlayerSpeed2;
-    const std::array<std::pair<const std::string*, const std::string*>, 4> corners{{
-        {&g.Patrol1LatText, &g.Patrol1LonText},
-        {&g.Patrol2LatText, &g.Patrol2LonText},
-        {&g.Patrol3LatText, &g.Patrol3LonText},
-        {&g.Patrol1LatText, &g.Patrol1LonText},
-    }};
-    for (size_t i = 0; i < corners.size(); ++i)
-        flightText += waypointLine(waypointPoint("turn", s, true, *corners[i].first, *corners[i].second, FORM_UP_ALTITUDES[i]));
+    const int speed = m_ctx.state.GPlayerSpeed2;
+    flightText += formUpTurnLines(m_generator, speed, FORM_UP_ALTITUDES);
     if (m_brief.FlightAltitude <= SECOND_FORM_UP_ABOVE) return;
-    for (size_t i = 0; i < corners.size(); ++i)
-        flightText += waypointLine(
-            waypointPoint("turn", s, true, *corners[i].first, *corners[i].second, SECOND_FORM_UP_ALTITUDES[i]));
+    flightText += formUpTurnLines(m_generator, speed, SECOND_FORM_UP_ALTITUDES);
 }
 
 void PlayerFlight::takeOffAndFormUp(std::string& flightText, std::string_view lat, std::string_view lon) {
@@ -238,14 +229,8 @@ void PlayerFlight::attackOrLoop(std::string& flightText, std::string_view attack
 
 void PlayerFlight::homeCircuit(std::string& flightText) {
     const SharedState& s = m_ctx.state;
-    const MissionGeneratorState& g = m_generator;
     buildPatrolBox(s.GHomeCircuitSize, s.GHomeCircuitSize);
-    for (int round = 0; round < 3; ++round) {
-        const int a = m_brief.FlightAltitude;
-        flightText += waypointLine(waypointPoint("turn", s.GPlayerSpeed2, false, g.Patrol1LatText, g.Patrol1LonText, a));
-        flightText += waypointLine(waypointPoint("turn", s.GPlayerSpeed2, true, g.Patrol2LatText, g.Patrol2LonText, a));
-        flightText += waypointLine(waypointPoint("turn", s.GPlayerSpeed2, true, g.Patrol3LatText, g.Patrol3LonText, a));
-    }
+    flightText += circuitTurnLines(m_generator, s.GPlayerSpeed2, m_brief.FlightAltitude);
 }
 
 void PlayerFlight::loneWolfCircuit(std::string& flightText) {
