@@ -1,5 +1,6 @@
 #include "campaign/day_pages.h"
 
+#include "campaign/england_rest.h"
 #include "data/mission_brief_state.h"
 #include "data/squadron_pilots.h"
 #include "platform/random.h"
@@ -148,9 +149,8 @@ std::string promotionLines(const SharedState& s) {
 std::string intelSection(const SharedState& s) {
     std::string text = std::string(CRLF) + std::string(CRLF) + "CURRENT STATUS FROM INTEL:" + std::string(CRLF) +
                        std::string(CRLF);
-    if (s.GSquadronRegion == "England" && s.GPlayerNation == "Britain") {
-        text += " We are currently enjoying a well deserved break back in ol' blighty.";
-        text += " We now have a chance to freshen up our tactics, fly routine patrols and repair our battered craft.";
+    if (isRestingInEngland(s)) {
+        text += ENGLAND_REST_TEXT;
     } else {
         if (s.GBattleOn) {
             text += " The battle of " + s.GBattleName + " is still raging on in the " + s.GBattleRegion + " region";

@@ -2,6 +2,7 @@
 
 #include "campaign/campaign_news.h"
 #include "campaign/campaign_office.h"
+#include "campaign/england_rest.h"
 #include "campaign/office_view.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
@@ -32,10 +33,6 @@ constexpr int VIDEO_START_DELAY_MS = 1000;
 
 bool isGerman(const SharedState& s) { return s.GPlayerNation == "Germany"; }
 
-bool isRestingInEngland(const SharedState& s) {
-    return s.GSquadronRegion == "England" && s.GPlayerNation == "Britain";
-}
-
 // Flying hours to two decimals, as the page writes them: 3, 12.5, 17.02.
 double flyingHours(const SharedState& s) { return vb::roundHalfEven(s.GTotalFlightMinutes / 60.0 * 100.0) / 100.0; }
 
@@ -63,8 +60,7 @@ std::string statusPageText(const SharedState& s) {
     }
 
     if (isRestingInEngland(s)) {
-        t += " We are currently enjoying a well deserved break back in ol' blighty.";
-        t += " We now have a chance to freshen up our tactics, fly routine patrols and repair our battered craft.";
+        t += ENGLAND_REST_TEXT;
     } else {
         if (s.GBattleOn) {
             t += " There is currently a major battle, the battle of " + s.GBattleName + ", raging in the region of " +

@@ -62,6 +62,16 @@ void readFlightAircraft(AppContext& ctx, const FlightSide& side, const std::stri
     s.GFlightCeiling = NO_KNOWN_CEILING;
 }
 
+bool readFlightPerformance(AppContext& ctx, const FlightSide& side, const std::string& nation,
+                           const std::string& variant) {
+    SharedState& s = ctx.state;
+    s.*side.missing = false;
+    readFlightAircraft(ctx, side, nation, variant);
+    if (!(s.*side.missing)) return true;
+    useFallbackFlightSpeeds(s);
+    return false;
+}
+
 } // namespace
 
 std::string flightAircraftSoughtText(std::string_view variant) {
@@ -81,6 +91,20 @@ void ReadEnemyAircraftData(AppContext& ctx, const std::string& variant) {
 
 void ReadFriendlyAircraftData(AppContext& ctx, const std::string& variant) {
     readFlightAircraft(ctx, FRIENDLY, ctx.state.GPlayerNation, variant);
+}
+
+void useFallbackFlightSpeeds(SharedState& s) {
+    s.GFlightSpeed1 = FALLBACK_FLIGHT_SPEEDS[0];
+    s.GFlightSpeed2 = FALLBACK_FLIGHT_SPEEDS[1];
+    s.GFlightSpeed3 = FALLBACK_FLIGHT_SPEEDS[2];
+}
+
+bool readFriendlyFlightPerformance(AppContext& ctx, const std::string& variant) {
+    return readFlightPerformance(ctx, FRIENDLY, ctx.state.GPlayerNation, variant);
+}
+
+bool readEnemyFlightPerformance(AppContext& ctx, const std::string& variant) {
+    return readFlightPerformance(ctx, ENEMY, ctx.state.GEnemyCountry, variant);
 }
 
 } // namespace qel

@@ -151,7 +151,7 @@ private:
         b.MissionDesc = m_s.GMissionType;
         b.MissionPayload = 0;
         b.LoadoutText = m_s.GPlayerAircraftName + "  Rec. Loadout: None";
-        if (m_s.GActionWaypointType == "\"loiter\"" || m_s.GActionWaypointType == "\"startloop\"")
+        if (circlesTarget(m_s.GActionWaypointType))
             m_s.GPatrolMinutes = vb::Int(m_ctx.random.Rnd() * 5.0 + 1.0) + 15;
 
         b.PartnerFlight = b.EscortReconFlight = b.EscortBomberFlight = false;
@@ -216,5 +216,13 @@ std::string missionTypeFileName(std::string_view role, std::string_view nation, 
 }
 
 void ChooseMissionType(AppContext& ctx, MissionBriefState& brief) { MissionTypeChooser(ctx, brief).run(); }
+
+bool circlesTarget(std::string_view actionWaypointType) {
+    return actionWaypointType == LOITER_WAYPOINT || actionWaypointType == START_LOOP_WAYPOINT;
+}
+
+bool fliesLoopLegs(std::string_view actionWaypointType, std::string_view endWaypointType) {
+    return circlesTarget(actionWaypointType) || endWaypointType == END_LOOP_WAYPOINT;
+}
 
 } // namespace qel

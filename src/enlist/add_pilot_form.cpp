@@ -215,8 +215,9 @@ void AddPilotForm::Aces() {
 
 void AddPilotForm::ShowNationRoundel() {
     // A nation without a roundel keeps the one shown before.
-    if (auto file = campaignDataFile(m_context.state, roundelName(m_context.state.GPlayerNation)))
-        m_view.showPicture(C::NationRoundel, file->string());
+    loadNationRoundel(m_context.state, m_context.state.GPlayerNation, [&](const std::filesystem::path& file) {
+        return m_view.showPicture(C::NationRoundel, file.string());
+    });
 }
 
 void AddPilotForm::LoadRoles() { qel::LoadRoles(m_context, m_view.list(C::ServiceList)); }

@@ -4,6 +4,7 @@
 #include "data/aces_file.h"
 #include "data/aircraft_lists.h"
 #include "data/counted_list_file.h"
+#include "data/map_room_load.h"
 #include "enlist/enlist_dates.h"
 #include "enlist/enlist_neighbours.h"
 #include "enlist/squad_history_view.h"
@@ -289,27 +290,9 @@ bool SquadHistory::Form_Load() {
     ReadSquadronSpan();
     FillAircraftList();
     openOnSpanOrRecord();
-    m_view.SelectPeriodMap();
-    m_view.DisplaySquadEmblem();
-
-    // From here each step ends the load on a data-file error.
-    const std::function<void()> steps[] = {
-        [&] { m_view.UpdateMapView(); },     [&] { m_view.LoadMapPictures(); },
-        [&] { m_view.ReadHomeFieldData(); }, [&] { m_view.HomeFieldMapPosition(); },
-        [&] { Aces(); },
-    };
-    for (const auto& step : steps) {
-        step();
-        if (s.GDataFileError) return false;
-    }
-    m_view.centreOnHomeField();
-    m_view.UpdateMapView();
-    m_view.PlotHomeDrome();
-    if (s.GDataFileError) return false;
-    m_view.RefreshMapPicture();
-    if (s.GDataFileError) return false;
-    m_view.Centre_Click();
-    return true;
+    // From the map's first picture on, a data-file error ends the load.
+    return loadMapRoom(m_view, MapRoomLoad{[&] { m_view.DisplaySquadEmblem(); }, [&] { Aces(); },
+                                           [&] { return s.GDataFileError; }});
 }
 
 void SquadHistory::recordRefresh() {

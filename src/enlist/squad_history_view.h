@@ -1,9 +1,10 @@
 #pragma once
 // The squadron history screen as its logic sees it: the record display, the
-// two lists, the emblem and the map view's procedures. QELSquadHistory
+// two lists, the emblem and the map view's steps (MapRoomSteps). QELSquadHistory
 // implements it over its widgets; tests record the calls.
 
 #include "data/list_sink.h"
+#include "data/map_room_load.h"
 #include "data/squadron_panel_view.h"
 
 #include <string_view>
@@ -19,7 +20,7 @@ struct RgbColour {
 inline constexpr RgbColour AIRCRAFT_AVAILABLE{255, 255, 255};
 inline constexpr RgbColour AIRCRAFT_MISSING{192, 0, 0};
 
-class SquadHistoryView : public AcesListView {
+class SquadHistoryView : public AcesListView, public MapRoomSteps {
 public:
     // The record display.
     virtual void setTimeline(std::string_view text) = 0;
@@ -35,17 +36,6 @@ public:
     virtual void setSearchList2Visible(bool visible) = 0;
     virtual void DisplaySquadEmblem() = 0;
     virtual void processEvents() = 0;
-
-    // The map view.
-    virtual void SelectPeriodMap() = 0;
-    virtual void UpdateMapView() = 0;
-    virtual void LoadMapPictures() = 0;
-    virtual void ReadHomeFieldData() = 0;
-    virtual void HomeFieldMapPosition() = 0;
-    virtual void centreOnHomeField() = 0;  // the view centre := the home field's map position
-    virtual void PlotHomeDrome() = 0;
-    virtual void RefreshMapPicture() = 0;
-    virtual void Centre_Click() = 0;
 };
 
 } // namespace qel

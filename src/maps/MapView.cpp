@@ -1,5 +1,6 @@
 #include "maps/MapView.h"
 
+#include "data/map_room_load.h"
 #include "maps/HomeDromePainter.h"
 #include "maps/map_room.h"
 
@@ -168,25 +169,32 @@ void MapView::loadView(int innerWidth) {
     resize(pictureW, y + h);
 }
 
+// The view's own procedures as the one map-room load calls them.
+class MapView::RoomSteps : public MapRoomSteps {
+public:
+    explicit RoomSteps(MapView& view) : m_view(view) {}
+    void SelectPeriodMap() override { m_view.SelectPeriodMap(); }
+    void UpdateMapView() override { m_view.UpdateMapView(); }
+    void LoadMapPictures() override { m_view.LoadMapPictures(); }
+    void ReadHomeFieldData() override { m_view.ReadHomeFieldData(); }
+    void HomeFieldMapPosition() override { m_view.HomeFieldMapPosition(); }
+    void centreOnHomeField() override { m_view.centreOnHomeField(); }
+    void PlotHomeDrome() override {
+        if (auto failure = m_view.PlotHomeDrome()) m_view.showOverlayFailure(*failure);
+    }
+    void RefreshMapPicture() override { m_view.RefreshMapPicture(); }
+    void Centre_Click() override { m_view.Centre_Click(); }
+
+private:
+    MapView& m_view;
+};
+
 bool MapView::loadMapRoom() {
     SharedState& s = m_context.state;
+    RoomSteps steps(*this);
     // The squadron history ends its load on a data fault; the other rooms go on.
-    auto stopped = [&] { return m_variant.mapErrorSetsDataFlag && s.GDataFileError; };
-    SelectPeriodMap();
-    UpdateMapView();
-    if (stopped()) return false;
-    LoadMapPictures();
-    if (stopped()) return false;
-    ReadHomeFieldData();
-    if (stopped()) return false;
-    HomeFieldMapPosition();
-    if (stopped()) return false;
-    centreOnHomeField();
-    UpdateMapView();
-    if (auto failure = PlotHomeDrome()) showOverlayFailure(*failure);
-    RefreshMapPicture();
-    Centre_Click();
-    return true;
+    const auto stopped = [&] { return m_variant.mapErrorSetsDataFlag && s.GDataFileError; };
+    return qel::loadMapRoom(steps, MapRoomLoad{{}, {}, stopped});
 }
 
 void MapView::UpdateMapView() {

@@ -63,8 +63,9 @@ public:
     // of the variant, drag timer off. `innerWidth` is the screen's width in
     // pixels before it is scaled.
     void loadView(int innerWidth);
-    // The three map rooms' load steps in their order; false when the squadron
-    // history stopped on GDataFileError.
+    // A map room's load without steps of its own (loadMapRoom of
+    // data/map_room_load.h); false when the squadron history stopped on
+    // GDataFileError.
     bool loadMapRoom();
 
     // The view's procedures.
@@ -118,6 +119,7 @@ public:
     static QColor offMapColour();
 
 private:
+    class RoomSteps;
     void createLayout();
     void connectSignals();
     void showOverlayFailure(const std::string& message);

@@ -1,6 +1,7 @@
 #include "missiongen/briefing_words.h"
 
 #include "data/mission_brief_state.h"
+#include "data/mission_type.h"
 #include "missiongen/mission_file_lines.h"
 #include "state/shared_state.h"
 #include "state/vb.h"
@@ -47,10 +48,10 @@ std::string briefingWords(const SharedState& s, const MissionBriefState& brief, 
     words += brief.TargetSide == "Friendly" ? " our own " : " the enemy's ";
     words += categoryWord(category);
     words += " at the location depicted on the map.";
-    if (s.GActionWaypointType == "\"startloop\"")
+    if (s.GActionWaypointType == START_LOOP_WAYPOINT)
         words += br + " We must patrol the area for at least " + std::to_string(s.GPatrolMinutes) +
                  " minutes.";
-    if (s.GActionWaypointType == "\"loiter\"")
+    if (s.GActionWaypointType == LOITER_WAYPOINT)
         words += br + " We must remain in the area for at least " + std::to_string(s.GPatrolMinutes) +
                  " minutes.";
     words += br + " Remember you will circle the field at least once to form up!";

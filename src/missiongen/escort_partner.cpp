@@ -4,13 +4,12 @@
 #include "data/flight_aircraft.h"
 #include "data/lat_long_text.h"
 #include "data/mission_brief_state.h"
-#include "data/record_fields.h"
-#include "data/record_file_read.h"
 #include "data/squadron_period.h"
 #include "data/squadron_pickers.h"
 #include "missiongen/mission_file_lines.h"
 #include "missiongen/flight_skins.h"
 #include "missiongen/mission_generator_state.h"
+#include "missiongen/other_friendly_squadron.h"
 #include "missiongen/patrol_geometry.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -23,7 +22,6 @@
 #include "state/vb.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace qel {
 
@@ -51,8 +49,6 @@ constexpr PartnerKind ESCORTING_FIGHTERS{
     {1000, 1500, 2000},
 };
 
-// The speeds of a partner whose aircraft data are not found.
-constexpr int FALLBACK_SPEEDS[3] = {25, 38, 25};
 // Two-seaters above their ceiling fly this far below it.
 constexpr int CEILING_MARGIN = 324;
 
@@ -167,36 +163,13 @@ PlayerFlightPartner::Search EscortPartner::FindPartnerSquadron(int& failedAttemp
 EscortPartner::PostingCheck EscortPartner::checkPosting(int& failedAttempts) {
     SharedState& s = m_ctx.state;
     const PartnerKind& kind = partnerKindFor(s.GSquadronRole);
-    RecordFileRequest request = squadronPeriodRequest(s.GCampaignDataDir, s.GFriendlySquadron);
-    request.eorCheck = EorCheck::EveryRecordAfterVisit;
-    request.minLinesPerRecord = SQUADRON_PERIOD_LAST_FIELD + 1;
-
-    // The search tests fewer fields than the record mappings check: of the
-    // first day only the year, and nothing of a squadron not yet formed; and
-    // it reads a record before its "EOR" is checked, so a short record must
-    // fail on that check, not on its fields. It therefore indexes the record
-    // itself, with the mappings' field numbers.
-    bool notYetFormed = false;
-    std::optional<std::vector<std::string>> accepted;
-    const RecordFileScan scan = scanRecordFileQuietly(m_ctx, request, [&](const std::vector<std::string>& lines, int r) {
-        // Every record read leaves its region, the accepted one too.
-        s.GFlightRegion = lines[PERIOD_REGION];
-        const int firstYear = fieldInt(lines, PERIOD_FIRST_DAY + 2);
-        if (r == 1 && s.GYear < firstYear) {
-            notYetFormed = true;
-            return RecordStep::Take;
-        }
-        const auto lastDay = dateFromLines(lines, PERIOD_LAST_DAY);
-        if (!lastDay) throw RecordFieldError("the last day of a posting is not a date");
-        if (!isAfterCampaignDate(s, *lastDay)) return RecordStep::Next;
-        accepted = lines;
-        return RecordStep::Take;
-    });
-    if (scan.fault == RecordFault::BadEor) return kind.missingEorIsFatal ? PostingCheck::Fatal : PostingCheck::NotFound;
+    const FlightPostingRead read = readFlightPosting(m_ctx, s.GFriendlySquadron, PostingRules::EscortPartner);
+    if (read.fault == RecordFault::BadEor)
+        return kind.missingEorIsFatal ? PostingCheck::Fatal : PostingCheck::NotFound;
     // A posting file that cannot be opened or read ends the player flight:
     // the search has no answer for a squadron the lists name but the data lack.
-    if (!scan.ok()) return PostingCheck::Fatal;
-    if (notYetFormed || !accepted) {
+    if (read.fault != RecordFault::None) return PostingCheck::Fatal;
+    if (read.notYetFormed || !read.posting) {
         ++failedAttempts;
         return PostingCheck::Rejected;
     }
@@ -212,16 +185,8 @@ EscortPartner::PostingCheck EscortPartner::checkPosting(int& failedAttempts) {
         }
     }
 
-    const std::vector<std::string>& lines = *accepted;
-    s.GFlightFieldName = lines[PERIOD_HOME_FIELD_NAME];
-    s.GFlightFieldKey = lines[PERIOD_HOME_FIELD_KEY];
-    m_generator.PartnerCraftName = lines[PERIOD_AIRCRAFT_NAME];
-    s.GFlightCraftBase = lines[PERIOD_AIRCRAFT_MODEL];
-    s.GFlightDefaultSkin = lines[PERIOD_DEFAULT_SKIN];
-    s.GFlightSkinType = lines[PERIOD_SKIN_TYPE];
-    s.GFlightUnitName = lines[PERIOD_UNIT_NAME];
-    s.FlightSkillLevel = flightSkillLevel(lines[PERIOD_QUALITY]);
-    s.GFlightCraftVariant = CraftVariantName(s.GFlightCraftBase, "_SQ1");
+    takeFlightPosting(s, *read.posting);
+    m_generator.PartnerCraftName = (*read.posting)[PERIOD_AIRCRAFT_NAME];
     return PostingCheck::Accepted;
 }
 
@@ -252,13 +217,7 @@ bool EscortPartner::AppendPartnerFlight(std::string& flightText) {
     int size = vb::Int(vb::rndTimes(m_ctx.random.Rnd(), s.GFriendlyAirActivity) + 3.0f);
     size = std::min(size, kind.escortedByPlayer ? 5 : s.GAirActivityOption + 1);
     size = std::max(size, 2);
-    s.GFriendlyCraftMissing = false;
-    ReadFriendlyAircraftData(m_ctx, s.GFlightCraftVariant);
-    if (s.GFriendlyCraftMissing) {
-        s.GFlightSpeed1 = FALLBACK_SPEEDS[0];
-        s.GFlightSpeed2 = FALLBACK_SPEEDS[1];
-        s.GFlightSpeed3 = FALLBACK_SPEEDS[2];
-    }
+    readFriendlyFlightPerformance(m_ctx, s.GFlightCraftVariant);
     const int cruise = s.GFlightSpeed2;
 
     // The two-seaters fly their own altitude over the target, under their ceiling.
@@ -290,57 +249,44 @@ bool EscortPartner::AppendPartnerFlight(std::string& flightText) {
                     std::string(kind.logPhrase) + " " + std::to_string(size) + " Aircraft";
 
     text += routeLine(g.NextRouteID);
-    const auto waypoint = [&text](std::string type, int speed, bool warpable, std::optional<int> targetId,
-                                  const std::string& lat, const std::string& lon, int alt, bool twoBlanks = false) {
-        WaypointLine w;
-        w.type = std::move(type);
-        w.speed = speed;
-        w.warpable = warpable;
-        w.targetId = targetId;
-        w.twoBlanksBeforeTargetId = twoBlanks;
-        w.latText = lat;
-        w.lonText = lon;
-        w.altitude = alt;
-        text += waypointLine(w);
-    };
 
     // Form-up over the player's home field.
     g.PatrolHalfWidth = s.GFormUpCircuitSize;
     g.PatrolHalfHeight = s.GFormUpCircuitSize;
     PatrolGeometry geometry(g, m_brief, s, m_ctx.random, m_separator);
     if (geometry.BuildPatrolBox() != LatLongFault::None) return false;
-    if (!s.GAirStart) {
-        const std::string* corners[3][2] = {{&g.Patrol1LatText, &g.Patrol1LonText},
-                                            {&g.Patrol2LatText, &g.Patrol2LonText},
-                                            {&g.Patrol3LatText, &g.Patrol3LonText}};
-        for (int i = 0; i < 3; ++i)
-            waypoint("turn", cruise, true, std::nullopt, *corners[i][0], *corners[i][1],
-                     kind.formUpAltitudes[static_cast<size_t>(i)]);
-    }
+    if (!s.GAirStart) text += formUpTurnLines(g, cruise, kind.formUpAltitudes);
 
     // With the player's formation to the target and back to the detach point.
     const int player = g.NextAirFormationID - 1;
     const std::string& targetLat = m_brief.TargetLatitude;
     const std::string& targetLon = m_brief.TargetLongitude;
     if (kind.escortedByPlayer) {
-        waypoint("turn", cruise, true, std::nullopt, g.RendezvousLatText, g.RendezvousLonText,
-                 vb::CInt(altitude / 2.0 - 50));
+        text += waypointLine(waypointPoint("turn", cruise, true, g.RendezvousLatText, g.RendezvousLonText,
+                                           vb::CInt(altitude / 2.0 - 50)));
         if (closeSupport) {
-            waypoint("bombing", cruise, true, std::nullopt, targetLat, targetLon, ownAltitude);
+            text += waypointLine(waypointPoint("bombing", cruise, true, targetLat, targetLon, ownAltitude));
         } else {
             for (int round = 0; round < 3; ++round) {
-                waypoint("turn", cruise, false, std::nullopt, g.AltPatrol1LatText, g.AltPatrol1LonText, ownAltitude);
-                waypoint("turn", cruise, true, std::nullopt, g.AltPatrol2LatText, g.AltPatrol2LonText, ownAltitude);
+                text += waypointLine(
+                    waypointPoint("turn", cruise, false, g.AltPatrol1LatText, g.AltPatrol1LonText, ownAltitude));
+                text += waypointLine(
+                    waypointPoint("turn", cruise, true, g.AltPatrol2LatText, g.AltPatrol2LonText, ownAltitude));
             }
         }
-        waypoint("escortdetach", escortSpeed, true, player, g.DetachLatText, g.DetachLonText, altitude);
+        text += waypointLine(
+            waypointPoint("escortdetach", escortSpeed, true, g.DetachLatText, g.DetachLonText, altitude, player));
     } else {
-        waypoint("escortattach", escortSpeed, true, player, g.RendezvousLatText, g.RendezvousLonText,
-                 vb::CInt(altitude / 2.0 + 50));
-        waypoint("escortpoint", escortSpeed, false, player, targetLat, targetLon, altitude + 50, true);
-        waypoint("escortdetachfrom", escortSpeed, true, player, g.DetachLatText, g.DetachLonText, altitude + 50);
+        text += waypointLine(waypointPoint("escortattach", escortSpeed, true, g.RendezvousLatText,
+                                           g.RendezvousLonText, vb::CInt(altitude / 2.0 + 50), player));
+        WaypointLine escortPoint =
+            waypointPoint("escortpoint", escortSpeed, false, targetLat, targetLon, altitude + 50, player);
+        escortPoint.twoBlanksBeforeTargetId = true;
+        text += waypointLine(escortPoint);
+        text += waypointLine(waypointPoint("escortdetachfrom", escortSpeed, true, g.DetachLatText, g.DetachLonText,
+                                           altitude + 50, player));
     }
-    waypoint("landing", cruise, false, std::nullopt, s.FlightFieldLat, s.FlightFieldLon, 0);
+    text += waypointLine(waypointPoint("landing", cruise, false, s.FlightFieldLat, s.FlightFieldLon, 0));
 
     text += closingLine("Route");
     text += closingLine("AirFormation");

@@ -2,11 +2,13 @@
 
 #include "data/flight_aircraft.h"
 #include "data/mission_brief_state.h"
+#include "data/mission_type.h"
+#include "missiongen/loop_route.h"
 #include "missiongen/mission_file_lines.h"
 #include "missiongen/mission_generator_state.h"
 #include "missiongen/mission_neighbours.h"
-#include "missiongen/other_friendly_flights.h"
 #include "missiongen/patrol_geometry.h"
+#include "missiongen/pending_flight.h"
 #include "platform/runtime_log.h"
 #include "platform/text_match.h"
 #include "platform/ui.h"
@@ -23,16 +25,9 @@ namespace qel {
 
 namespace {
 
-constexpr std::string_view LONE_WOLF_MISSION = "Lone Wolf Mission";
-constexpr std::string_view LOITER = "\"loiter\"";
-constexpr std::string_view START_LOOP = "\"startloop\"";
-constexpr std::string_view END_LOOP = "\"endloop\"";
-constexpr std::string_view LOOP_TURN = "\"turn\"";
 
-constexpr std::array<int, 3> FALLBACK_SPEEDS{25, 38, 25};
 // The form-up climbs round the triangle twice.
 constexpr std::array<int, 6> FORM_UP_ALTITUDES{550, 600, 650, 700, 800, 900};
-constexpr std::array<bool, 9> SCRAMBLE_WARPABLE{false, true, true, false, true, true, false, true, true};
 // The scramble's triangle over the field, degrees.
 constexpr double SCRAMBLE_CIRCUIT_SIZE = 0.005;
 // The aces act this far above the planned altitude.
@@ -93,13 +88,7 @@ void FriendlyAceFlight::SetupFriendlyAceFlight() {
     // Aces of "Alpha_AC1" fly "Alpha_AC1", "Alpha_AC2", ... each with his own skin.
     std::string base = s.GSquadAceCraft[1];
     if (const size_t at = findNoCase(base, "_AC1"); at != std::string::npos) base.replace(at, 4, "_AC");
-    s.GFriendlyCraftMissing = false;
-    ReadFriendlyAircraftData(m_ctx, s.GSquadAceCraft[1]);
-    if (s.GFriendlyCraftMissing) {
-        s.GFlightSpeed1 = FALLBACK_SPEEDS[0];
-        s.GFlightSpeed2 = FALLBACK_SPEEDS[1];
-        s.GFlightSpeed3 = FALLBACK_SPEEDS[2];
-    }
+    readFriendlyFlightPerformance(m_ctx, s.GSquadAceCraft[1]);
     if (m_brief.FlightAltitude > s.GFlightCeiling) m_brief.FlightAltitude = s.GFlightCeiling - ACE_CEILING_MARGIN;
     s.GNumAcesOnDuty = std::min(s.GNumAcesOnDuty, MAX_FLYING_ACES);
 
@@ -121,54 +110,23 @@ void FriendlyAceFlight::SetupFriendlyAceFlight() {
         flight.text += waypointLine(waypointPoint(s.GFirstWaypointType, 0, false, s.GAceTakeoffLatText, s.GAceTakeoffLonText, 0));
     // The form-up triangle is laid out also when it is not flown.
     buildPatrolBox(s.GFormUpCircuitSize);
-    if (s.GCircuitSizeSet && !s.GAirStart) {
-        const std::array<std::pair<const std::string*, const std::string*>, 3> corners{{
-            {&g.Patrol1LatText, &g.Patrol1LonText},
-            {&g.Patrol2LatText, &g.Patrol2LonText},
-            {&g.Patrol3LatText, &g.Patrol3LonText},
-        }};
-        for (size_t i = 0; i < FORM_UP_ALTITUDES.size(); ++i) {
-            const auto& corner = corners[i % corners.size()];
-            flight.text +=
-                waypointLine(waypointPoint("turn", speed, true, *corner.first, *corner.second, FORM_UP_ALTITUDES[i]));
-        }
-    }
+    if (s.GCircuitSizeSet && !s.GAirStart) flight.text += formUpTurnLines(g, speed, FORM_UP_ALTITUDES);
     if (target) {
         if (!s.GAirStart)
             flight.text += waypointLine(waypointPoint("turn", speed, true, g.Waypoint1LatText, g.Waypoint1LonText, a));
         const int high = a + ACTION_ABOVE;
-        if (s.GActionWaypointType != LOITER && s.GActionWaypointType != START_LOOP) {
+        const LoopRoute loop = settleLoopRoute(s);
+        if (loop.circles) {
+            flight.text += circleTurnLine(s, m_brief, speed, high);
+        } else {
             // At the hidden facility the player's flight attacks.
             flight.text += waypointLine(waypointPoint("allweapons", speed, false, m_brief.TargetLatitude,
                                               m_brief.TargetLongitude, high, g.NextTargetFacilityID - 1));
-        } else {
-            s.GActionWaypointType = START_LOOP;
-            s.GLoopWaypointType = LOOP_TURN;
-            flight.text += waypointLine(waypointPoint(s.GLoopWaypointType, speed, false, m_brief.TargetLatitude,
-                                              m_brief.TargetLongitude, high));
         }
-        if (s.GEndWaypointType == END_LOOP || s.GActionWaypointType == START_LOOP) {
-            s.GEndWaypointType = END_LOOP;
-            s.GLoopWaypointType = LOOP_TURN;
-            flight.text += waypointLine(
-                waypointPoint(s.GLoopWaypointType, speed, true, g.Waypoint2LatText, g.Waypoint2LonText, high));
-            flight.text += waypointLine(
-                waypointPoint(s.GLoopWaypointType, speed, false, m_brief.TargetLatitude, m_brief.TargetLongitude, high));
-            flight.text += waypointLine(
-                waypointPoint(s.GLoopWaypointType, speed, true, g.Waypoint2LatText, g.Waypoint2LonText, high));
-        }
+        if (loop.legs) flight.text += loopLegLines(s, g, m_brief, speed, high);
     } else if (m_brief.NoTargetMission && !s.GTransferFlight && s.GMissionType == "Scramble") {
         buildPatrolBox(SCRAMBLE_CIRCUIT_SIZE);
-        const std::array<std::pair<const std::string*, const std::string*>, 3> corners{{
-            {&g.Patrol1LatText, &g.Patrol1LonText},
-            {&g.Patrol2LatText, &g.Patrol2LonText},
-            {&g.Patrol3LatText, &g.Patrol3LonText},
-        }};
-        for (size_t i = 0; i < SCRAMBLE_WARPABLE.size(); ++i) {
-            const auto& corner = corners[i % corners.size()];
-            flight.text += waypointLine(
-                waypointPoint("turn", speed, SCRAMBLE_WARPABLE[i], *corner.first, *corner.second, a + ACTION_ABOVE));
-        }
+        flight.text += circuitTurnLines(g, speed, a + ACTION_ABOVE);
     }
     if (s.GTransferFlight) {
         flight.text += waypointLine(

@@ -1,6 +1,7 @@
 #include "missiongen/mission_generator.h"
 
 #include "data/mission_brief_state.h"
+#include "data/mission_type.h"
 #include "missiongen/mission_file.h"
 #include "missiongen/mission_file_lines.h"
 #include "missiongen/mission_generator_state.h"
@@ -19,8 +20,6 @@
 namespace qel {
 
 namespace {
-
-constexpr std::string_view LONE_WOLF_MISSION = "Lone Wolf Mission";
 
 // The names of a region squadron list, each followed by " ; ".
 std::string squadNames(const std::vector<std::string>& list, int count) {

@@ -17,7 +17,6 @@
 #include "state/vb.h"
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -26,8 +25,6 @@ namespace qel {
 
 namespace {
 
-// The speeds of a flight whose aircraft data are not found.
-constexpr std::array<int, 3> FALLBACK_SPEEDS{25, 38, 25};
 // Draws of the route style up to this one climb out over the squadron's field first.
 constexpr int LAST_CLIMB_OUT_STYLE = 6;
 // A first turn this close to the centre of its triangle lies at corner 1.
@@ -66,43 +63,6 @@ struct OtherFriendlyFlights::Squadron {
     }
 };
 
-PendingFlight::PendingFlight(const MissionGeneratorState& generator)
-    : m_nextFormationId(generator.NextAirFormationID), m_nextUnitId(generator.NextUnitID),
-      m_nextRouteId(generator.NextRouteID) {}
-
-void PendingFlight::writeHead(const SharedState& s, std::string_view directive, int payload) {
-    AirFormationLine head;
-    head.id = formationId();
-    head.directive = directive;
-    head.country = s.GPlayerNation;
-    head.hidden = true;
-    head.skill = s.FlightSkillLevel;
-    head.payload = payload;
-    head.formationSpacing = s.GFormationSpacing;
-    text += airFormationLine(head);
-}
-
-void PendingFlight::writeUnits(const SharedState& s, int size, int payload) {
-    for (int i = 0; i < size; ++i)
-        text += unitLine(takeUnitId(), s.GFlightCraftVariant + s.GAISuffix, s.GFriendlySquadron, "Airman",
-                         s.FlightSkillLevel, payload);
-}
-
-void PendingFlight::close() {
-    text += closingLine("Route");
-    text += closingLine("AirFormation");
-    ++m_nextRouteId;
-    ++m_nextFormationId;
-}
-
-void PendingFlight::commit(MissionBriefState& brief, MissionGeneratorState& generator) const {
-    brief.MissionText += text;
-    generator.MissionLog += std::string(CRLF) + logLine;
-    generator.NextAirFormationID = m_nextFormationId;
-    generator.NextUnitID = m_nextUnitId;
-    generator.NextRouteID = m_nextRouteId;
-}
-
 OtherFriendlyFlights::OtherFriendlyFlights(AppContext& ctx, MissionBriefState& brief,
                                            MissionGeneratorState& generator, MissionNeighbours& neighbours,
                                            char decimalSeparator)
@@ -122,18 +82,6 @@ void OtherFriendlyFlights::bomberFailed() { failed(NO_BOMBER_FLIGHT_TEXT); }
 void OtherFriendlyFlights::drawRouteStyle() {
     const int style = vb::CInt(static_cast<double>(vb::rndTimes(m_ctx.random.Rnd(), 10) + 1.0f));
     m_generator.ClimbOutRoute = style <= LAST_CLIMB_OUT_STYLE;
-}
-
-// The performance of GFlightCraftVariant, or standard speeds without it.
-void OtherFriendlyFlights::readFlightAircraft() {
-    SharedState& s = m_ctx.state;
-    s.GFriendlyCraftMissing = false;
-    ReadFriendlyAircraftData(m_ctx, s.GFlightCraftVariant);
-    if (s.GFriendlyCraftMissing) {
-        s.GFlightSpeed1 = FALLBACK_SPEEDS[0];
-        s.GFlightSpeed2 = FALLBACK_SPEEDS[1];
-        s.GFlightSpeed3 = FALLBACK_SPEEDS[2];
-    }
 }
 
 void OtherFriendlyFlights::patrolTriangle(double halfWidth, double halfHeight, const std::string& lat,
@@ -184,7 +132,7 @@ void OtherFriendlyFlights::SetupOtherFriendlyFighterFlight() {
         int size = vb::Int(vb::rndTimes(m_ctx.random.Rnd(), s.GFriendlyAirActivity) + 3.0f);
         if (size > s.GAirActivityOption + 1) size = s.GAirActivityOption + 1;
         if (size < 2) size = 2;
-        readFlightAircraft();
+        readFriendlyFlightPerformance(m_ctx, s.GFlightCraftVariant);
         int altitude = vb::CInt(static_cast<double>(
             vb::rndTimes(m_ctx.random.Rnd(), s.GFlightAltMax - s.GFlightAltMin + 1) +
             static_cast<float>(s.GFlightAltMin)));
@@ -255,7 +203,7 @@ void OtherFriendlyFlights::SetupOtherFriendlyBomberFlight() {
         if (s.FlightFieldMissing) return;
         int size = vb::Int(vb::rndTimes(m_ctx.random.Rnd(), s.GFriendlyAirActivity) + 3.0f);
         size = std::clamp(size, 2, MAX_BOMBER_FLIGHT);
-        readFlightAircraft();
+        readFriendlyFlightPerformance(m_ctx, s.GFlightCraftVariant);
         // The escort flies the bombers' legs at the bombers' own speed.
         s.GEscortSpeed = s.GFlightSpeed2;
         PickFriendlyTarget(m_ctx, m_brief, "Bomber");
@@ -335,7 +283,7 @@ void OtherFriendlyFlights::writeEscort(const Squadron& escort, int bomberAltitud
     flight.writeHead(s, "escort", 1);
     int size = vb::Int(vb::rndTimes(m_ctx.random.Rnd(), s.GAirActivityOption) + 2.0f);
     if (size > MAX_ESCORT_FLIGHT) size = MAX_ESCORT_FLIGHT;
-    readFlightAircraft();
+    readFriendlyFlightPerformance(m_ctx, s.GFlightCraftVariant);
     int altitude = bomberAltitude;
     if (altitude > s.GFlightCeiling) altitude = s.GFlightCeiling - ESCORT_CEILING_MARGIN;
     flight.writeUnits(s, size, 1);

@@ -4,9 +4,9 @@
 // the front is not empty. Each flight strikes or patrols a target of its own
 // from its squadron's field and lands there again.
 //
-// A flight goes into the mission whole or not at all: its lines, its log
-// line and its element numbers are held apart until its formation is
-// closed, so a failure part-way never leaves an unclosed formation behind.
+// A flight goes into the mission whole or not at all (PendingFlight).
+
+#include "missiongen/pending_flight.h"
 
 #include <string>
 #include <string_view>
@@ -17,7 +17,6 @@ struct AppContext;
 struct MissionBriefState;
 struct MissionGeneratorState;
 class MissionNeighbours;
-struct SharedState;
 
 inline constexpr std::string_view NO_FIGHTER_SQUADS_LOG = "No Other Friendly Fighter Squads in Region";
 inline constexpr std::string_view NO_FIGHTER_FLIGHT_TEXT =
@@ -36,35 +35,6 @@ inline constexpr double EARLY_BOMBER_ALTITUDE_SHARE = 0.65;
 inline constexpr int FULL_BOMBER_ALTITUDE_FROM = 1917;
 inline constexpr int MAX_BOMBER_FLIGHT = 5;
 inline constexpr int MAX_ESCORT_FLIGHT = 8;
-
-// A formation being written, with the element numbers it takes from the
-// mission's counters, and its line of the generator log.
-class PendingFlight {
-public:
-    explicit PendingFlight(const MissionGeneratorState& generator);
-
-    int takeUnitId() { return m_nextUnitId++; }
-    int formationId() const { return m_nextFormationId; }
-    int routeId() const { return m_nextRouteId; }
-    // The hidden head of an other friendly squadron's formation, and its
-    // `size` AI units (GFlightCraftVariant, GFriendlySquadron, FlightSkillLevel).
-    void writeHead(const SharedState& s, std::string_view directive, int payload);
-    void writeUnits(const SharedState& s, int size, int payload);
-    // The closing lines; the formation and route numbers are then used.
-    void close();
-
-    std::string text;
-    std::string logLine;  // without the line break in front
-
-    // Appends the flight and its log line to the mission and moves the
-    // counters past it.
-    void commit(MissionBriefState& brief, MissionGeneratorState& generator) const;
-
-private:
-    int m_nextFormationId;
-    int m_nextUnitId;
-    int m_nextRouteId;
-};
 
 class OtherFriendlyFlights {
 public:
@@ -95,7 +65,6 @@ private:
     void drawRouteStyle();
     void fighterRoute(PendingFlight& flight, int altitude, bool defending);
     void patrolTriangle(double halfWidth, double halfHeight, const std::string& lat, const std::string& lon);
-    void readFlightAircraft();
 
     AppContext& m_ctx;
     MissionBriefState& m_brief;

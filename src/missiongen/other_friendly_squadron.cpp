@@ -1,6 +1,7 @@
 #include "missiongen/other_friendly_squadron.h"
 
 #include "data/reader_support.h"
+#include "data/record_fields.h"
 #include "data/record_file_read.h"
 #include "data/squadron_period.h"
 #include "missiongen/mission_generator_state.h"
@@ -28,32 +29,6 @@ struct SuffixStep {
 constexpr std::array<SuffixStep, 3> SUFFIX_STEPS{{{"_SQ3", "_SQ4"}, {"_SQ2", "_SQ3"}, {"_SQ1", "_SQ2"}}};
 constexpr std::string_view LAST_SUFFIX = "_SQ4";
 
-enum class Search { Found, Failed };
-
-// The squadron's posting valid today into the shared state: the first
-// record, in file order, whose last day lies after the campaign date.
-Search readPosting(AppContext& ctx, const std::string& squadron) {
-    SharedState& s = ctx.state;
-    RecordFileRequest request = squadronPeriodRequest(s.GCampaignDataDir, squadron);
-    request.eorCheck = EorCheck::EveryRecord;
-    request.minLinesPerRecord = SQUADRON_PERIOD_LAST_FIELD + 1;
-    const RecordFileScan scan = scanRecordFileQuietly(ctx, request, [&](const std::vector<std::string>& lines, int) {
-        const SquadronPeriodRecord period = parseSquadronPeriodRecord(lines);
-        s.GFlightRegion = period.region;
-        // A posting that ends today is over.
-        if (!isAfterCampaignDate(s, period.lastDay)) return RecordStep::Next;
-        s.GFlightCraftBase = period.aircraftModel;
-        s.GFlightDefaultSkin = period.defaultSkin;
-        s.GFlightSkinType = period.skinType;
-        s.GFlightUnitName = period.unitName;
-        s.GFlightFieldName = period.homeFieldName;
-        s.GFlightFieldKey = period.homeFieldKey;
-        s.FlightSkillLevel = flightSkillLevel(period.quality);
-        return RecordStep::Take;
-    });
-    return scan.ok() && scan.found ? Search::Found : Search::Failed;
-}
-
 // Whether the check passes `variant`; a variant turned down is logged and
 // the flag cleared, so the mission goes on.
 bool certified(AppContext& ctx, const std::string& variant) {
@@ -66,6 +41,47 @@ bool certified(AppContext& ctx, const std::string& variant) {
 }
 
 } // namespace
+
+FlightPostingRead readFlightPosting(AppContext& ctx, const std::string& squadron, PostingRules rules) {
+    SharedState& s = ctx.state;
+    const bool partner = rules == PostingRules::EscortPartner;
+    RecordFileRequest request = squadronPeriodRequest(s.GCampaignDataDir, squadron);
+    request.eorCheck = partner ? EorCheck::EveryRecordAfterVisit : EorCheck::EveryRecord;
+    request.minLinesPerRecord = SQUADRON_PERIOD_LAST_FIELD + 1;
+
+    FlightPostingRead read;
+    const RecordFileScan scan = scanRecordFileQuietly(ctx, request, [&](const std::vector<std::string>& lines, int r) {
+        // The partner search reads a record before its "EOR" is checked, so
+        // a short record must fail on that check, not on its fields: it
+        // indexes the record itself instead of mapping it whole.
+        if (!partner) parseSquadronPeriodRecord(lines);
+        s.GFlightRegion = lines[PERIOD_REGION];
+        if (partner && r == 1 && s.GYear < fieldInt(lines, PERIOD_FIRST_DAY + 2)) {
+            read.notYetFormed = true;
+            return RecordStep::Take;
+        }
+        const auto lastDay = dateFromLines(lines, PERIOD_LAST_DAY);
+        if (!lastDay) throw RecordFieldError("the last day of a posting is not a date");
+        // A posting that ends today is over.
+        if (!isAfterCampaignDate(s, *lastDay)) return RecordStep::Next;
+        read.posting = lines;
+        return RecordStep::Take;
+    });
+    read.fault = scan.fault;
+    if (!scan.ok()) read.posting.reset();
+    return read;
+}
+
+void takeFlightPosting(SharedState& s, const std::vector<std::string>& posting) {
+    s.GFlightFieldName = posting[PERIOD_HOME_FIELD_NAME];
+    s.GFlightFieldKey = posting[PERIOD_HOME_FIELD_KEY];
+    s.GFlightCraftBase = posting[PERIOD_AIRCRAFT_MODEL];
+    s.GFlightDefaultSkin = posting[PERIOD_DEFAULT_SKIN];
+    s.GFlightSkinType = posting[PERIOD_SKIN_TYPE];
+    s.GFlightUnitName = posting[PERIOD_UNIT_NAME];
+    s.FlightSkillLevel = flightSkillLevel(posting[PERIOD_QUALITY]);
+    s.GFlightCraftVariant = CraftVariantName(s.GFlightCraftBase, "_SQ1");
+}
 
 void EnterFriendlyUsedCraft(MissionGeneratorState& generator, std::string& variant, const std::string& squadron) {
     std::vector<std::string>& list = generator.FriendlyUsedCraft;
@@ -110,8 +126,9 @@ bool SelectOtherFriendlySquadron(AppContext& ctx, MissionGeneratorState& generat
             const int index = vb::Int(vb::rndTimes(ctx.random.Rnd(), count) + 1.0f);
             if (index < 1 || index >= static_cast<int>(list.size())) return false;
             s.GFriendlySquadron = list[static_cast<size_t>(index)];
-            if (readPosting(ctx, s.GFriendlySquadron) == Search::Failed) return false;
-            s.GFlightCraftVariant = CraftVariantName(s.GFlightCraftBase, "_SQ1");
+            const FlightPostingRead read = readFlightPosting(ctx, s.GFriendlySquadron, PostingRules::OtherFlight);
+            if (!read.posting) return false;
+            takeFlightPosting(s, *read.posting);
 
             bool passed = false;
             if (certifyFirst) {

@@ -3,6 +3,9 @@
 // list, posted on the campaign date, flying a CFS3 variant that is installed
 // and, where it can be, not flown by another squadron of the same mission.
 
+#include "data/record_file.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,35 @@ namespace qel {
 
 struct AppContext;
 struct MissionGeneratorState;
+struct SharedState;
+
+// The two searches for a friendly squadron read its posting file alike,
+// with these differences.
+enum class PostingRules {
+    // The other friendly flights: every date line must be a number, and a
+    // record without "EOR" fails before it is looked at.
+    OtherFlight,
+    // The escort partner: of the first day only the year counts, a squadron
+    // whose first posting begins in a later year is not formed yet, and a
+    // record leaves its region before its "EOR" is checked.
+    EscortPartner,
+};
+
+struct FlightPostingRead {
+    RecordFault fault = RecordFault::None;  // the file's own fault, not yet reported
+    bool notYetFormed = false;              // EscortPartner only; no posting then
+    // The first posting, in file order, whose last day lies after the
+    // campaign date: the record's lines, field k in element k.
+    std::optional<std::vector<std::string>> posting;
+};
+
+// Reads the posting file of `squadron`; every record read leaves its region
+// in GFlightRegion, the accepted one too.
+FlightPostingRead readFlightPosting(AppContext& ctx, const std::string& squadron, PostingRules rules);
+
+// The accepted posting into the shared state: the squadron's home field,
+// aircraft, skins, unit name, FlightSkillLevel and GFlightCraftVariant.
+void takeFlightPosting(SharedState& s, const std::vector<std::string>& posting);
 
 // The 26th variant turned down by the aircraft check ends the search.
 inline constexpr int MAX_REJECTED_CRAFT = 25;

@@ -1,6 +1,8 @@
 #include "missiongen/patrol_geometry.h"
 
 #include "data/mission_brief_state.h"
+#include "data/mission_type.h"
+#include "missiongen/mission_file_lines.h"
 #include "missiongen/mission_generator_state.h"
 #include "platform/random.h"
 #include "state/shared_state.h"
@@ -12,7 +14,6 @@ namespace qel {
 
 namespace {
 
-constexpr std::string_view LONE_WOLF_MISSION = "Lone Wolf Mission";
 // How far a jitter may move each coordinate, degrees.
 constexpr double TARGET_JITTER_REACH = 0.3;
 constexpr double HOME_JITTER_REACH = 0.008;
@@ -29,6 +30,30 @@ constexpr std::array<TextMember, 6> ALT_PATROL_TEXTS{&M::AltPatrol1LatText, &M::
                                                      &M::AltPatrol3LatText, &M::AltPatrol3LonText};
 
 } // namespace
+
+PatrolCorner patrolCorner(const MissionGeneratorState& generator, std::size_t turn) {
+    const std::size_t corner = turn % 3;
+    return {generator.*PATROL_TEXTS[2 * corner], generator.*PATROL_TEXTS[2 * corner + 1]};
+}
+
+std::string formUpTurnLines(const MissionGeneratorState& generator, int speed, std::span<const int> altitudes) {
+    std::string lines;
+    for (std::size_t turn = 0; turn < altitudes.size(); ++turn) {
+        const PatrolCorner corner = patrolCorner(generator, turn);
+        lines += waypointLine(waypointPoint("turn", speed, true, corner.lat, corner.lon, altitudes[turn]));
+    }
+    return lines;
+}
+
+std::string circuitTurnLines(const MissionGeneratorState& generator, int speed, int altitude) {
+    constexpr std::size_t ROUNDS = 3;
+    std::string lines;
+    for (std::size_t turn = 0; turn < 3 * ROUNDS; ++turn) {
+        const PatrolCorner corner = patrolCorner(generator, turn);
+        lines += waypointLine(waypointPoint("turn", speed, turn % 3 != 0, corner.lat, corner.lon, altitude));
+    }
+    return lines;
+}
 
 struct PatrolGeometry::Point {
     double lat = 0;  // decimal degrees, north positive

@@ -7,6 +7,9 @@
 
 #include "data/lat_long_text.h"
 
+#include <cstddef>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace qel {
@@ -15,6 +18,21 @@ struct MissionBriefState;
 struct MissionGeneratorState;
 struct SharedState;
 class Random;
+
+// Corner `turn` of the patrol triangle last laid out, counted round it: the
+// turns 0, 1 and 2 are its corners 1, 2 and 3, and turn 3 is corner 1 again.
+struct PatrolCorner {
+    const std::string& lat;
+    const std::string& lon;
+};
+PatrolCorner patrolCorner(const MissionGeneratorState& generator, std::size_t turn);
+
+// A flight forming up over its field: one warpable "turn" at each altitude,
+// round the patrol triangle from its first corner.
+std::string formUpTurnLines(const MissionGeneratorState& generator, int speed, std::span<const int> altitudes);
+// A flight circling its field: three rounds of the patrol triangle, all at
+// one altitude, each round entered at corner 1 without a warp.
+std::string circuitTurnLines(const MissionGeneratorState& generator, int speed, int altitude);
 
 // Each operation reads both texts of its centre before it draws or writes
 // anything: a centre that cannot be read returns its fault, takes no draw and

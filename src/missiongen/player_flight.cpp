@@ -1,6 +1,8 @@
 #include "missiongen/player_flight.h"
 
 #include "data/mission_brief_state.h"
+#include "data/mission_type.h"
+#include "missiongen/loop_route.h"
 #include "missiongen/mission_file.h"
 #include "missiongen/mission_file_lines.h"
 #include "missiongen/mission_generator_state.h"
@@ -22,14 +24,10 @@ namespace qel {
 
 namespace {
 
-constexpr std::string_view LONE_WOLF_MISSION = "Lone Wolf Mission";
-constexpr std::string_view LOITER = "\"loiter\"";
-constexpr std::string_view START_LOOP = "\"startloop\"";
-constexpr std::string_view END_LOOP = "\"endloop\"";
-constexpr std::string_view LOOP_TURN = "\"turn\"";
 
 // Above this altitude the form-up climbs through a second circuit.
 constexpr int SECOND_FORM_UP_ABOVE = 2500;
+// Round the triangle and back to its first corner.
 constexpr std::array<int, 4> FORM_UP_ALTITUDES{550, 650, 750, 850};
 constexpr std::array<int, 4> SECOND_FORM_UP_ALTITUDES{1000, 1150, 1300, 1450};
 // An altitude above the aircraft's ceiling is brought this far below it.
@@ -196,20 +194,10 @@ void PlayerFlight::buildPatrolBox(double halfWidth, double halfHeight) {
 }
 
 void PlayerFlight::formUpTurns(std::string& flightText) const {
-    const MissionGeneratorState& g = m_generator;
-    const int s = m_ctx.state.GPlayerSpeed2;
-    const std::array<std::pair<const std::string*, const std::string*>, 4> corners{{
-        {&g.Patrol1LatText, &g.Patrol1LonText},
-        {&g.Patrol2LatText, &g.Patrol2LonText},
-        {&g.Patrol3LatText, &g.Patrol3LonText},
-        {&g.Patrol1LatText, &g.Patrol1LonText},
-    }};
-    for (size_t i = 0; i < corners.size(); ++i)
-        flightText += waypointLine(waypointPoint("turn", s, true, *corners[i].first, *corners[i].second, FORM_UP_ALTITUDES[i]));
+    const int speed = m_ctx.state.GPlayerSpeed2;
+    flightText += formUpTurnLines(m_generator, speed, FORM_UP_ALTITUDES);
     if (m_brief.FlightAltitude <= SECOND_FORM_UP_ABOVE) return;
-    for (size_t i = 0; i < corners.size(); ++i)
-        flightText += waypointLine(
-            waypointPoint("turn", s, true, *corners[i].first, *corners[i].second, SECOND_FORM_UP_ALTITUDES[i]));
+    flightText += formUpTurnLines(m_generator, speed, SECOND_FORM_UP_ALTITUDES);
 }
 
 void PlayerFlight::takeOffAndFormUp(std::string& flightText, std::string_view lat, std::string_view lon) {
@@ -226,11 +214,9 @@ void PlayerFlight::attackOrLoop(std::string& flightText, std::string_view attack
     SharedState& s = m_ctx.state;
     MissionGeneratorState& g = m_generator;
     const int a = m_brief.FlightAltitude;
-    if (s.GActionWaypointType == LOITER || s.GActionWaypointType == START_LOOP) {
-        s.GActionWaypointType = START_LOOP;
-        s.GLoopWaypointType = LOOP_TURN;
-        flightText += waypointLine(
-            waypointPoint(s.GLoopWaypointType, speed, false, m_brief.TargetLatitude, m_brief.TargetLongitude, a));
+    const LoopRoute loop = settleLoopRoute(s);
+    if (loop.circles) {
+        flightText += circleTurnLine(s, m_brief, speed, a);
     } else {
         flightText += waypointLine(waypointPoint(attackType, speed, attackWarpable, m_brief.TargetLatitude,
                                          m_brief.TargetLongitude, a, g.NextTargetFacilityID));
@@ -238,33 +224,13 @@ void PlayerFlight::attackOrLoop(std::string& flightText, std::string_view attack
                                                   m_brief.TargetLongitude);
         ++g.NextTargetFacilityID;
     }
-    if (s.GEndWaypointType == END_LOOP || s.GActionWaypointType == START_LOOP) {
-        s.GEndWaypointType = END_LOOP;
-        s.GLoopWaypointType = LOOP_TURN;
-        endLoop(flightText, speed);
-    }
-}
-
-void PlayerFlight::endLoop(std::string& flightText, int speed) const {
-    const SharedState& s = m_ctx.state;
-    const MissionGeneratorState& g = m_generator;
-    const int a = m_brief.FlightAltitude;
-    flightText += waypointLine(waypointPoint(s.GLoopWaypointType, speed, true, g.Waypoint2LatText, g.Waypoint2LonText, a));
-    flightText += waypointLine(
-        waypointPoint(s.GLoopWaypointType, speed, false, m_brief.TargetLatitude, m_brief.TargetLongitude, a));
-    flightText += waypointLine(waypointPoint(s.GLoopWaypointType, speed, true, g.Waypoint2LatText, g.Waypoint2LonText, a));
+    if (loop.legs) flightText += loopLegLines(s, g, m_brief, speed, a);
 }
 
 void PlayerFlight::homeCircuit(std::string& flightText) {
     const SharedState& s = m_ctx.state;
-    const MissionGeneratorState& g = m_generator;
     buildPatrolBox(s.GHomeCircuitSize, s.GHomeCircuitSize);
-    for (int round = 0; round < 3; ++round) {
-        const int a = m_brief.FlightAltitude;
-        flightText += waypointLine(waypointPoint("turn", s.GPlayerSpeed2, false, g.Patrol1LatText, g.Patrol1LonText, a));
-        flightText += waypointLine(waypointPoint("turn", s.GPlayerSpeed2, true, g.Patrol2LatText, g.Patrol2LonText, a));
-        flightText += waypointLine(waypointPoint("turn", s.GPlayerSpeed2, true, g.Patrol3LatText, g.Patrol3LonText, a));
-    }
+    flightText += circuitTurnLines(m_generator, s.GPlayerSpeed2, m_brief.FlightAltitude);
 }
 
 void PlayerFlight::loneWolfCircuit(std::string& flightText) {

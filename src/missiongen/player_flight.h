@@ -74,7 +74,6 @@ private:
     void takeOffAndFormUp(std::string& flightText, std::string_view lat, std::string_view lon);
     void formUpTurns(std::string& flightText) const;
     void attackOrLoop(std::string& flightText, std::string_view attackType, bool attackWarpable, int speed);
-    void endLoop(std::string& flightText, int speed) const;
     void homeCircuit(std::string& flightText);
     void loneWolfCircuit(std::string& flightText);
     void returnHome(std::string& flightText) const;

@@ -2,6 +2,7 @@
 
 #include "data/lat_long_text.h"
 #include "data/mission_brief_state.h"
+#include "data/mission_type.h"
 #include "missiongen/briefing_words.h"
 #include "missiongen/mission_file_lines.h"
 #include "missiongen/mission_generator_state.h"
@@ -36,13 +37,6 @@ constexpr double DETACH_NORTH = -0.0575, DETACH_EAST = 0.05;
 // The loop point lies this far beyond the target, towards the player's own
 // side: south-east of it for a German, south-west for the Allies.
 constexpr double LOOP_OFFSET = 0.05;
-
-bool isLoopAction(const SharedState& s) {
-    // The loop legs after any other action fly to this mission's point too,
-    // never to one an earlier mission left behind.
-    return s.GActionWaypointType == "\"startloop\"" || s.GActionWaypointType == "\"loiter\"" ||
-           s.GEndWaypointType == "\"endloop\"";
-}
 
 } // namespace
 
@@ -115,7 +109,9 @@ RouteResult RoutePlanner::PlanRoute() {
     g.TargetMapY = targetPixel.y;
 
     Random& random = m_ctx.random;
-    if (isLoopAction(s)) {
+    // The loop legs after any other action fly to this mission's point too,
+    // never to one an earlier mission left behind.
+    if (fliesLoopLegs(s.GActionWaypointType, s.GEndWaypointType)) {
         // The draws and their quotients stay single precision, as the
         // generator's arithmetic forms them: a in [-0.025, -0.02375), b in
         // [0.025, 0.02625).

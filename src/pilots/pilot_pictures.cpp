@@ -64,12 +64,16 @@ bool DisplaySquadEmblem(AppContext& ctx, const EmblemNames& names, const Picture
     return false;
 }
 
+bool loadNationRoundel(const SharedState& s, std::string_view nation, const PictureLoader& load) {
+    if (!WinPath::isBareName(std::string(nation) + ".bmp")) return false;
+    const auto file = campaignDataFile(s, roundelName(nation));
+    return file && load(*file);
+}
+
 bool ShowNationRoundel(AppContext& ctx, std::string_view nation, const PictureLoader& load) {
-    const std::string name = roundelName(nation);
-    const auto file = WinPath::isBareName(std::string(nation) + ".bmp") ? campaignDataFile(ctx.state, name) : std::nullopt;
-    if (file && load(*file)) return true;
-    ctx.ui.messageBox("Display Nation File Warning: File Missing: " + ctx.state.GCampaignDataDir + name, BoxButtons::Ok,
-                      BoxIcon::Exclamation);
+    if (loadNationRoundel(ctx.state, nation, load)) return true;
+    ctx.ui.messageBox("Display Nation File Warning: File Missing: " + ctx.state.GCampaignDataDir + roundelName(nation),
+                      BoxButtons::Ok, BoxIcon::Exclamation);
     return false;
 }
 

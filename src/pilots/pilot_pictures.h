@@ -54,10 +54,14 @@ EmblemNames dossierEmblemNames(const std::string& unitName, const std::string& s
 // True when a picture was loaded.
 bool DisplaySquadEmblem(AppContext& ctx, const EmblemNames& names, const PictureLoader& load);
 
-// The roundel of `nation`, for the screens that warn when it is missing: the
-// message box "Display Nation File Warning: File Missing: " and the path, and
-// the image keeps its picture. A nation that is no bare name has no roundel.
-// True when a picture was loaded.
+// Loads the roundel of `nation`; false when there is none or it is no
+// picture, the image then keeping what it showed. A nation that is no bare
+// name has no roundel. What a screen shows instead is its own.
+bool loadNationRoundel(const SharedState& s, std::string_view nation, const PictureLoader& load);
+
+// The roundel, for the screens that warn when it is missing: the message box
+// "Display Nation File Warning: File Missing: " and the path, and the image
+// keeps its picture. True when a picture was loaded.
 bool ShowNationRoundel(AppContext& ctx, std::string_view nation, const PictureLoader& load);
 
 } // namespace qel

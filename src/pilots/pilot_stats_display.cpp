@@ -49,8 +49,11 @@ void PilotStats::ClearDossierDisplay() {
 }
 
 void PilotStats::ShowNationRoundel() {
-    auto file = campaignDataFile(m_context.state, roundelName(m_context.state.DossierLines[1]));
-    if (!file || !m_view.loadPicture(DossierPicture::Roundel, *file)) m_view.clearPicture(DossierPicture::Roundel);
+    const bool loaded = loadNationRoundel(m_context.state, m_context.state.DossierLines[1],
+                                          [&](const std::filesystem::path& file) {
+                                              return m_view.loadPicture(DossierPicture::Roundel, file);
+                                          });
+    if (!loaded) m_view.clearPicture(DossierPicture::Roundel);
 }
 
 void PilotStats::DisplaySquadEmblem() {

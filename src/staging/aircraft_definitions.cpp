@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 #include "platform/win_path.h"
 #include "shell/sounds.h"
+#include "staging/install_root.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 #include "state/vb.h"
@@ -72,8 +73,8 @@ bool deleteCompanion(const fs::path& folder, std::string_view definition, std::s
 // or delete that fails, ends the walk with the path it was on.
 std::optional<WalkFailure> walkDefinitions(const SharedState& s, const std::function<Edit(Definition&)>& edit) {
     const std::string aircraftText = s.GInstallDir + "aircraft";
+    if (!hasInstallRoot(s)) return WalkFailure{WinPath::uniform(aircraftText)};
     const fs::path aircraft = WinPath::native(aircraftText);
-    if (!aircraft.is_absolute()) return WalkFailure{WinPath::uniform(aircraftText)};
     for (const std::string& variant : WinPath::listFolders(aircraft)) {
         if (variant == SHARED_FOLDER) continue;
         const fs::path folder = aircraft / variant;

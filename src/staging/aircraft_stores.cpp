@@ -5,6 +5,7 @@
 #include "platform/ui.h"
 #include "platform/win_path.h"
 #include "shell/sounds.h"
+#include "staging/install_root.h"
 #include "staging/staging_files.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
@@ -87,12 +88,12 @@ bool copyCraftConfigs(std::string_view fromFolder, std::string_view toFolder, bo
 }
 
 bool backupCraftConfigs(const SharedState& s, CraftStore store) {
-    if (s.GInstallDir.size() < 2) return false;
+    if (!hasInstallRoot(s)) return false;
     return copyCraftConfigs(s.GInstallDir + "aircraft", craftStoreFolder(s, store), true);
 }
 
 bool restoreCraftConfigs(const SharedState& s, CraftStore store) {
-    if (s.GInstallDir.size() < 2) return false;
+    if (!hasInstallRoot(s)) return false;
     return copyCraftConfigs(craftStoreFolder(s, store), s.GInstallDir + "aircraft", false);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/text_file.h"
 #include "platform/ui.h"
 #include "platform/win_path.h"
+#include "staging/install_root.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 
@@ -37,10 +38,6 @@ constexpr std::string_view STAGED_DIALOGUE = "help\\helpers\\types\\StableMedia.
 constexpr std::string_view OLD_TEMPORARY = "help\\helpers\\types\\runners.txt";
 
 constexpr std::string_view FAILURE_MESSAGE = "Error Setting Up CFS3 files. Try un-installing and re-installing QEL!";
-
-// Without an install root the paths would name the file-system root: such a
-// path is never written to or deleted.
-bool hasInstallRoot(const SharedState& s) { return s.GInstallDir.size() > 1; }
 
 bool isDialogMode(std::string_view mode) {
     for (std::string_view known : MODES)

@@ -8,6 +8,7 @@
 #include "shell/registry_paths.h"
 #include "shell/settings_reader.h"
 #include "shell/settings_table.h"
+#include "staging/install_root.h"
 #include "staging/season_staging.h"
 #include "staging/staging_files.h"
 #include "state/app_context.h"
@@ -41,10 +42,6 @@ constexpr MenuLabel SHOWN_WHEN_INSTALLED[] = {MenuLabel::Pilots,    MenuLabel::E
 struct InstallError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-// Without an install root the paths would name the file-system root: nothing
-// is written, copied or started there.
-bool hasInstallRoot(const SharedState& s) { return s.GInstallDir.size() > 1; }
 
 struct BatchFile {
     const char* name;
