@@ -6,7 +6,7 @@
 #include "demo_enlist.h"
 #include "demo_install_fixture.h"
 
-#include "app/unbuilt_mission_neighbours.h"
+#include "app/campaign_mission.h"
 #include "data/airfields_file.h"
 #include "data/mission_brief_state.h"
 #include "data/sector_squadrons.h"
@@ -104,7 +104,7 @@ struct DemoMission {
     TestContext t;
     MissionBriefState brief;
     MissionGeneratorState generator;
-    UnbuiltMissionNeighbours neighbours;
+    CampaignMissionNeighbours neighbours{t.context};
 };
 
 } // namespace qel::test

@@ -4,7 +4,7 @@
 #include "data/aces_file.h"
 #include "demo_enlist.h"
 #include "missiongen/friendly_ace_flight.h"
-#include "missiongen/friendly_ace_skin.h"
+#include "enemy/flight_skins.h"
 #include "platform/codepage.h"
 #include "platform/text_file.h"
 

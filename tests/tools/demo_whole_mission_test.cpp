@@ -65,6 +65,23 @@ TEST(DemoWholeMission, TheMissionIsWrittenAsTheGoldenFileHoldsIt) {
     std::set<int> named(formations.begin(), formations.end());
     for (int facility : ids(written, "Facility", "ID")) EXPECT_TRUE(named.insert(facility).second) << facility;
     for (int target : ids(written, "", "TargetID")) EXPECT_TRUE(named.count(target)) << target;
+
+    // The ground forces open the facilities block after the front line.
+    const size_t spawns = std::distance(std::sregex_iterator(written.begin(), written.end(),
+                                                             std::regex("Type=\"mission_spawn_facility_6k")),
+                                        std::sregex_iterator());
+    EXPECT_TRUE(spawns == 17u || spawns == 9u) << spawns;
+    EXPECT_NE(written.find("</FrontLine>\r\n<Facilities>\r\n<Facility ID=\"9550\" Type=\"mission_spawn_facility_6k1\""),
+              std::string::npos);
+    // Every flight but the player's wears its skin: one line for each flight
+    // of another squadron, one for each ace.
+    size_t squadronSkins = 0, aceSkins = 0;
+    for (const std::string& line : demo.t.log.held()) {
+        if (line.starts_with("**Friendly Squad Skin Copied: ")) ++squadronSkins;
+        if (line.starts_with("**Friendly Ace Skin Copied:")) ++aceSkins;
+    }
+    EXPECT_EQ(aceSkins, 2u);
+    EXPECT_EQ(squadronSkins, formations.size() - 2);
 }
 
 } // namespace
