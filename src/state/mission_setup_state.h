@@ -2,7 +2,6 @@
 // Shared variables of the squadrons of the sector, the squadron pickers, the
 // mission type and the objective of the campaign mission.
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -41,14 +40,6 @@ struct MissionSetupState {
     std::string GFlightSkinType;
     std::string GFlightUnitName;
     int FlightSkillLevel = 2;
-    // The same names of the enemy squadron whose flight is being built (its
-    // variant is GEnemyCraftVariant), and its aces' aircraft (element 1, 1..10)
-    // and skin id ("_AC1" turned into "_Ace"); the enemy skin installers read them.
-    std::string GEnemySquadronDefaultSkin;
-    std::string GEnemySquadronSkinType;
-    std::string GEnemySquadronUnitName;
-    std::array<std::string, 11> GEnemyAceCraft;
-    std::string GEnemyAceSkin;
     // Names of the list file last read by a file picker (1..200); not cleared between calls.
     std::vector<std::string> GSquadronListBuffer = std::vector<std::string>(SQUADRON_LIST_BUFFER_SIZE + 1);
 
