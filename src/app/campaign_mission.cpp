@@ -2,8 +2,8 @@
 
 #include "app/unbuilt_neighbours.h"
 #include "missiongen/campaign_mission_steps.h"
-#include "missiongen/flight_skins.h"
-#include "missiongen/friendly_ace_skin.h"
+#include "enemy/flight_skins.h"
+#include "enemy/spawn_facilities.h"
 #include "missiongen/mission_file.h"
 #include "missiongen/mission_generator.h"
 #include "platform/ui.h"
@@ -12,6 +12,9 @@
 
 namespace qel {
 
+void CampaignMissionNeighbours::BuildSpawnFacilities(MissionBriefState& brief, MissionGeneratorState& generator) {
+    qel::BuildSpawnFacilities(m_context, brief, generator);
+}
 void CampaignMissionNeighbours::InstallFriendlySquadronSkin() { qel::InstallFriendlySquadronSkin(m_context); }
 void CampaignMissionNeighbours::InstallFriendlyAceSkin() { qel::InstallFriendlyAceSkin(m_context); }
 

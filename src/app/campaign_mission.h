@@ -1,9 +1,9 @@
 #pragma once
 // The campaign's mission as this build makes it: the generator on the
-// program's own steps, with the enemy flights, the spawn facilities and the
-// briefing screen standing aside (UnbuiltMissionNeighbours) while the
-// friendly flights wear their squadrons' skins. It keeps the
-// generator's state for the run, as the briefing screen will while it is
+// program's own steps, with the enemy flights and the briefing screen
+// standing aside (UnbuiltMissionNeighbours) while the ground spawn facilities
+// are written and the friendly flights wear their squadrons' skins. It keeps
+// the generator's state for the run, as the briefing screen will while it is
 // loaded, so a second mission numbers and logs afresh on the same state.
 
 #include "app/unbuilt_mission_neighbours.h"
@@ -16,10 +16,11 @@ namespace qel {
 struct AppContext;
 struct MissionBriefState;
 
-// The neighbours not built yet stand aside; the skins are built.
+// The neighbours not built yet stand aside; the facilities and skins are built.
 class CampaignMissionNeighbours : public UnbuiltMissionNeighbours {
 public:
     explicit CampaignMissionNeighbours(AppContext& context) : m_context(context) {}
+    void BuildSpawnFacilities(MissionBriefState& brief, MissionGeneratorState& generator) override;
     void InstallFriendlySquadronSkin() override;
     void InstallFriendlyAceSkin() override;
 

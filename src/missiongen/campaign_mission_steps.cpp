@@ -24,7 +24,7 @@ void CampaignMissionSteps::AppendFrontLines() { qel::AppendFrontLines(m_ctx, m_b
 RouteResult CampaignMissionSteps::PlanRoute() { return m_route.PlanRoute(); }
 
 void CampaignMissionSteps::BuildPlayerFlight() {
-    EscortPartner partner(m_ctx, m_brief, m_generator, m_separator);
+    EscortPartner partner(m_ctx, m_brief, m_generator, m_neighbours, m_separator);
     PlayerFlight(m_ctx, m_brief, m_generator, partner, m_separator).SetupPlayerFlight();
 }
 

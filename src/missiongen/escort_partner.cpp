@@ -7,9 +7,9 @@
 #include "data/squadron_period.h"
 #include "data/squadron_pickers.h"
 #include "missiongen/mission_file_lines.h"
-#include "missiongen/flight_skins.h"
 #include "missiongen/mission_generator_state.h"
 #include "missiongen/other_friendly_squadron.h"
+#include "missiongen/mission_neighbours.h"
 #include "missiongen/patrol_geometry.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -104,8 +104,8 @@ const PartnerKind& partnerKindFor(std::string_view squadronRole) {
 }
 
 EscortPartner::EscortPartner(AppContext& ctx, MissionBriefState& brief, MissionGeneratorState& generator,
-                             char decimalSeparator)
-    : m_ctx(ctx), m_brief(brief), m_generator(generator), m_separator(decimalSeparator) {}
+                             MissionNeighbours& neighbours, char decimalSeparator)
+    : m_ctx(ctx), m_brief(brief), m_generator(generator), m_neighbours(neighbours), m_separator(decimalSeparator) {}
 
 PlayerFlightPartner::Search EscortPartner::FindPartnerSquadron(int& failedAttempts) {
     SharedState& s = m_ctx.state;
@@ -294,7 +294,7 @@ bool EscortPartner::AppendPartnerFlight(std::string& flightText) {
     ++g.NextAirFormationID;
     flightText += text;
 
-    InstallFriendlySquadronSkin(m_ctx);
+    m_neighbours.InstallFriendlySquadronSkin();
     return true;
 }
 

@@ -17,6 +17,7 @@ namespace qel {
 struct AppContext;
 struct MissionBriefState;
 struct MissionGeneratorState;
+class MissionNeighbours;
 
 // Attempts the search makes before it gives up.
 inline constexpr int MAX_PARTNER_ATTEMPTS = 50;
@@ -62,7 +63,7 @@ public:
     // `decimalSeparator`: the user's regional one (userDecimalSeparator()),
     // for the position texts of the form-up corners.
     EscortPartner(AppContext& ctx, MissionBriefState& brief, MissionGeneratorState& generator,
-                  char decimalSeparator);
+                  MissionNeighbours& neighbours, char decimalSeparator);
 
     // Searches the sector list of the partner's kind; on success the
     // partner's posting fields, variant and airfield are set.
@@ -85,6 +86,7 @@ private:
     AppContext& m_ctx;
     MissionBriefState& m_brief;
     MissionGeneratorState& m_generator;
+    MissionNeighbours& m_neighbours;
     char m_separator;
 };
 

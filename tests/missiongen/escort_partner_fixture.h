@@ -6,6 +6,7 @@
 // by default; each test changes what it is about.
 
 #include "campaign_files_world.h"
+#include "friendly_flight_world.h"  // SkinRecorder
 
 #include "missiongen/escort_partner.h"
 
@@ -32,6 +33,7 @@ struct PartnerWorld : CampaignFilesWorld {
         airfield("BAILLEUL", "Bailleul", "N50*44'0", "E2*44'0");
         certifiedCraft("DH4_SQ1");
         certifiedCraft("SE5_SQ1");
+        neighbours.state = &t.state;
     }
 
     // The sector list of `kind` ("Fighter" or "Bomber").
@@ -46,7 +48,9 @@ struct PartnerWorld : CampaignFilesWorld {
         writeRecords(file, 9);
     }
 
-    EscortPartner partner() { return EscortPartner(t.context, brief, generator, '.'); }
+    EscortPartner partner() { return EscortPartner(t.context, brief, generator, neighbours, '.'); }
+
+    SkinRecorder neighbours;
 };
 
 } // namespace qel::test

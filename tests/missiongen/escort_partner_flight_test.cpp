@@ -95,10 +95,6 @@ std::vector<int> speeds(const std::string& text, const std::string& type) {
 
 TEST(PartnerFlight, EscortedTwoSeatersGolden) {
     FlightWorld w;
-    w.t.state.GFlightSkinType = "DH4";
-    w.t.state.GFlightUnitName = "55 Sqn";
-    w.dir.write("install/Aircraft/DH4_SQ1/textures/DH4_SQ1_t.dds", "stock");
-    w.data("Skins/QEL_DH4_55 Sqn 1917.dds", "55 squadron skin");
     const std::string text = w.fly();
     const std::string corner1 = w.generator.Patrol1LatText, corner1Lon = w.generator.Patrol1LonText;
     const std::string corner2 = w.generator.Patrol2LatText, corner2Lon = w.generator.Patrol2LonText;
@@ -131,8 +127,8 @@ TEST(PartnerFlight, EscortedTwoSeatersGolden) {
     EXPECT_EQ(w.generator.NextRouteID, 5002);
     EXPECT_EQ(w.generator.NextUnitID, 9580);
     EXPECT_EQ(w.generator.PartnerFlightSize, 5);
-    // The partner flies its squadron's markings.
-    EXPECT_EQ(w.dir.read("install/Aircraft/DH4_SQ1/textures/DH4_SQ1_t.dds"), "55 squadron skin");
+    // The partner flies its squadron's markings, put on once it is closed.
+    EXPECT_EQ(w.neighbours.skins, std::vector<std::string>{"DH4_SQ1"});
     // The line names no target: none was chosen for the partner.
     EXPECT_EQ(w.generator.MissionLog,
               "\r\nFriendly Bomber Flight to be escorted by player 55Sqn Flying DH4. Flying out of La Petite Synthe in "

@@ -5,7 +5,7 @@
 #include "data/key_base.h"
 #include "platform/win_path.h"
 #include "missiongen/friendly_ace_flight.h"
-#include "missiongen/friendly_ace_skin.h"
+#include "enemy/flight_skins.h"
 #include "staging/craft_certify.h"
 #include "state/shared_state.h"
 

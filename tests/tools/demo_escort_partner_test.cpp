@@ -7,6 +7,7 @@
 #include "demo_install_fixture.h"
 #include "demo_skins.h"
 
+#include "app/campaign_mission.h"
 #include "data/mission_brief_state.h"
 #include "data/sector_squadrons.h"
 #include "missiongen/escort_partner.h"
@@ -83,7 +84,8 @@ TEST(DemoEscortPartner, FightersAndBombersOfFlandersFindEachOther) {
         SCOPED_TRACE(c.squadron);
         DemoEscort w(c.squadron, c.role);
         w.t.random.script(c.draws);
-        EscortPartner partner(w.t.context, w.brief, w.generator, '.');
+        CampaignMissionNeighbours neighbours(w.t.context);
+        EscortPartner partner(w.t.context, w.brief, w.generator, neighbours, '.');
         int attempts = 0;
         ASSERT_EQ(partner.FindPartnerSquadron(attempts), PlayerFlightPartner::Search::Found);
         EXPECT_EQ(w.t.state.GFriendlySquadron, c.partner);

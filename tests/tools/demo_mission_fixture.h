@@ -5,8 +5,9 @@
 
 #include "demo_enlist.h"
 #include "demo_install_fixture.h"
+#include "demo_skins.h"
 
-#include "app/unbuilt_mission_neighbours.h"
+#include "app/campaign_mission.h"
 #include "data/airfields_file.h"
 #include "data/mission_brief_state.h"
 #include "data/sector_squadrons.h"
@@ -37,6 +38,8 @@ struct DemoMission {
                   0)
             << error;
         std::filesystem::rename(dir.path() / "plain" / "aircraft", dir.path() / "install" / "aircraft");
+        // The skins and the textures they go over, so that every flight wears its own.
+        EXPECT_GT(demo::writeDemoSkins(QEL_DEMO_SOURCES, dir.path() / "install", error), 0) << error;
 
         SharedState& s = t.state;
         s.GInstallDir = (dir.path() / "install").string() + "\\";
@@ -77,6 +80,8 @@ struct DemoMission {
         s.GDutyAceFirstNames[1] = "Leonard", s.GDutyAceLastNames[1] = "Barlow";
         s.GDutyAceFirstNames[2] = "Cecil", s.GDutyAceLastNames[2] = "Lewis";
         s.GSquadAceCraft[1] = "SE5_AC1";
+        s.GSquadAceSkin = "SE5_Ace";
+        s.GSquadronUnitName = "56Sqn";
         s.GWeatherAirFactor = 1;
         s.GFriendlyAirActivity = 2;
         s.GEnemyAirActivity = 2;
@@ -104,7 +109,7 @@ struct DemoMission {
     TestContext t;
     MissionBriefState brief;
     MissionGeneratorState generator;
-    UnbuiltMissionNeighbours neighbours;
+    CampaignMissionNeighbours neighbours{t.context};
 };
 
 } // namespace qel::test

@@ -5,7 +5,7 @@
 
 #include "demo_install_fixture.h"
 
-#include "app/unbuilt_mission_neighbours.h"
+#include "app/campaign_mission.h"
 #include "data/airfields_file.h"
 #include "data/mission_brief_state.h"
 #include "data/squadron_aircraft.h"
@@ -67,7 +67,7 @@ protected:
     test::TestContext t;
     MissionBriefState brief;
     MissionGeneratorState gen;
-    UnbuiltMissionNeighbours neighbours;
+    CampaignMissionNeighbours neighbours{t.context};
     HookedSteps steps{t.context, brief, gen, neighbours, '.'};
     MissionGenerator generator{t.context, brief, gen, steps, '.'};
 };

@@ -4,9 +4,10 @@
 #include "data/aces_file.h"
 #include "demo_enlist.h"
 #include "missiongen/friendly_ace_flight.h"
-#include "missiongen/friendly_ace_skin.h"
+#include "enemy/flight_skins.h"
 #include "platform/codepage.h"
 #include "platform/text_file.h"
+#include "platform/win_path.h"
 
 #include "platform/runtime_log.h"
 #include "state/shared_state.h"
@@ -126,6 +127,62 @@ TEST(DemoSkins, EveryAceOfAPeriodWearsHisOwnSkin) {
          at = log.find("Friendly Ace Skin Copied:", at + 1))
         ++lines;
     EXPECT_EQ(lines, static_cast<size_t>(copied));
+}
+
+// Every computer-flown variant of every demo squadron finds its squadron's
+// skin on the squadron skins' first rung, but the two the demo keeps apart:
+// one whose texture has only the add-on's "qel_" name, and one without
+// texture, whose installer says so and copies nothing.
+TEST(DemoSkins, EveryFlightVariantWearsItsSquadronsSkin) {
+    test::TempDir dir;
+    std::string error;
+    ASSERT_GT(demo::writeDemoSkins(QEL_DEMO_SOURCES, dir.path(), error), 0) << error;
+    std::vector<demo::DemoSquadronPeriod> periods;
+    ASSERT_TRUE(demo::readDemoSquadronPeriods(QEL_DEMO_SOURCES, periods, error)) << error;
+
+    test::TestContext t;
+    SharedState& s = t.state;
+    s.GInstallDir = dir.path().string() + "\\";
+    s.GCampaignDataDir = s.GInstallDir + "Campaigns\\CampaignData\\";
+    s.GPlayerNation = "Britain";
+    int qelNamed = 0, textureless = 0;
+    for (const demo::DemoSquadronPeriod& p : periods) {
+        const SquadronPeriodRecord& r = p.record;
+        s.GYear = r.lastDay.year, s.GMonth = r.lastDay.month, s.GDay = r.lastDay.day;
+        s.GFriendlySquadron = p.squadron;
+        s.GFlightUnitName = r.unitName;
+        s.GFlightSkinType = r.skinType;
+        s.GFlightDefaultSkin = r.defaultSkin;
+        for (const char* suffix : {"_SQ1", "_SQ2", "_SQ3", "_SQ4"}) {
+            s.GFlightCraftVariant = CraftVariantName(r.aircraftModel, suffix);
+            SCOPED_TRACE(p.squadron + " " + s.GFlightCraftVariant);
+            ASSERT_TRUE(t.log.open(dir.path() / "QELLog.txt"));
+            InstallFriendlySquadronSkin(t.context);
+            t.log.close();
+            const auto log = test::splitCrlfLines(dir.read("QELLog.txt"));
+            ASSERT_EQ(log.size(), 1u);
+            if (s.GFlightCraftVariant == demo::TEXTURELESS_FLIGHT_VARIANT) {
+                ++textureless;
+                EXPECT_TRUE(log[0].starts_with("!!Friendly Squad Skin File could not be found: ")) << log[0];
+                continue;
+            }
+            const std::string rung1 = "QEL_" + r.skinType + "_" + r.unitName + " " + std::to_string(s.GSkinYear) + ".dds";
+            EXPECT_TRUE(log[0].starts_with("**Friendly Squad Skin Copied: " + s.GCampaignDataDir + "Skins\\" + rung1))
+                << log[0];
+            if (s.GFlightCraftVariant == demo::QEL_NAMED_FLIGHT_VARIANT) {
+                ++qelNamed;
+                EXPECT_TRUE(log[0].ends_with("\\qel_" + s.GFlightCraftVariant + "_t.dds")) << log[0];
+            }
+        }
+        // Every other rung of the ladder is there too, whatever its spelling.
+        for (const std::string& rung :
+             {"QEL_" + r.skinType + "_" + r.unitName + ".dds", "QEL_" + r.skinType + "_" + p.squadron + " " +
+                                                                  std::to_string(r.firstDay.year) + ".dds",
+              "QEL_" + r.skinType + "_" + p.squadron + ".dds", "QEL_" + r.defaultSkin + ".dds"})
+            EXPECT_TRUE(std::filesystem::exists(WinPath::native(s.GCampaignDataDir + "Skins\\" + rung))) << rung;
+    }
+    EXPECT_GT(qelNamed, 0);
+    EXPECT_GT(textureless, 0);
 }
 
 } // namespace

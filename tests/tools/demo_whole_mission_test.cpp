@@ -35,6 +35,7 @@ void expectConsecutive(const std::vector<int>& values, int first, const char* wh
 
 TEST(DemoWholeMission, TheMissionIsWrittenAsTheGoldenFileHoldsIt) {
     test::DemoMission demo;
+    ASSERT_TRUE(demo.t.log.open(demo.dir.path() / "QELLog.txt"));
     const std::string written = demo.build();
 
     const std::string golden = std::string(QEL_TOOLS_GOLDEN) + "/demo_mission.xml";
@@ -65,6 +66,23 @@ TEST(DemoWholeMission, TheMissionIsWrittenAsTheGoldenFileHoldsIt) {
     std::set<int> named(formations.begin(), formations.end());
     for (int facility : ids(written, "Facility", "ID")) EXPECT_TRUE(named.insert(facility).second) << facility;
     for (int target : ids(written, "", "TargetID")) EXPECT_TRUE(named.count(target)) << target;
+
+    // The ground forces open the facilities block after the front line.
+    const std::regex spawn("Type=\"mission_spawn_facility_6k");
+    const auto spawns = std::distance(std::sregex_iterator(written.begin(), written.end(), spawn), std::sregex_iterator());
+    EXPECT_TRUE(spawns == 17 || spawns == 9) << spawns;
+    EXPECT_NE(written.find("</FrontLine>\r\n<Facilities>\r\n<Facility ID=\"9550\" Type=\"mission_spawn_facility_6k1\""),
+              std::string::npos);
+    // Every flight but the player's wears its skin: one line for each flight
+    // of another squadron, one for each ace.
+    size_t squadronSkins = 0, aceSkins = 0;
+    demo.t.log.close();
+    for (const std::string& line : test::splitCrlfLines(demo.dir.read("QELLog.txt"))) {
+        if (line.starts_with("**Friendly Squad Skin Copied: ")) ++squadronSkins;
+        if (line.starts_with("**Friendly Ace Skin Copied:")) ++aceSkins;
+    }
+    EXPECT_EQ(aceSkins, 2u);
+    EXPECT_EQ(squadronSkins, formations.size() - 2);
 }
 
 } // namespace

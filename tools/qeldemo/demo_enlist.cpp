@@ -4,7 +4,7 @@
 
 #include "data/squadron_period.h"
 #include "missiongen/friendly_ace_flight.h"
-#include "missiongen/friendly_ace_skin.h"
+#include "enemy/flight_skins.h"
 #include "platform/text_file.h"
 #include "staging/craft_certify.h"
 

@@ -6,8 +6,7 @@
 #include "data/aces_file.h"
 #include "data/record_file.h"
 #include "data/squadron_period.h"
-#include "missiongen/flight_skins.h"
-#include "missiongen/friendly_ace_skin.h"
+#include "enemy/flight_skins.h"
 
 #include "platform/codepage.h"
 #include "platform/text_file.h"
@@ -128,8 +127,12 @@ int writeDemoSkins(const fs::path& sources, const fs::path& installRoot, std::st
     const fs::path skins = installRoot / "Campaigns" / "CampaignData" / "Skins";
     for (const DemoSquadronPeriod& p : periods) {
         const SquadronPeriodRecord& r = p.record;
-        for (int year = r.firstDay.year; year <= r.lastDay.year; ++year)
+        // Every rung of the ladder; the unit's without a year spelt as the aces' are.
+        for (int year = r.firstDay.year; year <= r.lastDay.year; ++year) {
             files.insert(skins / ("QEL_" + r.skinType + "_" + r.unitName + " " + std::to_string(year) + ".dds"));
+            files.insert(skins / ("QEL_" + r.skinType + "_" + p.squadron + " " + std::to_string(year) + ".dds"));
+        }
+        files.insert(skins / ("Qel_" + r.skinType + "_" + r.unitName + ".dds"));
         files.insert(skins / ("QEL_" + r.skinType + "_" + p.squadron + ".dds"));
         files.insert(skins / ("QEL_" + r.defaultSkin + ".dds"));
         for (const std::string& name :
@@ -147,7 +150,9 @@ int writeDemoSkins(const fs::path& sources, const fs::path& installRoot, std::st
         // two squadrons of one type in a mission step from "_SQ1" on.
         for (const char* suffix : {"_SQ1", "_SQ2", "_SQ3", "_SQ4"}) {
             const std::string flight = CraftVariantName(r.aircraftModel, suffix);
-            files.insert(installRoot / "aircraft" / flight / "textures" / (flightTextureName(flight) + "_t.dds"));
+            if (flight == TEXTURELESS_FLIGHT_VARIANT) continue;
+            const std::string qel = flight == QEL_NAMED_FLIGHT_VARIANT ? "qel_" : "";
+            files.insert(installRoot / "aircraft" / flight / "textures" / (qel + flightTextureName(flight) + "_t.dds"));
         }
 
         // The aces' own machines, each with the texture his skin goes over, and
@@ -161,9 +166,20 @@ int writeDemoSkins(const fs::path& sources, const fs::path& installRoot, std::st
             // Named in the code page the program holds the names in, as the
             // file system shows them to it on Windows.
             const std::string name = utf8ToWin1252("_" + named->second.first + "_" + named->second.second);
-            for (int year = r.firstDay.year; year <= r.lastDay.year; ++year)
-                files.insert(skins / ("Qel_" + aceSkinName(r.aceSkinId) + "_" + p.squadron + " " +
-                                      std::to_string(year) + name + ".dds"));
+            for (int year = r.firstDay.year; year <= r.lastDay.year; ++year) {
+                const std::string y = " " + std::to_string(year);
+                files.insert(skins / ("Qel_" + aceSkinName(r.aceSkinId) + "_" + p.squadron + y + name + ".dds"));
+                files.insert(skins / ("QEL_" + aceSkinName(r.aceSkinId) + "_" + r.unitName + y + name + ".dds"));
+            }
+        }
+        // The aces' squadron skins of their type, which an ace without his own flies.
+        if (r.aceAircraft != "NULL") {
+            const std::string type = aceSquadronSkinType(aceSkinName(r.aceSkinId));
+            for (const std::string* who : {&p.squadron, &r.unitName}) {
+                for (int year = r.firstDay.year; year <= r.lastDay.year; ++year)
+                    files.insert(skins / ("QEL_" + type + "_" + *who + " " + std::to_string(year) + ".dds"));
+                files.insert(skins / ("Qel_" + type + "_" + *who + ".dds"));
+            }
         }
     }
     for (const fs::path& file : files) {

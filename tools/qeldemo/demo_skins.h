@@ -1,10 +1,14 @@
 #pragma once
 // Writes the demo's squadron skins and the CFS3 textures they go over: for
-// every period of every demo squadron, the unit-and-year, squadron and
-// default skins in "Skins\", optional skins that carry the player aircraft's
-// key (one of them with a suffix that keeps it off), and the squadron
-// variant's textures folder with its stock texture. One variant keeps its
-// texture only under the "qel_" name. Every file is a tiny placeholder DDS.
+// every period of every demo squadron, every rung of the squadron skins'
+// ladder (unit and year, unit, squadron and year, squadron, default) and of
+// its aces' (their own by squadron and by unit, their squadron's for their
+// type) in "Skins\", some spelt "Qel_" and some "QEL_" as the installers
+// find either; optional skins that carry the player aircraft's key (one of
+// them with a suffix that keeps it off); and the textures folders of the
+// squadron's variants with their stock textures. Two variants keep their
+// texture only under the "qel_" name, and one computer-flown variant has
+// none. Every file is a tiny placeholder DDS.
 
 #include "data/squadron_period.h"
 
@@ -16,6 +20,11 @@ namespace qel::demo {
 
 // The squadron variant whose texture the demo keeps only as "qel_" + stem.
 inline constexpr const char* QEL_NAMED_VARIANT = "FokkerDr1_Sqd";
+// The same for a variant of the computer-flown flights.
+inline constexpr const char* QEL_NAMED_FLIGHT_VARIANT = "DH4_SQ2";
+// A computer-flown variant whose texture the demo lacks: its flight keeps
+// what it wears, and the log says so.
+inline constexpr const char* TEXTURELESS_FLIGHT_VARIANT = "Spad13_SQ4";
 
 struct DemoSquadronPeriod {
     std::string squadron;  // the squadron's name: its file in "ScratchPad\"
