@@ -54,9 +54,9 @@ Search readPosting(AppContext& ctx, const std::string& squadron) {
     return scan.ok() && scan.found ? Search::Found : Search::Failed;
 }
 
-// Whether the check passes `variant`; a variant turned down is logged and
-// the flag cleared, so the mission goes on.
-bool certified(AppContext& ctx, const std::string& variant) {
+} // namespace
+
+bool passesCraftCheck(AppContext& ctx, const std::string& variant) {
     SharedState& s = ctx.state;
     QELCraftCertify(s, std::string(variant));
     if (!s.GCraftInvalid) return true;
@@ -65,13 +65,14 @@ bool certified(AppContext& ctx, const std::string& variant) {
     return false;
 }
 
-} // namespace
-
 void EnterFriendlyUsedCraft(MissionGeneratorState& generator, std::string& variant, const std::string& squadron) {
-    std::vector<std::string>& list = generator.FriendlyUsedCraft;
+    EnterUsedCraft(generator.FriendlyUsedCraft, generator.FriendlyUsedCraftCount, variant, squadron);
+}
+
+void EnterUsedCraft(std::vector<std::string>& list, int& count, std::string& variant, const std::string& squadron) {
     for (;;) {
         const std::string* holder = nullptr;
-        for (int i = 1; i <= generator.FriendlyUsedCraftCount; ++i) {
+        for (int i = 1; i <= count; ++i) {
             const std::string& entry = list[static_cast<size_t>(i)];
             const size_t split = entry.find(';');
             if (entry.substr(0, split) != variant) continue;
@@ -79,9 +80,9 @@ void EnterFriendlyUsedCraft(MissionGeneratorState& generator, std::string& varia
             break;
         }
         if (!holder) {
-            if (generator.FriendlyUsedCraftCount >= FRIENDLY_USED_CRAFT_SIZE)
-                throw std::length_error("the list of variants given to friendly squadrons is full");
-            list[static_cast<size_t>(++generator.FriendlyUsedCraftCount)] = variant + ";" + squadron;
+            if (count + 1 >= static_cast<int>(list.size()))
+                throw std::length_error("the mission's list of variants given to squadrons is full");
+            list[static_cast<size_t>(++count)] = variant + ";" + squadron;
             return;
         }
         const size_t split = holder->find(';');
@@ -115,11 +116,11 @@ bool SelectOtherFriendlySquadron(AppContext& ctx, MissionGeneratorState& generat
 
             bool passed = false;
             if (certifyFirst) {
-                passed = certified(ctx, s.GFlightCraftVariant);
+                passed = passesCraftCheck(ctx, s.GFlightCraftVariant);
                 if (passed) EnterFriendlyUsedCraft(generator, s.GFlightCraftVariant, s.GFriendlySquadron);
             } else {
                 EnterFriendlyUsedCraft(generator, s.GFlightCraftVariant, s.GFriendlySquadron);
-                passed = certified(ctx, s.GFlightCraftVariant);
+                passed = passesCraftCheck(ctx, s.GFlightCraftVariant);
             }
             if (passed) return true;
             if (++rejected > MAX_REJECTED_CRAFT) return false;

@@ -7,6 +7,7 @@
 #include "state/campaign_state.h"
 #include "state/data_state.h"
 #include "state/display_state.h"
+#include "state/enemy_squadron_state.h"
 #include "state/enlist_state.h"
 #include "state/launch_state.h"
 #include "state/maps_state.h"
@@ -52,6 +53,7 @@ struct SharedState : ShellState,
                      StagingState,
                      EnlistState,
                      MissionGenState,
+                     EnemySquadronState,
                      BriefingState {};
 
 } // namespace qel
