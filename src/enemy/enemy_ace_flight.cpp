@@ -72,15 +72,9 @@ void EnemyAceFlight::BuildEnemyAceFlight() {
         ReadEnemyAces(m_ctx);
 
         PendingFlight flight(g);
-        AirFormationLine head;
-        head.id = flight.formationId();
-        head.directive = g.EnemyDirective;
-        head.country = s.GEnemyCountry;
-        head.hidden = true;
-        head.skill = s.GEnemyAceSkillDigit;
-        head.payload = 0;
-        head.formationSpacing = s.GFormationSpacing;
-        flight.text += airFormationLine(head);
+        // The flight writes itself as the sweep whose squadron it flies for.
+        const EnemyFlightSetup setup(m_ctx, g, EnemyBuilder::Sweep);
+        setup.writeHead(flight, g.EnemyDirective, 0, s.GEnemyAceSkillDigit);
         flight.logLine = "Enemy Ace Flight #1 " + s.GEnemySquadron + " " + std::to_string(aces + wingmen) + " Aircraft";
         // The aces' reader leaves each first name in GEnemyAceLastNames and
         // the last name in GEnemyAceSkills.
@@ -90,9 +84,7 @@ void EnemyAceFlight::BuildEnemyAceFlight() {
                                     s.GEnemySquadron + " " + s.GEnemyAceLastNames[ace], s.GEnemyAceSkills[ace],
                                     s.GEnemyAceSkillDigit, 0);
         }
-        for (int i = 0; i < wingmen; ++i)
-            flight.text += unitLine(flight.takeUnitId(), s.GEnemyCraftVariant + s.GAISuffix, s.GEnemySquadron,
-                                    "Airman", g.EnemySkill, 0);
+        setup.writeUnits(flight, wingmen, 0);
         flight.text += routeLine(flight.routeId());
 
         const int alt = m_brief.EnemyFlightAltitude + ACE_FLIGHT_RISE;

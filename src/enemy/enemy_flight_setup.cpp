@@ -80,7 +80,17 @@ void EnemySquadronChoice::toState(SharedState& s, MissionGeneratorState& g) cons
 }
 
 EnemyFlightSetup::EnemyFlightSetup(AppContext& ctx, MissionGeneratorState& generator, EnemyBuilder builder)
-    : m_ctx(ctx), m_generator(generator), m_rule(enemyBuilderRule(builder)) {}
+    : m_ctx(ctx), m_generator(generator), m_rule(enemyBuilderRule(builder)) {
+    if (builder != EnemyBuilder::Sweep) m_generator.EnemyFlightsExhausted = false;
+}
+
+bool EnemyFlightSetup::reportEmptyList(int count) {
+    if (count != 0) return false;
+    if (!m_rule.noSquadsReport.empty())
+        m_generator.MissionLog += std::string(CRLF) + std::string(m_rule.noSquadsReport);
+    reportFailure();
+    return true;
+}
 
 void EnemyFlightSetup::reportFailure() {
     if (m_rule.builder != EnemyBuilder::Sweep) m_generator.EnemyFlightsExhausted = true;
@@ -185,14 +195,14 @@ int EnemyFlightSetup::flightSize() {
     return std::max(size, 2);
 }
 
-void EnemyFlightSetup::writeHead(PendingFlight& flight, std::string_view directive, int payload) const {
+void EnemyFlightSetup::writeHead(PendingFlight& flight, std::string_view directive, int payload, int skill) const {
     const SharedState& s = m_ctx.state;
     AirFormationLine head;
     head.id = flight.formationId();
     head.directive = directive;
     head.country = s.GEnemyCountry;
     head.hidden = true;
-    head.skill = m_generator.EnemySkill;
+    head.skill = skill != 0 ? skill : m_generator.EnemySkill;
     head.payload = payload;
     head.formationSpacing = s.GFormationSpacing;
     flight.text += airFormationLine(head);

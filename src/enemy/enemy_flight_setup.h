@@ -69,7 +69,12 @@ struct EnemySquadronChoice {
 
 class EnemyFlightSetup {
 public:
+    // The builders called in a loop start each call with EnemyFlightsExhausted clear.
     EnemyFlightSetup(AppContext& ctx, MissionGeneratorState& generator, EnemyBuilder builder);
+
+    // True, after the builder's report line for it and the failure report,
+    // when its squadron list is empty.
+    bool reportEmptyList(int count);
 
     enum class Selection {
         Settled,   // GEnemySquadron, its posting and GEnemyCraftVariant describe the flight
@@ -90,8 +95,9 @@ public:
     // Int(GEnemyAirActivity x Rnd + 3), at most GAirActivityOption + 1, at least 2.
     int flightSize();
 
-    // The hidden formation head of the flight and its `size` units.
-    void writeHead(PendingFlight& flight, std::string_view directive, int payload) const;
+    // The hidden formation head of the flight (its skill EnemySkill unless
+    // given) and its `size` units.
+    void writeHead(PendingFlight& flight, std::string_view directive, int payload, int skill = 0) const;
     void writeUnits(PendingFlight& flight, int size, int payload) const;
     // The turn over the field's second point at 500 m and the landing.
     void writeHomeLegs(PendingFlight& flight) const;

@@ -31,8 +31,6 @@ constexpr double HOME_ROUTE_DEFENCE_SIZE = 0.06;
 constexpr double TARGET_ROUTE_DEFENCE_SIZE = 0.05;
 constexpr int DEFENCE_PATROL_TURNS = 6;
 
-std::string crlf(std::string_view line) { return std::string(CRLF) + std::string(line); }
-
 } // namespace
 
 EnemyOtherFlights::EnemyOtherFlights(AppContext& ctx, MissionBriefState& brief, MissionGeneratorState& generator,
@@ -77,13 +75,9 @@ void EnemyOtherFlights::routeTriangle(bool nearHome, std::string_view lat, std::
 void EnemyOtherFlights::BuildOtherEnemyFighterFlight() {
     SharedState& s = m_ctx.state;
     MissionGeneratorState& g = m_generator;
-    g.EnemyFlightsExhausted = false;
     EnemyFlightSetup setup(m_ctx, g, EnemyBuilder::AttackOrDefence);
     try {
-        if (s.GEnemyFighterSquadCount == 0) {
-            g.MissionLog += crlf(enemyBuilderRule(EnemyBuilder::AttackOrDefence).noSquadsReport);
-            return setup.reportFailure();
-        }
+        if (setup.reportEmptyList(s.GEnemyFighterSquadCount)) return;
         const bool nearTarget = drawsTargetRoute();
         if (setup.selectSquadron(s.GEnemyFighterSquads, s.GEnemyFighterSquadCount) !=
             EnemyFlightSetup::Selection::Settled)
@@ -142,13 +136,9 @@ void EnemyOtherFlights::BuildOtherEnemyFighterFlight() {
 void EnemyOtherFlights::BuildEnemyBomberFlight() {
     SharedState& s = m_ctx.state;
     MissionGeneratorState& g = m_generator;
-    g.EnemyFlightsExhausted = false;
     EnemyFlightSetup setup(m_ctx, g, EnemyBuilder::Bomber);
     try {
-        if (s.GEnemyBomberSquadCount == 0) {
-            g.MissionLog += crlf(enemyBuilderRule(EnemyBuilder::Bomber).noSquadsReport);
-            return setup.reportFailure();
-        }
+        if (setup.reportEmptyList(s.GEnemyBomberSquadCount)) return;
         const bool nearTarget = drawsTargetRoute();
         // The legs flown together, at the speed of the aircraft read last before this call.
         s.GEscortSpeed = s.GFlightSpeed2;

@@ -60,7 +60,7 @@ void EnemySweep::BuildEnemyFighterFlights() {
     if (s.GMissionType == LONE_WOLF_MISSION) return;
 
     EnemyFlightSetup setup(m_ctx, g, EnemyBuilder::Sweep);
-    if (s.GEnemyFighterSquadCount == 0) return setup.reportFailure();
+    if (setup.reportEmptyList(s.GEnemyFighterSquadCount)) return;
     if (!gateOpen()) return;
 
     g.EnemyDirective = std::string(ENEMY_SWEEP_DIRECTIVE);

@@ -10,10 +10,23 @@
 
 #include "enemy/enemy_skin_calls.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace qel::test {
+
+// The golden file `name` of these tests; QEL_UPDATE_GOLDEN=1 rewrites it from `written` first.
+inline std::string goldenText(const std::string& name, const std::string& written) {
+    const std::string path = std::string(QEL_ENEMY_GOLDEN) + "/" + name;
+    if (std::getenv("QEL_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << written;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 // A German fighter squadron's posting at Roucourt, with its aces.
 struct EnemyPosting : PostingLines {

@@ -10,9 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace qel::test {
 namespace {
@@ -24,15 +21,6 @@ constexpr float DEFEND = 0.9f;         // 91: defends its own
 constexpr float ESCORTED = 0.2f;       // CInt(1.2) = 1
 constexpr float UNESCORTED = 0.7f;     // CInt(1.7) = 2
 constexpr float MID = 0.5f;
-
-std::string goldenText(const std::string& name, const std::string& written) {
-    const std::string path = std::string(QEL_ENEMY_GOLDEN) + "/" + name;
-    if (std::getenv("QEL_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << written;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Feet for a ceiling in metres, as the aircraft files give it.
 std::string feet(int metres) { return std::to_string(static_cast<int>(metres * 3.2808 + 0.5)); }

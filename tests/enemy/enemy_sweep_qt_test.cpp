@@ -8,9 +8,6 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace qel::test {
 namespace {
@@ -20,15 +17,6 @@ constexpr float ROUTE_POINT = 0.1f;    // r = 2: round the player's route point
 constexpr float OVER_TARGET = 0.7f;    // r = 8: round the target
 constexpr float SIZE_FIVE = 0.5f;      // Int(4 x 0.5 + 3)
 constexpr float SIZE_FOUR = 0.25f;
-
-std::string goldenText(const std::string& name, const std::string& written) {
-    const std::string path = std::string(QEL_ENEMY_GOLDEN) + "/" + name;
-    if (std::getenv("QEL_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << written;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class EnemySweepTest : public ::testing::Test, public EnemyFlightWorld {
 protected:
