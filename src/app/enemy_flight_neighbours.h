@@ -1,7 +1,7 @@
 #pragma once
-// The mission generator's neighbours with the enemy flights that are built:
-// they write their flights into the mission; the rest stand aside as in
-// UnbuiltMissionNeighbours. Until the enemy skins are built, the enemy
+// The mission generator's neighbours with the enemy flights: they write their
+// flights into the mission; the spawn facilities and the briefing stand aside
+// as in UnbuiltMissionNeighbours. Until the enemy skins are built, the enemy
 // flights fly their aircraft's stock skins.
 
 #include "app/unbuilt_mission_neighbours.h"
@@ -18,6 +18,9 @@ public:
         : m_context(context), m_separator(decimalSeparator) {}
 
     void BuildEnemyFighterFlights(MissionBriefState& brief, MissionGeneratorState& generator) override;
+    void BuildEnemyAceFlight(MissionBriefState& brief, MissionGeneratorState& generator) override;
+    void BuildOtherEnemyFighterFlight(MissionBriefState& brief, MissionGeneratorState& generator) override;
+    void BuildEnemyBomberFlight(MissionBriefState& brief, MissionGeneratorState& generator) override;
 
     void InstallEnemySquadronSkin() override {}
     void InstallEnemyAceSkin() override {}

@@ -30,10 +30,6 @@ constexpr double ACE_PATROL_SIZE = 0.04;
 constexpr int TARGET_PATROL_TURNS = 12;
 constexpr int HOME_PATROL_TURNS = 14;
 
-void check(LatLongFault fault) {
-    if (fault != LatLongFault::None) throw std::runtime_error("a position of the ace flight's route cannot be read");
-}
-
 } // namespace
 
 std::string enemyAceType(std::string_view aceCraft, int ace) {
@@ -91,11 +87,11 @@ void EnemyAceFlight::BuildEnemyAceFlight() {
         const int speed = s.GFlightSpeed2;
         PatrolGeometry geometry(g, m_brief, s, m_ctx.random, m_separator);
         const bool home = m_brief.NoTargetMission;
-        check(home ? geometry.JitterHomePosition() : geometry.JitterTargetPosition());
+        requireRoutePosition(home ? geometry.JitterHomePosition() : geometry.JitterTargetPosition());
         flight.text += waypointLine(waypointPoint("turn", speed, true, g.JitterLatText, g.JitterLonText, alt));
         g.PatrolHalfWidth = ACE_PATROL_SIZE;
         g.PatrolHalfHeight = ACE_PATROL_SIZE;
-        check(home ? geometry.PatrolTriangle(s.GHomeFieldLat, s.GHomeFieldLon)
+        requireRoutePosition(home ? geometry.PatrolTriangle(s.GHomeFieldLat, s.GHomeFieldLon)
                    : geometry.PatrolTriangle(m_brief.TargetLatitude, m_brief.TargetLongitude));
         const int turns = home ? HOME_PATROL_TURNS : TARGET_PATROL_TURNS;
         for (int i = 0; i < turns; ++i) {

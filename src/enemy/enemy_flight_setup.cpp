@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace qel {
 
@@ -35,6 +36,10 @@ const std::array<EnemyBuilderRule, 3> ENEMY_BUILDER_RULES{{
          "No Squadron Aircraft available for Other Enemy Bomber Flights at this moment in time!"},
 }};
 // clang-format on
+
+void requireRoutePosition(LatLongFault fault) {
+    if (fault != LatLongFault::None) throw std::runtime_error("a position of the flight's route cannot be read");
+}
 
 const EnemyBuilderRule& enemyBuilderRule(EnemyBuilder builder) {
     for (const EnemyBuilderRule& rule : ENEMY_BUILDER_RULES)

@@ -8,6 +8,8 @@
 // line and its element numbers are held in a PendingFlight until it is
 // closed, so a failure part-way leaves the mission as it was.
 
+#include "data/lat_long_text.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -47,6 +49,10 @@ struct EnemyBuilderRule {
 
 extern const std::array<EnemyBuilderRule, 3> ENEMY_BUILDER_RULES;
 const EnemyBuilderRule& enemyBuilderRule(EnemyBuilder builder);
+
+// A route position that cannot be read ends the flight being built: throws
+// std::runtime_error, which the builder reports as its failure.
+void requireRoutePosition(LatLongFault fault);
 
 inline constexpr std::string_view NO_ENEMY_PERIOD_TEXT = "No matching enemy squadron location";
 

@@ -54,8 +54,7 @@ void EnemyOtherFlights::patrolTriangle(double halfWidth, double halfHeight, std:
     m_generator.PatrolHalfWidth = halfWidth;
     m_generator.PatrolHalfHeight = halfHeight;
     PatrolGeometry geometry(m_generator, m_brief, m_ctx.state, m_ctx.random, m_separator);
-    if (geometry.PatrolTriangle(lat, lon) != LatLongFault::None)
-        throw std::runtime_error("a position of the flight's route cannot be read");
+    requireRoutePosition(geometry.PatrolTriangle(lat, lon));
 }
 
 void EnemyOtherFlights::routeTriangle(bool nearHome, std::string_view lat, std::string_view lon) {

@@ -33,10 +33,6 @@ constexpr int HOME_LOOPS[2] = {5, 6};
 // Flight #2 over the home field flies this much above flight #1.
 constexpr int SECOND_HOME_FLIGHT_RISE = 50;
 
-void check(LatLongFault fault) {
-    if (fault != LatLongFault::None) throw std::runtime_error("a position of the sweep's route cannot be read");
-}
-
 int draw10(Random& random) { return vb::Int(vb::rndTimes(random.Rnd(), 10) + 1.0f); }
 
 } // namespace
@@ -116,11 +112,11 @@ void EnemySweep::writeRoute(const EnemyFlightSetup& setup, PendingFlight& flight
 
     if (m_brief.NoTargetMission) {
         const int alt = m_brief.EnemyFlightAltitude + (secondFlight ? SECOND_HOME_FLIGHT_RISE : 0);
-        check(geometry.JitterHomePosition());
+        requireRoutePosition(geometry.JitterHomePosition());
         turn(true, g.JitterLatText, g.JitterLonText, alt);
         g.PatrolHalfWidth = HOME_PATROL_SIZE;
         g.PatrolHalfHeight = HOME_PATROL_SIZE;
-        check(geometry.PatrolTriangle(s.GHomeFieldLat, s.GHomeFieldLon));
+        requireRoutePosition(geometry.PatrolTriangle(s.GHomeFieldLat, s.GHomeFieldLon));
         for (int i = 0; i < HOME_LOOPS[which]; ++i) {
             turn(false, g.Patrol1LatText, g.Patrol1LonText, alt);
             turn(true, g.Patrol2LatText, g.Patrol2LonText, alt);
@@ -130,16 +126,16 @@ void EnemySweep::writeRoute(const EnemyFlightSetup& setup, PendingFlight& flight
         g.PatrolHalfWidth = TARGET_PATROL_SIZE;
         g.PatrolHalfHeight = TARGET_PATROL_SIZE;
         if (draw10(m_ctx.random) <= LAST_ROUTE_POINT_CHOICE) {
-            check(geometry.PatrolTriangleAtPoint());
+            requireRoutePosition(geometry.PatrolTriangleAtPoint());
             for (int i = 0; i < TARGET_LOOPS[which]; ++i) {
                 turn(false, g.Patrol1LatText, g.Patrol1LonText, alt);
                 turn(true, g.Waypoint1LatText, g.Waypoint1LonText, alt);
                 turn(true, g.Patrol3LatText, g.Patrol3LonText, alt);
             }
         } else {
-            check(geometry.JitterTargetPosition());
+            requireRoutePosition(geometry.JitterTargetPosition());
             turn(true, g.JitterLatText, g.JitterLonText, alt);
-            check(geometry.PatrolTriangleAtTarget());
+            requireRoutePosition(geometry.PatrolTriangleAtTarget());
             for (int i = 0; i < TARGET_LOOPS[which]; ++i) {
                 turn(false, g.Patrol1LatText, g.Patrol1LonText, alt);
                 turn(true, g.Patrol2LatText, g.Patrol2LonText, alt);
