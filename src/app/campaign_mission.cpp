@@ -17,6 +17,8 @@ void CampaignMissionNeighbours::BuildSpawnFacilities(MissionBriefState& brief, M
 }
 void CampaignMissionNeighbours::InstallFriendlySquadronSkin() { qel::InstallFriendlySquadronSkin(m_context); }
 void CampaignMissionNeighbours::InstallFriendlyAceSkin() { qel::InstallFriendlyAceSkin(m_context); }
+void CampaignMissionNeighbours::InstallEnemySquadronSkin() { qel::InstallEnemySquadronSkin(m_context); }
+void CampaignMissionNeighbours::InstallEnemyAceSkin() { qel::InstallEnemyAceSkin(m_context); }
 
 bool CampaignMission::SetupFlights(MissionBriefState& brief) {
     // The folder follows the install root, which a later start-up may move.

@@ -1,12 +1,12 @@
 #pragma once
 // The campaign's mission as this build makes it: the generator on the
-// program's own steps, with the enemy flights and the briefing screen
-// standing aside (UnbuiltMissionNeighbours) while the ground spawn facilities
-// are written and the friendly flights wear their squadrons' skins. It keeps
-// the generator's state for the run, as the briefing screen will while it is
+// program's own steps with the enemy flights, the spawn facilities and the
+// skins of every flight, the briefing screen standing aside
+// (UnbuiltMissionNeighbours). It keeps the
+// generator's state for the run, as the briefing screen will while it is
 // loaded, so a second mission numbers and logs afresh on the same state.
 
-#include "app/unbuilt_mission_neighbours.h"
+#include "app/enemy_flight_neighbours.h"
 #include "missiongen/mission_generator_state.h"
 
 #include <string>
@@ -16,23 +16,23 @@ namespace qel {
 struct AppContext;
 struct MissionBriefState;
 
-// The neighbours not built yet stand aside; the facilities and skins are built.
-class CampaignMissionNeighbours : public UnbuiltMissionNeighbours {
+// The neighbours not built yet stand aside; the flights, facilities and skins are built.
+class CampaignMissionNeighbours : public EnemyFlightNeighbours {
 public:
-    explicit CampaignMissionNeighbours(AppContext& context) : m_context(context) {}
+    CampaignMissionNeighbours(AppContext& context, char decimalSeparator)
+        : EnemyFlightNeighbours(context, decimalSeparator) {}
     void BuildSpawnFacilities(MissionBriefState& brief, MissionGeneratorState& generator) override;
+    void InstallEnemySquadronSkin() override;
+    void InstallEnemyAceSkin() override;
     void InstallFriendlySquadronSkin() override;
     void InstallFriendlyAceSkin() override;
-
-private:
-    AppContext& m_context;
 };
 
 class CampaignMission {
 public:
     // `decimalSeparator`: the user's regional one (userDecimalSeparator()).
     CampaignMission(AppContext& context, char decimalSeparator)
-        : m_context(context), m_separator(decimalSeparator), m_neighbours(context) {}
+        : m_context(context), m_separator(decimalSeparator), m_neighbours(context, decimalSeparator) {}
 
     // Today's mission type, flight, target, route and briefing words; false,
     // with GMissionCreationError set and the player told, when none could be set up.

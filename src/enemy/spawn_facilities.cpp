@@ -1,6 +1,7 @@
 #include "enemy/spawn_facilities.h"
 
 #include "data/mission_brief_state.h"
+#include "data/mission_type.h"
 #include "missiongen/mission_file_lines.h"
 #include "missiongen/mission_generator_state.h"
 #include "platform/ui.h"
@@ -41,7 +42,7 @@ constexpr std::array<SpawnFacilityRow, 17> SPAWN_FACILITY_ROWS{{
     {17, Side::Enemy,    P::Target, P::Target, "EnemyGround9.spawns"},
 }};
 
-constexpr std::array<std::string_view, 2> NO_ENEMY_SPAWNS{"Scramble", "Lone Wolf Mission"};
+constexpr std::array<std::string_view, 2> NO_ENEMY_SPAWNS{"Scramble", LONE_WOLF_MISSION};
 
 // CFS3 knows the British side's ground forces by another country's name.
 std::string spawnCountry(const std::string& country) { return country == "Britain" ? "USA" : country; }

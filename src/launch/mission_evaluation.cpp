@@ -1,5 +1,6 @@
 #include "mission_evaluation.h"
 
+#include "data/mission_type.h"
 #include "launch/home_office.h"
 #include "platform/random.h"
 #include "state/app_context.h"
@@ -113,7 +114,7 @@ void applyOutcomeTexts(SharedState& s, EvaluationRecord& e) {
 
 double cappedFlightMinutes(const SharedState& s) {
     double minutes = s.GFlightMinutes;
-    if (s.GCFS3QCMode || s.GSingleMissionMode || s.GMissionType == "Lone Wolf Mission" || s.GMissionType == "Scramble") {
+    if (s.GCFS3QCMode || s.GSingleMissionMode || s.GMissionType == LONE_WOLF_MISSION || s.GMissionType == "Scramble") {
         if (minutes > QUICK_FLIGHT_CAP) minutes = QUICK_FLIGHT_COUNTED;
     } else {
         const double planned = 2 * s.GMinutesToTarget + s.GPatrolMinutes;

@@ -24,6 +24,8 @@ inline constexpr int FIRST_SPAWN_FACILITY_ID = 9550;
 
 // Entries of the mission's list of variants given to other friendly squadrons.
 inline constexpr int FRIENDLY_USED_CRAFT_SIZE = 500;
+// The same for the variants flown by enemy squadrons.
+inline constexpr int ENEMY_USED_CRAFT_SIZE = 500;
 
 struct MissionGeneratorState {
     // The generator log of the mission being built; every flight builder
@@ -39,6 +41,14 @@ struct MissionGeneratorState {
     // Entries 1..FriendlyUsedCraftCount: a variant, ";" and the squadron it
     // was given to, so two squadrons of one mission fly apart variants.
     std::vector<std::string> FriendlyUsedCraft = std::vector<std::string>(FRIENDLY_USED_CRAFT_SIZE + 1);
+    // Entries 1..EnemyUsedCraftCount, in the same form, for the enemy squadrons.
+    std::vector<std::string> EnemyUsedCraft = std::vector<std::string>(ENEMY_USED_CRAFT_SIZE + 1);
+
+    // The enemy flight being built: its pilots' skill (2, or 3 for an elite
+    // squadron) and its formation's directive. The enemy ace flight flies
+    // with what the sweep left.
+    int EnemySkill = 2;
+    std::string EnemyDirective;
 
     // The route style of the last other friendly flight, and the altitude of
     // its climb-out turn: kept from flight to flight until a climb-out route

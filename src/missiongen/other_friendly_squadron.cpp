@@ -29,9 +29,10 @@ struct SuffixStep {
 constexpr std::array<SuffixStep, 3> SUFFIX_STEPS{{{"_SQ3", "_SQ4"}, {"_SQ2", "_SQ3"}, {"_SQ1", "_SQ2"}}};
 constexpr std::string_view LAST_SUFFIX = "_SQ4";
 
-// Whether the check passes `variant`; a variant turned down is logged and
-// the flag cleared, so the mission goes on.
-bool certified(AppContext& ctx, const std::string& variant) {
+
+} // namespace
+
+bool passesCraftCheck(AppContext& ctx, const std::string& variant) {
     SharedState& s = ctx.state;
     QELCraftCertify(s, std::string(variant));
     if (!s.GCraftInvalid) return true;
@@ -39,8 +40,6 @@ bool certified(AppContext& ctx, const std::string& variant) {
     s.GCraftInvalid = false;
     return false;
 }
-
-} // namespace
 
 FlightPostingRead readFlightPosting(AppContext& ctx, const std::string& squadron, PostingRules rules) {
     SharedState& s = ctx.state;
@@ -84,10 +83,13 @@ void takeFlightPosting(SharedState& s, const std::vector<std::string>& posting) 
 }
 
 void EnterFriendlyUsedCraft(MissionGeneratorState& generator, std::string& variant, const std::string& squadron) {
-    std::vector<std::string>& list = generator.FriendlyUsedCraft;
+    EnterUsedCraft(generator.FriendlyUsedCraft, generator.FriendlyUsedCraftCount, variant, squadron);
+}
+
+void EnterUsedCraft(std::vector<std::string>& list, int& count, std::string& variant, const std::string& squadron) {
     for (;;) {
         const std::string* holder = nullptr;
-        for (int i = 1; i <= generator.FriendlyUsedCraftCount; ++i) {
+        for (int i = 1; i <= count; ++i) {
             const std::string& entry = list[static_cast<size_t>(i)];
             const size_t split = entry.find(';');
             if (entry.substr(0, split) != variant) continue;
@@ -95,9 +97,9 @@ void EnterFriendlyUsedCraft(MissionGeneratorState& generator, std::string& varia
             break;
         }
         if (!holder) {
-            if (generator.FriendlyUsedCraftCount >= FRIENDLY_USED_CRAFT_SIZE)
-                throw std::length_error("the list of variants given to friendly squadrons is full");
-            list[static_cast<size_t>(++generator.FriendlyUsedCraftCount)] = variant + ";" + squadron;
+            if (count + 1 >= static_cast<int>(list.size()))
+                throw std::length_error("the mission's list of variants given to squadrons is full");
+            list[static_cast<size_t>(++count)] = variant + ";" + squadron;
             return;
         }
         const size_t split = holder->find(';');
@@ -132,11 +134,11 @@ bool SelectOtherFriendlySquadron(AppContext& ctx, MissionGeneratorState& generat
 
             bool passed = false;
             if (certifyFirst) {
-                passed = certified(ctx, s.GFlightCraftVariant);
+                passed = passesCraftCheck(ctx, s.GFlightCraftVariant);
                 if (passed) EnterFriendlyUsedCraft(generator, s.GFlightCraftVariant, s.GFriendlySquadron);
             } else {
                 EnterFriendlyUsedCraft(generator, s.GFlightCraftVariant, s.GFriendlySquadron);
-                passed = certified(ctx, s.GFlightCraftVariant);
+                passed = passesCraftCheck(ctx, s.GFlightCraftVariant);
             }
             if (passed) return true;
             if (++rejected > MAX_REJECTED_CRAFT) return false;

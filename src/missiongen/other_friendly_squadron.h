@@ -60,10 +60,19 @@ inline constexpr int MAX_REJECTED_CRAFT = 25;
 bool SelectOtherFriendlySquadron(AppContext& ctx, MissionGeneratorState& generator,
                                  const std::vector<std::string>& list, int count, bool certifyFirst);
 
-// Enters `variant` for `squadron` in the mission's list of variants given
-// to other friendly squadrons, stepping its "_SQ" number past the variants
-// of other squadrons up to "_SQ4", which is then shared. Throws
-// std::length_error when the list is full.
+// Enters `variant` for `squadron` in entries 1..`count` of a mission's list
+// of variants given to squadrons of one side ("variant;squadron"), stepping
+// its "_SQ" number past the variants of other squadrons up to "_SQ4", which
+// is then shared; a squadron already entered with the variant adds nothing,
+// nor does a variant without "_SQ" number. Throws std::length_error when the
+// list is full.
+void EnterUsedCraft(std::vector<std::string>& list, int& count, std::string& variant, const std::string& squadron);
+// The list of the other friendly squadrons.
 void EnterFriendlyUsedCraft(MissionGeneratorState& generator, std::string& variant, const std::string& squadron);
+
+// Whether `variant` passes the aircraft check; a variant turned down is
+// logged ("??Craft Invalid! " and the variant) and GCraftInvalid cleared, so
+// the mission goes on.
+bool passesCraftCheck(AppContext& ctx, const std::string& variant);
 
 } // namespace qel

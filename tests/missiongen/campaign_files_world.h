@@ -104,8 +104,8 @@ struct CampaignFilesWorld {
         if (bytes.ok()) data("ScratchPad/" + squadron + ".txt", *bytes);
     }
 
-    // The aircraft data of the player's nation: model, ceiling in feet, speeds 1 to 3.
-    void aircraftData(const std::vector<std::vector<std::string>>& crafts) {
+    // The aircraft data of `nation` (the player's when empty): model, ceiling in feet, speeds 1 to 3.
+    void aircraftData(const std::vector<std::vector<std::string>>& crafts, const std::string& nation = {}) {
         std::vector<std::string> lines{std::to_string(crafts.size()), "31"};
         for (const auto& c : crafts) {
             std::vector<std::string> r(31, "NULL");
@@ -117,7 +117,7 @@ struct CampaignFilesWorld {
             r[30] = "EOR";
             lines.insert(lines.end(), r.begin(), r.end());
         }
-        const std::string seed = t.state.GPlayerNation + "Aircraft";
+        const std::string seed = (nation.empty() ? t.state.GPlayerNation : nation) + "Aircraft";
         auto bytes = crypt::encipherRecordFile(crlfJoined(lines), WORLD_KEY_BASE, seed, "fixture");
         EXPECT_TRUE(bytes.ok()) << bytes.error().message;
         if (bytes.ok()) data(seed + ".txt", *bytes);

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(test::installDemo(dir, t));
         std::string error;
-        ASSERT_EQ(demo::writeKillHistories(data(), error), 45) << error;
+        ASSERT_EQ(demo::writeKillHistories(data(), error), 50) << error;
     }
     std::filesystem::path data() const { return dir.path() / "install" / "Campaigns" / "CampaignData"; }
 
@@ -55,7 +55,7 @@ TEST_F(DemoDutyRoom, EveryAceHasAHistoryThatCountsHisVictories) {
                       ace.key == "Crowe" ? NO_KILL_HISTORY : ace.victories);
         }
     }
-    EXPECT_EQ(aces, 46);
+    EXPECT_EQ(aces, 51);
 
     // Meintjes's victories of 23 April to 26 May 1917: the one of pilot 1's
     // day counts, and the record dated 10 May after his next one does not.

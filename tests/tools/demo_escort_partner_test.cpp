@@ -84,7 +84,7 @@ TEST(DemoEscortPartner, FightersAndBombersOfFlandersFindEachOther) {
         SCOPED_TRACE(c.squadron);
         DemoEscort w(c.squadron, c.role);
         w.t.random.script(c.draws);
-        CampaignMissionNeighbours neighbours(w.t.context);
+        CampaignMissionNeighbours neighbours(w.t.context, '.');
         EscortPartner partner(w.t.context, w.brief, w.generator, neighbours, '.');
         int attempts = 0;
         ASSERT_EQ(partner.FindPartnerSquadron(attempts), PlayerFlightPartner::Search::Found);

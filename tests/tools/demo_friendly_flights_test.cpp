@@ -95,7 +95,7 @@ TEST(DemoFriendlyFlights, TheFightersOfAMissionReadAsXml) {
     s.GFlightAltMin = 1500;
     s.GFlightAltMax = 4000;
     demo.brief.MissionText = "<Mission>\r\n";
-    CampaignMissionNeighbours neighbours(demo.t.context);
+    CampaignMissionNeighbours neighbours(demo.t.context, '.');
     OtherFriendlyFlights flights(demo.t.context, demo.brief, demo.generator, neighbours, '.');
     demo.t.random.script({0.1f, 0.35f, 0.8f, 0.55f, 0.25f, 0.9f, 0.45f, 0.05f, 0.65f, 0.3f, 0.75f});
     int written = 0;
@@ -135,7 +135,7 @@ TEST(DemoFriendlyFlights, TheBombersOfEnglandPatrolToTheirTarget) {
     EXPECT_EQ(s.GFriendlyBomberSquads[1], "49Sqn");
 
     demo.brief.MissionText = "<Mission>\r\n";
-    CampaignMissionNeighbours neighbours(demo.t.context);
+    CampaignMissionNeighbours neighbours(demo.t.context, '.');
     OtherFriendlyFlights flights(demo.t.context, demo.brief, demo.generator, neighbours, '.');
     demo.t.random.script({0.3f, 0.6f, 0.2f, 0.7f, 0.4f, 0.1f, 0.8f, 0.5f});
     flights.SetupOtherFriendlyBomberFlight();

@@ -1,7 +1,8 @@
 #pragma once
 // The demo install with a campaign mission ready to build: No. 56 Squadron at
 // Vert Galant on 15 May 1917, two of its aces on duty, the sector lists of
-// Flanders read, CFS3's aircraft installed, and the random draws fixed.
+// Flanders read, CFS3's aircraft installed, and the random draws fixed. The
+// enemy flights that are built fly in it.
 
 #include "demo_enlist.h"
 #include "demo_install_fixture.h"
@@ -88,6 +89,8 @@ struct DemoMission {
         s.GAirActivityOption = 5;
         ResolveFriendlyFighters(t.context);
         ResolveFriendlyBombers(t.context);
+        ResolveEnemyFighters(t.context);
+        ResolveEnemyBombers(t.context);
         EXPECT_FALSE(s.GDataFileError);
         generator.MissionFolder = s.GInstallDir + std::string(MISSION_FOLDER);
     }
@@ -109,7 +112,7 @@ struct DemoMission {
     TestContext t;
     MissionBriefState brief;
     MissionGeneratorState generator;
-    CampaignMissionNeighbours neighbours{t.context};
+    CampaignMissionNeighbours neighbours{t.context, '.'};
 };
 
 } // namespace qel::test

@@ -67,7 +67,7 @@ protected:
     test::TestContext t;
     MissionBriefState brief;
     MissionGeneratorState gen;
-    CampaignMissionNeighbours neighbours{t.context};
+    CampaignMissionNeighbours neighbours{t.context, '.'};
     HookedSteps steps{t.context, brief, gen, neighbours, '.'};
     MissionGenerator generator{t.context, brief, gen, steps, '.'};
 };

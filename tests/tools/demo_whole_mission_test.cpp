@@ -1,7 +1,7 @@
 // A whole campaign mission on the demo install, with its date, pilot,
-// weather and random draws fixed: the player's flight, the squadron's aces
-// and the other friendly fighters, bombers and escorts of Flanders in May
-// 1917, written byte for byte as the golden file holds it.
+// weather and random draws fixed: the player's flight, the squadron's aces,
+// the other friendly fighters, bombers and escorts and the enemy flights of
+// Flanders in May 1917, written byte for byte as the golden file holds it.
 
 #include "demo_mission_fixture.h"
 
@@ -53,8 +53,13 @@ TEST(DemoWholeMission, TheMissionIsWrittenAsTheGoldenFileHoldsIt) {
     EXPECT_NE(log.find("Friendly Ace Flight #1: 2 Aircraft"), std::string::npos);
     EXPECT_NE(log.find("Friendly Fighter Flight "), std::string::npos);
     EXPECT_NE(log.find("Friendly Bomber Flight "), std::string::npos);
+    EXPECT_NE(log.find("Enemy Flight #1: "), std::string::npos);
+    EXPECT_NE(log.find("Enemy Ace Flight #1 "), std::string::npos);
+    EXPECT_NE(log.find("Enemy Fighter Flight "), std::string::npos);
 
-    QXmlStreamReader xml(QByteArray::fromStdString(written));
+    // The text is Windows-1252 as the data files give the names (the enemy
+    // aces' "Allmenr\xF6der"), with no declaration: read as such.
+    QXmlStreamReader xml(QString::fromLatin1(written));
     while (!xml.atEnd()) xml.readNext();
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
 

@@ -30,7 +30,7 @@ struct Career {
     Date first;
     Date last;
 };
-constexpr std::array<Career, 45> CAREERS{{
+constexpr std::array<Career, 50> CAREERS{{
     {"Ball", {16, 5, 1916}, {6, 5, 1917}},
     {"Meintjes", {23, 4, 1917}, {26, 5, 1917}},
     {"Crowe", {23, 4, 1917}, {16, 6, 1918}},
@@ -59,6 +59,11 @@ constexpr std::array<Career, 45> CAREERS{{
     {"Weiss", {28, 11, 1917}, {26, 4, 1918}},
     {"Bernert", {17, 11, 1916}, {19, 8, 1917}},
     {"Bolle", {8, 8, 1917}, {4, 11, 1918}},
+    {"Boehme", {2, 8, 1916}, {29, 11, 1917}},
+    {"vMueller", {10, 10, 1916}, {9, 1, 1918}},
+    {"Frommherz", {11, 4, 1917}, {4, 11, 1918}},
+    {"Imelmann", {10, 11, 1916}, {23, 1, 1917}},
+    {"Hoehne", {16, 9, 1916}, {20, 1, 1917}},
     {"Guynemer", {19, 7, 1915}, {6, 9, 1917}},
     {"Fonck", {6, 8, 1916}, {1, 11, 1918}},
     {"Nungesser", {31, 7, 1915}, {15, 8, 1918}},

@@ -1,0 +1,33 @@
+#pragma once
+// The mission generator's neighbours with the enemy flights: they write their
+// flights into the mission; the spawn facilities and the briefing stand aside
+// as in UnbuiltMissionNeighbours. Until the enemy skins are built, the enemy
+// flights fly their aircraft's stock skins.
+
+#include "app/unbuilt_mission_neighbours.h"
+#include "enemy/enemy_skin_calls.h"
+
+namespace qel {
+
+struct AppContext;
+
+class EnemyFlightNeighbours : public UnbuiltMissionNeighbours, public EnemySkinCalls {
+public:
+    // `decimalSeparator`: the user's regional one (userDecimalSeparator()).
+    EnemyFlightNeighbours(AppContext& context, char decimalSeparator)
+        : m_context(context), m_separator(decimalSeparator) {}
+
+    void BuildEnemyFighterFlights(MissionBriefState& brief, MissionGeneratorState& generator) override;
+    void BuildEnemyAceFlight(MissionBriefState& brief, MissionGeneratorState& generator) override;
+    void BuildOtherEnemyFighterFlight(MissionBriefState& brief, MissionGeneratorState& generator) override;
+    void BuildEnemyBomberFlight(MissionBriefState& brief, MissionGeneratorState& generator) override;
+
+    void InstallEnemySquadronSkin() override {}
+    void InstallEnemyAceSkin() override {}
+
+protected:
+    AppContext& m_context;
+    char m_separator;
+};
+
+} // namespace qel
