@@ -52,19 +52,23 @@ function(qel_logic_libs out)
   set(${out} ${libs} PARENT_SCOPE)
 endfunction()
 
-# qel_add_tests(<name> SOURCES ... LIBS ...): one executable per subsystem,
-# each case registered with CTest; Qt tests run offscreen. In a cross build
-# each executable is one CTest test, run whole under the emulator: starting
-# wine once per case would take ten times longer than the cases themselves.
+# qel_add_tests(<name> SOURCES ... LIBS ...): one executable per subsystem.
+# CTest runs it as QEL_TEST_SHARDS processes ("<name>-1" ...), each running
+# every QEL_TEST_SHARDS-th case (GoogleTest's sharding) in one process: a
+# process per case started Qt, and in the cross build wine, over a thousand
+# times, and hid faults that show only when cases share a process. A failing
+# case is named in its shard's output ("[  FAILED  ] Suite.Case"); the
+# executable with --gtest_filter=Suite.Case runs it alone. Qt tests run
+# offscreen; the cross build runs each shard under the emulator.
+set(QEL_TEST_SHARDS 4 CACHE STRING "The processes each test executable is run as by CTest")
 function(qel_add_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE test_support test_main ${ARG_LIBS})
-  if(CMAKE_CROSSCOMPILING)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  else()
-    gtest_discover_tests(${name}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      DISCOVERY_TIMEOUT 60)
-  endif()
+  foreach(shard RANGE 1 ${QEL_TEST_SHARDS})
+    math(EXPR index "${shard} - 1")
+    add_test(NAME ${name}-${shard} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name}-${shard} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${QEL_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
