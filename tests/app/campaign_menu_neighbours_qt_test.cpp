@@ -6,6 +6,7 @@
 #include "campaign/campaign_neighbours.h"
 #include "app/PilotDossierNeighbours.h"
 #include "app/unbuilt_campaign_neighbours.h"
+#include "app/staging_workshops_neighbours.h"
 #include "app/unbuilt_staging_neighbours.h"
 #include "staging/season_staging.h"
 #include "state/Screens.h"
@@ -85,6 +86,8 @@ TEST_F(CampaignMenuNeighboursTest, TheWorkshopsPointerIsBusyWhileAFlightIsStaged
     WorkshopsService workshops(context);
     context.workshops = &workshops;
     CampaignMenuNeighbours menu(context, workshops);
+    StagingWorkshopsNeighbours workshopsNeighbours(context, menu.installation());
+    context.workshopsNeighbours = &workshopsNeighbours;
     UnbuiltStagingNeighbours staging(context, &menu.installation());
     ui.screen = &screens.get<QELSceneryManager>();
     test::TempDir dir;
