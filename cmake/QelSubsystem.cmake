@@ -26,13 +26,14 @@ function(qel_subsystem name)
   endif()
 endfunction()
 
-# qel_subsystem_tests(<name> [LIBS ...])
-# One test executable per folder of tests/: every *_test.cpp in it.
+# qel_subsystem_tests(<name> [SHARDS n] [LIBS ...])
+# One test executable per folder of tests/: every *_test.cpp in it; SHARDS
+# as for qel_add_tests.
 # A test that needs Qt (a screen, a Qt service, a Qt class of its own) is
 # named *_qt_test.cpp; the logic-only build leaves those out by that name,
 # and the Qt side's libraries (*_screens, platform_qt, Qt6::...) with them.
 function(qel_subsystem_tests name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(QEL_LOGIC_ONLY)
     list(FILTER sources EXCLUDE REGEX "_qt_test\\.cpp$")
@@ -42,7 +43,10 @@ function(qel_subsystem_tests name)
   if(NOT sources)
     return()
   endif()
-  qel_add_tests(${name}_tests SOURCES ${sources} LIBS ${ARG_LIBS})
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS ${QEL_TEST_SHARDS})
+  endif()
+  qel_add_tests(${name}_tests SHARDS ${ARG_SHARDS} SOURCES ${sources} LIBS ${ARG_LIBS})
 endfunction()
 
 # qel_logic_libs(<out> libs...): the libraries of the list that are not the Qt side.
@@ -52,19 +56,26 @@ function(qel_logic_libs out)
   set(${out} ${libs} PARENT_SCOPE)
 endfunction()
 
-# qel_add_tests(<name> SOURCES ... LIBS ...): one executable per subsystem,
-# each case registered with CTest; Qt tests run offscreen. In a cross build
-# each executable is one CTest test, run whole under the emulator: starting
-# wine once per case would take ten times longer than the cases themselves.
+# qel_add_tests(<name> [SHARDS n] SOURCES ... LIBS ...): one executable per
+# subsystem. CTest runs it as n processes (QEL_TEST_SHARDS when not given;
+# "<name>-1" ...), each running every n-th case (GoogleTest's sharding) in one process: a
+# process per case started Qt, and in the cross build wine, over a thousand
+# times, and hid faults that show only when cases share a process. A failing
+# case is named in its shard's output ("[  FAILED  ] Suite.Case"); the
+# executable with --gtest_filter=Suite.Case runs it alone. Qt tests run
+# offscreen; the cross build runs each shard under the emulator.
+set(QEL_TEST_SHARDS 4 CACHE STRING "The processes each test executable is run as by CTest")
 function(qel_add_tests name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS ${QEL_TEST_SHARDS})
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE test_support test_main ${ARG_LIBS})
-  if(CMAKE_CROSSCOMPILING)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  else()
-    gtest_discover_tests(${name}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      DISCOVERY_TIMEOUT 60)
-  endif()
+  foreach(shard RANGE 1 ${ARG_SHARDS})
+    math(EXPR index "${shard} - 1")
+    add_test(NAME ${name}-${shard} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name}-${shard} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()

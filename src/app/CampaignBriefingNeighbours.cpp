@@ -19,8 +19,10 @@
 
 namespace qel {
 
-CampaignBriefingNeighbours::CampaignBriefingNeighbours(AppContext& context, WorkshopsService& workshops)
-    : m_context(context), m_workshops(workshops), m_staging(context), m_mission(context, userDecimalSeparator()) {}
+CampaignBriefingNeighbours::CampaignBriefingNeighbours(AppContext& context, WorkshopsService& workshops,
+                                                       InstallationNeighbours& installation)
+    : m_context(context), m_workshops(workshops), m_staging(context, &installation),
+      m_mission(context, userDecimalSeparator()) {}
 
 bool CampaignBriefingNeighbours::notAvailable(std::string_view what) {
     m_context.ui.message(UnbuiltNeighbours::notAvailableText(what));

@@ -16,10 +16,12 @@ namespace qel {
 
 struct AppContext;
 class WorkshopsService;
+class InstallationNeighbours;
 
 class CampaignBriefingNeighbours : public BriefingNeighbours {
 public:
-    CampaignBriefingNeighbours(AppContext& context, WorkshopsService& workshops);
+    // `installation` turns the Workshops pointer busy while a flight is staged.
+    CampaignBriefingNeighbours(AppContext& context, WorkshopsService& workshops, InstallationNeighbours& installation);
 
     void unloadInformationPage() override;
     bool SetPeriod() override;

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     context.pilots = &pilots;
     qel::CampaignScreenNeighbours campaign(context, neighbours, workshops, pilots);
     context.campaign = &campaign;
-    qel::CampaignBriefingNeighbours briefing(context, workshops);
+    qel::CampaignBriefingNeighbours briefing(context, workshops, neighbours.installation());
     context.briefing = &briefing;
     qel::EnlistScreenNeighbours enlist(context);
     context.enlist = &enlist;

@@ -2,6 +2,7 @@
 
 #include "staging/aircraft_definitions.h"
 #include "staging/airfield_staging.h"
+#include "staging/installation.h"
 #include "staging/spawnable_craft.h"
 #include "state/app_context.h"
 
@@ -12,5 +13,9 @@ bool UnbuiltStagingNeighbours::SetAircraftSpawnLists() { return qel::SetAircraft
 bool UnbuiltStagingNeighbours::SetAircraftSpawns() { return qel::SetAircraftSpawns(m_context); }
 
 void UnbuiltStagingNeighbours::Stage_Airfields() { qel::Stage_Airfields(m_context); }
+
+void UnbuiltStagingNeighbours::SetWorkshopsPointerBusy(bool busy) {
+    if (m_pointer) m_pointer->setWorkshopsPointerBusy(busy);
+}
 
 } // namespace qel

@@ -1,6 +1,7 @@
 #include "duty_room.h"
 
 #include "campaign/campaign_neighbours.h"
+#include "data/aces_file.h"
 #include "data/record_file_read.h"
 #include "pilots/pilot_pictures.h"
 #include "platform/clock.h"
@@ -52,7 +53,7 @@ void DutyRoom::FillDutyRoom() {
     const SharedState& s = m_context.state;
     const auto pair = readSharedSurnameAces(m_context);
     AceKills kills{};
-    for (int a = 1; a <= std::min(s.GSquadAceCount, 10); ++a) {
+    for (int a : activeAceSlots(s)) {
         const auto slot = static_cast<size_t>(a);
         kills[slot] = CountAceKills(m_context, pair, s.GSquadAceFirstNames[slot], s.GSquadAceLastNames[slot]);
     }

@@ -2,6 +2,7 @@
 
 #include "data/record_fields.h"
 #include "data/squadron_pilots.h"
+#include "data/aces_file.h"
 #include "platform/text_match.h"
 #include "state/shared_state.h"
 
@@ -13,14 +14,12 @@ namespace qel {
 namespace {
 
 constexpr std::string_view CRLF = "\r\n";
-constexpr std::string_view ACTIVE_MARK = "Active";
 constexpr std::string_view NOT_AVAILABLE = "N/A";
 constexpr std::string_view WINGMAN_MARK = " -- (WINGMAN)";
 constexpr std::string_view BOTTOM_PLAYER_MARK = " -- (PLAYER) ";
 
 // The walk down the sorted kills takes at most this many steps.
 constexpr int MAX_WALK_STEPS = 35;
-constexpr int MAX_ACE_SLOTS = 10;
 constexpr int MAX_MEMBERS = 16;
 
 enum class Note { Rating, PlayerInList, PlayerAtBottom };
@@ -88,7 +87,8 @@ DutyRoomTable FillDutyRoom(const SharedState& s, const AceKills& aceKills) {
                            ".   Rating:  " + s.GSquadronClass;
     TableBuilder out(table);
 
-    const int aces = std::clamp(s.GSquadAceCount, 0, MAX_ACE_SLOTS);
+    const std::vector<int> aceSlots = activeAceSlots(s);
+    const int aces = static_cast<int>(aceSlots.size());
     const int members = std::clamp(s.GSquadronPilotsNum, 0, MAX_MEMBERS);
     const int year = s.GYear;
     auto at = [](auto& slots, int i) -> decltype(auto) { return slots[static_cast<size_t>(i)]; };
@@ -104,22 +104,21 @@ DutyRoomTable FillDutyRoom(const SharedState& s, const AceKills& aceKills) {
     // Element 0 stays 0: a squadron without aces or members still has one
     // step, in which the player takes his place in the list.
     std::vector<int> sorted(static_cast<size_t>(aces + members) + 1, 0);
-    for (int a = 1; a <= aces; ++a) at(sorted, a) = at(aceKills, a);
+    for (int a = 1; a <= aces; ++a) at(sorted, a) = at(aceKills, aceSlots[static_cast<size_t>(a) - 1]);
     for (int m = 1; m <= members; ++m) at(sorted, aces + m) = at(memberKills, m);
     SortAscending(sorted, 1, aces + members);
 
     bool playerShown = false;
-    std::array<bool, MAX_ACE_SLOTS + 1> aceShown{};
+    std::vector<bool> aceShown(static_cast<size_t>(aces) + 1, false);
     std::vector<bool> memberShown(static_cast<size_t>(members) + 1, false);
     int acesShown = 0;
     int membersShown = 0;
 
-    auto showAce = [&](int a) {
-        const int n = at(aceKills, a);
-        const std::string& status = at(s.GSquadAceStatus, a);
-        out.row(at(s.GSquadAceRanks, a) + " " + at(s.GSquadAceFirstNames, a) + " " + at(s.GSquadAceLastNames, a),
-                n == NO_KILL_HISTORY ? std::string(NOT_AVAILABLE) : std::to_string(n),
-                status.find(ACTIVE_MARK) != std::string::npos ? IN_SERVICE : std::string_view(status),
+    auto showAce = [&](int slot) {
+        const int n = at(aceKills, slot);
+        out.row(at(s.GSquadAceRanks, slot) + " " + at(s.GSquadAceFirstNames, slot) + " " +
+                    at(s.GSquadAceLastNames, slot),
+                n == NO_KILL_HISTORY ? std::string(NOT_AVAILABLE) : std::to_string(n), IN_SERVICE,
                 noteText(Note::Rating, n, year), NOT_AVAILABLE);
     };
     auto showMember = [&](int m) {
@@ -139,9 +138,10 @@ DutyRoomTable FillDutyRoom(const SharedState& s, const AceKills& aceKills) {
             playerShown = true;
         }
         for (int a = 1; a <= aces && acesShown < aces; ++a) {
-            if (at(aceShown, a) || at(aceKills, a) != kills) continue;
-            showAce(a);
-            at(aceShown, a) = true;
+            const int slot = aceSlots[static_cast<size_t>(a) - 1];
+            if (aceShown[static_cast<size_t>(a)] || at(aceKills, slot) != kills) continue;
+            showAce(slot);
+            aceShown[static_cast<size_t>(a)] = true;
             ++acesShown;
         }
         for (int m = 1; m <= members && membersShown < members; ++m) {

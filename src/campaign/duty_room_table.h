@@ -16,7 +16,7 @@ struct SharedState;
 // everybody and above both ace thresholds; the table shows "N/A".
 inline constexpr int NO_KILL_HISTORY = 999;
 
-// The aces' kills by slot, 1..GSquadAceCount (element 0 unused).
+// The kills of the aces on the roster (activeAceSlots) by slot, 1..10 (element 0 unused).
 using AceKills = std::array<int, 11>;
 
 // The five columns, one CRLF-ended line a row, two empty lines at the end.
@@ -36,7 +36,8 @@ struct DutyRoomTable {
 };
 
 // The table of the squadron as the shared state has it; `aceKills` from
-// CountAceKills. Rows run by kills, most first; on equal kills the player
+// CountAceKills. The aces listed are those the roster flies, the slots
+// marked Active. Rows run by kills, most first; on equal kills the player
 // comes first, then the aces in slot order, then the members in roster
 // order. A player with fewer kills than everybody comes last, marked.
 DutyRoomTable FillDutyRoom(const SharedState& s, const AceKills& aceKills);

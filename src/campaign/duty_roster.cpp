@@ -17,7 +17,6 @@ namespace qel {
 namespace {
 
 constexpr const char* CRLF = "\r\n";
-constexpr int ACE_SLOT_COUNT = 10;
 constexpr int ROSTER_POSITIONS = 50;  // the squad arrays' last position
 constexpr int MOST_IN_FLIGHT = 7;
 constexpr int FEWEST_IN_FLIGHT = 2;
@@ -40,14 +39,6 @@ std::string fullName(const std::string& first, const std::string& last) { return
 
 bool inService(const SharedState& s, int position) { return s.GSquadStatus[size_t(position)] == IN_SERVICE; }
 
-// The slots of the aces alive today, in slot order.
-std::vector<int> aliveAceSlots(const SharedState& s) {
-    std::vector<int> slots;
-    for (int l = 1; l <= ACE_SLOT_COUNT; ++l)
-        if (s.GSquadAceStatus[size_t(l)] == ACE_ACTIVE_STATUS) slots.push_back(l);
-    return slots;
-}
-
 // The aces' own flight. Picks are drawn among the aces alive and not yet
 // picked, so no dead ace flies, none flies twice, and the count never asks
 // for more aces than there are.
@@ -55,7 +46,7 @@ void drawAceFlight(SharedState& s, Random& random, DutyRosterHeadings& headings,
     const bool chance = vb::Int(double(random.Rnd()) * 100 + 1) > ACE_FLIGHT_CHANCE_ABOVE;
     if (s.GSquadAceCount <= 0 || s.GAircraftFormationFlag <= 0 || !chance) return;
 
-    std::vector<int> alive = aliveAceSlots(s);
+    std::vector<int> alive = activeAceSlots(s);
     int aces = int(vb::roundHalfEven(double(random.Rnd()) * s.GAircraftMaxAces));
     if (aces > s.GSquadAceCount) aces = s.GSquadAceCount;
     if (aces > int(alive.size())) aces = int(alive.size());

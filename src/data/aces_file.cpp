@@ -296,14 +296,15 @@ void Aces(AppContext& ctx, AcesListView& view, AcesScreen screen) {
             s.GSquadAceLastNames[i] = ace.lastName;
             ranks[i] = ace.rank;
             if (texts.keepsRanksAndMachines) s.GSquadAceRanks[i] = ranks[i];
-            if (ace.survivedWar) break;
-            if (!ace.death) {
+            if (!ace.survivedWar && !ace.death) {
                 reportAces(ctx, squadBoxes(texts), path, file.header,
                            {ace.lastLine, r, "the death date of ace " + key + " is not three whole numbers"});
                 return;
             }
             if (texts.keepsRanksAndMachines) s.SquadAceMachineFiles[i] = ace.machineFile;
-            if (isAfterCampaignDate(s, *ace.death)) {
+            // An ace who lived through the war is alive on every day of it, as
+            // the flight readers have him: he flies and is counted.
+            if (ace.survivedWar || isAfterCampaignDate(s, *ace.death)) {
                 s.GSquadAceStatus[i] = ACTIVE_STATUS;
                 ++s.GSquadAceCount;
             } else {
@@ -330,6 +331,13 @@ void Aces(AppContext& ctx, AcesListView& view, AcesScreen screen) {
         text += "\r\n";
     }
     view.setAcesText(text);
+}
+
+std::vector<int> activeAceSlots(const SharedState& s) {
+    std::vector<int> slots;
+    for (int i = 1; i <= ACE_SLOTS; ++i)
+        if (s.GSquadAceStatus[static_cast<size_t>(i)] == ACTIVE_STATUS) slots.push_back(i);
+    return slots;
 }
 
 void ReadEnemyAces(AppContext& ctx) {
@@ -363,13 +371,11 @@ void ReadAceMachines(AppContext& ctx, SquadronPanelView& view) {
     SharedState& s = ctx.state;
     // Without an ace on duty the text stays as the squadron period left it:
     // the squadron's own allocated machine.
-    bool anyActive = false;
-    for (size_t i = 1; i <= ACE_SLOTS; ++i) anyActive = anyActive || s.GSquadAceStatus[i] == ACTIVE_STATUS;
-    if (!anyActive) return;
+    const std::vector<int> active = activeAceSlots(s);
+    if (active.empty()) return;
     std::string text = "Allocated Machine:\r\n";
-    // The machines of the aces who fly today: the slots marked Active.
-    for (size_t i = 1; i <= ACE_SLOTS; ++i) {
-        if (s.GSquadAceStatus[i] != ACTIVE_STATUS) continue;
+    for (int slot : active) {
+        const auto i = static_cast<size_t>(slot);
         RecordFileRequest request;
         request.folder = s.GCampaignDataDir;
         request.name = "Aces\\" + s.SquadAceMachineFiles[i];

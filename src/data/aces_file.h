@@ -22,6 +22,7 @@
 namespace qel {
 
 struct AppContext;
+struct SharedState;
 class AcesListView;
 class SquadronPanelView;
 
@@ -82,6 +83,11 @@ enum class AcesScreen {
 // writes the "Aces in Squadron: " list. A key in no record is told and
 // skipped. A damaged file sets GDataFileError.
 void Aces(AppContext& ctx, AcesListView& view, AcesScreen screen = AcesScreen::CampaignManager);
+
+// The squadron's ace slots marked Active, in slot order: the aces alive on the
+// campaign date, who fly in the duty roster, are listed in the Duty Room and
+// have their machines shown. Their number is GSquadAceCount.
+std::vector<int> activeAceSlots(const SharedState& s);
 
 // Names the first GEnemyFlightAceCount aces of GEnemyFlightAceKeys into
 // GEnemyAceLastNames (first name) and GEnemyAceSkills (last name). The Allied

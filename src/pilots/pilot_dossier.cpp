@@ -162,6 +162,22 @@ bool fillRosterLines(const SharedState& s, DossierLineBuffer& lines) {
     return true;
 }
 
+namespace {
+
+// The second roster index, drawn again until it differs from the first. A
+// random source stuck on one value must not hang the enlistment: after
+// enough draws the next index of 1 to 9 is taken.
+template <class Draw>
+std::string secondDraw(const std::string& first, Draw draw) {
+    constexpr int MAX_DRAWS = 100;
+    for (int i = 0; i < MAX_DRAWS; ++i)
+        if (std::string line = draw(); line != first) return line;
+    const int index = vb::CInt(first).value_or(0);
+    return std::to_string(index % 9 + 1);
+}
+
+} // namespace
+
 DossierLineBuffer newDossierLines(const SharedState& s, std::string_view biography, Random& random) {
     DossierLineBuffer lines;
     lines.fill("0");
@@ -173,10 +189,7 @@ DossierLineBuffer newDossierLines(const SharedState& s, std::string_view biograp
         case NewRule::State: line = format(field.type, fetch(field.fresh.slot, s)); break;
         case NewRule::Biography: line = std::string(biography); break;
         case NewRule::WingmanDraw: line = draw(); break;
-        case NewRule::SecondDraw:
-            do line = draw();
-            while (line == lines[at(WINGMAN_LINE)]);
-            break;
+        case NewRule::SecondDraw: line = secondDraw(lines[at(WINGMAN_LINE)], draw); break;
         case NewRule::Roster: line = s.GSquadRoster[at(field.line - ROSTER_FIRST_LINE + 1)]; break;
         }
     }

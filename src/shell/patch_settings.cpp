@@ -130,14 +130,17 @@ bool stageGunRangePatch(AppContext& context, int gunRangeBase, int gunRangeA2SBa
     };
     constexpr int MIN_RANGE = 150;
     constexpr int MIN_A2S_RANGE = 350;
+    // A refused write is logged by setPatch and the staging goes on: the
+    // patcher then reads the other two keys of this level, not stale ones.
+    bool allWritten = true;
     for (const auto& gun : GUN_ROWS) {
         if (!context.state.isSelected(gun.option)) continue;
-        if (!setPatch(context, PATCH_GUN_NOISE_VALUE, gun.noise) ||
-            !setPatch(context, PATCH_GUN_RANGE_VALUE, std::max(gunRangeBase - gun.rangeLess, MIN_RANGE)) ||
-            !setPatch(context, PATCH_GUN_RANGE_A2S_VALUE, std::max(gunRangeA2SBase - gun.a2sRangeLess, MIN_A2S_RANGE)))
-            return false;
+        allWritten &= setPatch(context, PATCH_GUN_NOISE_VALUE, gun.noise);
+        allWritten &= setPatch(context, PATCH_GUN_RANGE_VALUE, std::max(gunRangeBase - gun.rangeLess, MIN_RANGE));
+        allWritten &= setPatch(context, PATCH_GUN_RANGE_A2S_VALUE,
+                               std::max(gunRangeA2SBase - gun.a2sRangeLess, MIN_A2S_RANGE));
     }
-    return true;
+    return allWritten;
 }
 
 } // namespace qel

@@ -44,7 +44,7 @@ enum class PatchTarget { StoreAndCopy, StoreOnly };
 
 // The season staging's gun values for the selected AI gun range option, from
 // the start-up file's two bases; the ranges never drop below 150 and 350.
-// False at the first write that fails.
+// Every key is tried; false when any write failed (each failure is logged).
 [[nodiscard]] bool stageGunRangePatch(AppContext& context, int gunRangeBase, int gunRangeA2SBase);
 
 } // namespace qel

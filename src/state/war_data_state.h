@@ -58,9 +58,9 @@ struct WarDataState {
     AceSlots GSquadAceFirstNames;
     AceSlots GSquadAceLastNames;
     AceSlots GSquadAceRanks;
-    AceSlots GSquadAceStatus;           // " \"KIA\"", " \"Active\"", or empty (no death date known, or no ace)
+    AceSlots GSquadAceStatus;           // " \"KIA\"", " \"Active\"" (also an ace who lived through the war), or empty (no ace)
     int GSquadAceCount = 0;             // slots marked Active
-    AceSlots SquadAceMachineFiles;      // machine-history file under "Aces\" of each ace with a death date
+    AceSlots SquadAceMachineFiles;      // machine-history file under "Aces\" of each ace found
 
     // The aces of the enemy flight: the first name (or the nation of a nameless
     // airman) and the last name ("Airman"), which also names the ace's skin.

@@ -6,10 +6,14 @@
 #include "campaign/campaign_neighbours.h"
 #include "app/PilotDossierNeighbours.h"
 #include "app/unbuilt_campaign_neighbours.h"
+#include "app/staging_workshops_neighbours.h"
+#include "app/unbuilt_staging_neighbours.h"
+#include "staging/season_staging.h"
 #include "state/Screens.h"
 #include "support/qt_screen_test.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
+#include "weather/QELSceneryManager.h"
 #include "weather/workshops_service.h"
 
 #include <QImage>
@@ -60,6 +64,41 @@ TEST_F(CampaignMenuNeighboursTest, TheCampaignEntryAnswersWhetherTheOfficeIsUp) 
     t.state.GPlayerSquadron = "56Sqn";
     EXPECT_TRUE(menu.CampaignOffice_Form_Preload());
     EXPECT_TRUE(screens.find<QELCampaignManager>()->isVisible());
+    screens.unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A flight's staging holds the Workshops pointer busy until it is done; the
+// season staging's message about a missing source folder comes while it is.
+TEST_F(CampaignMenuNeighboursTest, TheWorkshopsPointerIsBusyWhileAFlightIsStaged) {
+    struct PointerAtEachBox : test::RecordingUi {
+        QWidget* screen = nullptr;
+        std::vector<Qt::CursorShape> shapes;
+        BoxAnswer messageBox(std::string_view text, BoxButtons buttons, BoxIcon icon, std::string_view title) override {
+            if (screen) shapes.push_back(screen->cursor().shape());
+            return RecordingUi::messageBox(text, buttons, icon, title);
+        }
+    } ui;
+    test::TestContext t;
+    AppContext context{t.state, t.settings, t.registry, t.clock, t.random, ui, t.keys, t.process, t.silentSound, t.log};
+    Screens screens(context);
+    context.screens = &screens;
+    WorkshopsService workshops(context);
+    context.workshops = &workshops;
+    CampaignMenuNeighbours menu(context, workshops);
+    StagingWorkshopsNeighbours workshopsNeighbours(context, menu.installation());
+    context.workshopsNeighbours = &workshopsNeighbours;
+    UnbuiltStagingNeighbours staging(context, &menu.installation());
+    ui.screen = &screens.get<QELSceneryManager>();
+    test::TempDir dir;
+    t.state.GQEL3Loaded = true;
+    t.state.GInstallDir = dir.path().string() + "\\";
+    t.state.GScenerySourceDir = dir.path().string() + "\\ZU1Rezirav";
+
+    Stage_Flight_Files(context, staging);
+    ASSERT_FALSE(ui.shapes.empty());
+    EXPECT_EQ(ui.shapes.front(), Qt::WaitCursor);
+    EXPECT_EQ(ui.screen->cursor().shape(), Qt::ArrowCursor);
     screens.unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,5 +1,7 @@
 #include "campaign/duty_room_table.h"
 
+#include "data/aces_file.h"
+
 #include "state/shared_state.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +28,11 @@ public:
         s.GPlayerKillsText = "0";
         s.GPlayerClaimsText = "0";
     }
+    // The next ace slot; the count covers the Active ones, as the aces reader leaves it.
     Squad& ace(const std::string& rank, const std::string& first, const std::string& last, const std::string& status,
                int kills) {
-        const auto slot = static_cast<size_t>(++s.GSquadAceCount);
+        const auto slot = ++aceSlots;
+        if (status == ACE_ACTIVE_STATUS) ++s.GSquadAceCount;
         s.GSquadAceRanks[slot] = rank;
         s.GSquadAceFirstNames[slot] = first;
         s.GSquadAceLastNames[slot] = last;
@@ -56,6 +60,7 @@ public:
 
     SharedState s;
     AceKills aceKills{};
+    size_t aceSlots = 0;
 };
 
 // The five columns a list of rows gives: a line a row, two empty lines after.
@@ -82,6 +87,8 @@ void expectColumns(const DutyRoomTable& table, const std::vector<Row>& rows) {
     EXPECT_EQ(table.columns.Claims, expected.Claims);
 }
 
+// The aces listed are the living ones the roster flies, wherever their slots
+// are: a dead ace in slot 2 does not hide the living one in slot 3.
 TEST(DutyRoomTable, RanksByKillsWithThePlayerThenTheAcesThenTheMembersOnEqualKills) {
     Squad squad(1917);
     squad.ace("Captain", "Albert", "Ball", " \"Active\"", 3)
@@ -103,7 +110,6 @@ TEST(DutyRoomTable, RanksByKillsWithThePlayerThenTheAcesThenTheMembersOnEqualKil
         {"Lieutenant Keith Muspratt", "7", "Injured", "Airman -- (WINGMAN) - Recovering", "0"},
         {"2nd Lieutenant  Arthur  Rhys-Davids", "3", "In Service", "Airman -- (PLAYER)", "2"},
         {"Captain Albert Ball", "3", "In Service", "Airman", "N/A"},
-        {"Captain Henry Meintjes", "3", " \"KIA\"", "Airman", "N/A"},
         {"Lieutenant Cecil Lewis", "3", "In Service", "Airman", "1"},
     });
     EXPECT_TRUE(table.unreadableKills.empty());

@@ -155,15 +155,34 @@ TEST_F(AcesFile, AnAceIsActiveUntilTheDayOfHisDeath) {
     EXPECT_FALSE(t.state.GDataFileError);
 }
 
-TEST_F(AcesFile, AnAceWithoutDeathDateHasNoStatusButIsListed) {
-    // Bishop first: he must not push the active ace behind him off the list.
-    squadAces({"Bishop", "McCudden"});
+// An ace who lived through the war is alive on every day of it, on every
+// screen that lists the squadron's aces, and flies like the others.
+TEST_F(AcesFile, AnAceWhoLivedThroughTheWarIsActiveAndCountedOnEveryScreen) {
+    squadAces({"Bishop", "Ball"});
+    for (AcesScreen screen : {AcesScreen::CampaignManager, AcesScreen::AddPilot, AcesScreen::SquadHistory}) {
+        SCOPED_TRACE(static_cast<int>(screen));
+        setDate(8, 5, 1917);  // the day after Ball's death
+        Aces(t.context, panel, screen);
+        EXPECT_EQ(t.state.GSquadAceFirstNames[1], "William");
+        EXPECT_EQ(t.state.GSquadAceStatus[1], " \"Active\"");
+        EXPECT_EQ(t.state.GSquadAceCount, 1);
+        EXPECT_EQ(activeAceSlots(t.state), std::vector<int>{1});
+        EXPECT_EQ(panel.aces, "Aces in Squadron: \r\nMajor William Bishop \"Active\"\r\nCaptain Albert Ball \"KIA\"\r\n");
+    }
+    EXPECT_EQ(t.state.SquadAceMachineFiles[1], "BishopMachines.txt");
+}
+
+TEST_F(AcesFile, TheActiveSlotsAreThoseMarkedActiveInSlotOrder) {
+    // A dead ace between two living ones: the roster and the Duty Room take slots 1 and 3.
+    squadAces({"McCudden", "Ball", "Bishop", "NULL", "Mannock"});
+    setDate(1, 8, 1918);
     Aces(t.context, panel);
-    EXPECT_EQ(t.state.GSquadAceFirstNames[1], "William");
-    EXPECT_EQ(t.state.GSquadAceRanks[1], "Major");
-    EXPECT_EQ(t.state.GSquadAceStatus[1], "");
     EXPECT_EQ(t.state.GSquadAceCount, 1);
-    EXPECT_EQ(panel.aces, "Aces in Squadron: \r\nMajor William Bishop\r\nMajor James McCudden \"Active\"\r\n");
+    EXPECT_EQ(activeAceSlots(t.state), std::vector<int>{3});
+    setDate(1, 6, 1918);
+    Aces(t.context, panel);
+    EXPECT_EQ(t.state.GSquadAceCount, 3);
+    EXPECT_EQ(activeAceSlots(t.state), (std::vector<int>{1, 3, 5}));
 }
 
 TEST_F(AcesFile, ASquadronWithoutAcesShowsOnlyTheHeading) {
@@ -352,6 +371,8 @@ protected:
                              "1917", "S.E.5", "A4850", "EOR"}));
         writeData("Aces/McCuddenMachines.txt",
                   crlfLines({"1", "7", "-", "9", "7", "1918", "S.E.5a", "", "EOR"}));
+        writeData("Aces/BishopMachines.txt",
+                  crlfLines({"1", "7", "-", "11", "11", "1918", "Nieuport 17", "B1566", "EOR"}));
         squadAces({"Bishop", "Ball", "McCudden"});
     }
 };
@@ -371,7 +392,8 @@ TEST_F(AceMachines, EachActiveAceGetsTheMachineHeFliesToday) {
         setDate(c.day, c.month, 1917);
         Aces(t.context, panel);
         ReadAceMachines(t.context, panel);
-        EXPECT_EQ(panel.craft, "Allocated Machine:\r\n" + c.ballMachine + "\r\nJames McCudden - S.E.5a\r\n");
+        EXPECT_EQ(panel.craft, "Allocated Machine:\r\nWilliam Bishop - Nieuport 17 (B1566)\r\n" + c.ballMachine +
+                                   "\r\nJames McCudden - S.E.5a\r\n");
     }
     EXPECT_TRUE(t.ui.calls.empty());
     EXPECT_NE(logText().find("--Reading the machine history " + t.state.GCampaignDataDir + "Aces\\BallMachines.txt"),
@@ -388,6 +410,7 @@ TEST_F(AceMachines, AHistoryThatCannotBeReadLeavesTheListAsItWas) {
 }
 
 TEST_F(AceMachines, NoActiveAceLeavesTheSquadronsAllocatedMachine) {
+    squadAces({"Ball", "McCudden"});
     setDate(1, 1, 1919);
     Aces(t.context, panel);
     panel.craft = "Allocated Machine:\r\nS.E.5a B4863\r\n";

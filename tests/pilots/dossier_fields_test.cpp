@@ -93,5 +93,19 @@ TEST(DossierFields, ANewDossierFollowsColumnNew) {
     EXPECT_EQ(dossierFileLines(lines).size(), 91u);
 }
 
+// A random source stuck on one value must not hang the enlistment.
+TEST(DossierFields, TheSecondRosterIndexDiffersFromTheFirstEvenFromAStuckRandomSource) {
+    SharedState s;
+    s.GSquadRoster.fill("N/A");
+    for (float stuck : {0.0f, 0.5f, 0.99f}) {
+        SCOPED_TRACE(stuck);
+        test::ScriptedRandom random({stuck});
+        const DossierLineBuffer lines = newDossierLines(s, "", random);
+        EXPECT_NE(lines[80], lines[79]);
+        const int second = std::stoi(lines[80]);
+        EXPECT_TRUE(second >= 1 && second <= 9) << second;
+    }
+}
+
 } // namespace
 } // namespace qel

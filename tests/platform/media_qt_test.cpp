@@ -4,6 +4,7 @@
 #include "platform/wav_file.h"
 #include "shell/video_watch.h"
 
+#include "support/qt_screen_test.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
@@ -21,13 +22,11 @@
 namespace qel {
 namespace {
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "platform_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+// Each test has an application of its own, gone when the test ends: one
+// kept until the process exits would be destroyed after the media back end,
+// and crash there.
+class SoundChannel : public test::QtScreenTest {};
+class VideoPlayer : public test::QtScreenTest {};
 
 // Lets Qt Multimedia's events run for about `ms` milliseconds.
 void runEvents(int ms) {
@@ -49,8 +48,7 @@ std::filesystem::path writeTone(const test::TempDir& dir, const char* name, int 
     return file;
 }
 
-TEST(QtSoundChannel, RefusesWhatCannotBePlayedWithoutAWord) {
-    application();
+TEST_F(SoundChannel, RefusesWhatCannotBePlayedWithoutAWord) {
     test::TempDir dir;
     auto text = dir.write("notes.wav", "these are no sounds");
     QtSoundChannel channel;
@@ -61,8 +59,7 @@ TEST(QtSoundChannel, RefusesWhatCannotBePlayedWithoutAWord) {
     }
 }
 
-TEST(QtSoundChannel, WithoutAnAudioOutputEverySoundIsRefused) {
-    application();
+TEST_F(SoundChannel, WithoutAnAudioOutputEverySoundIsRefused) {
     QtSoundChannel channel;
     if (channel.hasOutput()) GTEST_SKIP() << "this machine has an audio output";
     test::TempDir dir;
@@ -70,8 +67,7 @@ TEST(QtSoundChannel, WithoutAnAudioOutputEverySoundIsRefused) {
     EXPECT_FALSE(channel.isPlaying());
 }
 
-TEST(QtSoundChannel, PlaysARealWavOnOneChannel) {
-    application();
+TEST_F(SoundChannel, PlaysARealWavOnOneChannel) {
     QtSoundChannel channel;
     if (!channel.hasOutput()) {
         GTEST_SKIP() << "no audio output device on this machine (no sound server runs), so no sound can be played";
@@ -103,16 +99,14 @@ TEST(QtSoundChannel, PlaysARealWavOnOneChannel) {
     EXPECT_FALSE(channel.isPlaying());
 }
 
-TEST(QtVideoPlayer, ReportsNothingUntilAFileIsSet) {
-    application();
+TEST_F(VideoPlayer, ReportsNothingUntilAFileIsSet) {
     QtVideoPlayer player;
     EXPECT_EQ(player.openState(), VideoOpenState::UNDEFINED);
     EXPECT_EQ(player.playState(), VideoPlayState::UNDEFINED);
     EXPECT_EQ(player.status(), "");
 }
 
-TEST(QtVideoPlayer, MakesNoMediaPlayerUntilAFilmStarts) {
-    application();
+TEST_F(VideoPlayer, MakesNoMediaPlayerUntilAFilmStarts) {
     QtVideoPlayer player;
     player.stop();
     player.close();
@@ -120,8 +114,7 @@ TEST(QtVideoPlayer, MakesNoMediaPlayerUntilAFilmStarts) {
     EXPECT_TRUE(player.findChildren<QMediaPlayer*>().isEmpty());
 }
 
-TEST(QtVideoPlayer, APlayerThatCannotBeMadeRefusesEveryFilmQuietly) {
-    application();
+TEST_F(VideoPlayer, APlayerThatCannotBeMadeRefusesEveryFilmQuietly) {
     test::TempDir dir;
     auto film = dir.write("Videos/qel-movie.wmv", "film");
     int attempts = 0;
@@ -147,8 +140,7 @@ TEST(QtVideoPlayer, APlayerThatCannotBeMadeRefusesEveryFilmQuietly) {
     EXPECT_EQ(attempts, 4);
 }
 
-TEST(QtVideoPlayer, AFilmThatCannotBeDecodedIsGivenUpByTheWaitAndLogged) {
-    application();
+TEST_F(VideoPlayer, AFilmThatCannotBeDecodedIsGivenUpByTheWaitAndLogged) {
     test::TempDir dir;
     auto junk = dir.write("CamVids/QEL_Attack2.wmv", std::string(4096, 'x'));
     test::TestContext t;

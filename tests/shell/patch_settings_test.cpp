@@ -127,6 +127,31 @@ TEST_F(PatchFixture, AWriteTheStoreRefusesIsLoggedAndReported) {
         EXPECT_NE(text.find("!!" + patchWriteFailure(key) + "\r\n"), std::string::npos) << key;
 }
 
+TEST_F(PatchFixture, AGunValueTheStoreRefusesIsLoggedAndTheNextKeysAreStillWritten) {
+    // Refuses one key only, so the writes after it show whether staging went on.
+    struct OneKeyRefused : MemorySettingsStore {
+        std::string refused;
+        bool set(std::string_view app, std::string_view section, std::string_view key, std::string_view value) override {
+            if (key == refused) return false;
+            return MemorySettingsStore::set(app, section, key, value);
+        }
+    } store;
+    AppContext context{t.state, store, t.registry, t.clock, t.random, t.ui, t.keys, t.process, t.silentSound, t.log};
+    ASSERT_TRUE(t.log.open(dir.path() / "QELLog.txt"));
+    for (auto o : {OptionControl::QELEasy, OptionControl::QELNormal, OptionControl::QELHard})
+        t.state.optionSelected[static_cast<std::size_t>(o)] = (o == OptionControl::QELEasy);
+    for (const char* refused : {"gunNoiseValue", "gunRangeValue"}) {
+        store.refused = refused;
+        EXPECT_FALSE(stageGunRangePatch(context, 300, 750)) << refused;
+    }
+    EXPECT_EQ(patch(store, "gunNoiseValue"), "1.6");
+    EXPECT_EQ(patch(store, "gunRangeValue"), "200");
+    EXPECT_EQ(patch(store, "gunRangeA2SValue"), "550");
+    const std::string text = log();
+    for (const char* key : {"gunNoiseValue", "gunRangeValue"})
+        EXPECT_NE(text.find("!!" + patchWriteFailure(key) + "\r\n"), std::string::npos) << key;
+}
+
 TEST_F(PatchFixture, StagingLowersTheGunRangesButNotBelowTheirFloors) {
     struct Case {
         OptionControl option;

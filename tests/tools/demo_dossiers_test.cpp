@@ -56,6 +56,16 @@ TEST(DemoDossiers, ShowEveryPictureWithoutAWarning) {
         EXPECT_EQ(view.logVisible, true);
         EXPECT_TRUE(t.ui.calls.empty()) << t.ui.calls.front().text;
     }
+
+    // The first start clears the pilots: the screen then shows the blank emblem, hidden.
+    for (int pilot = 1; pilot <= 3; ++pilot)
+        std::filesystem::remove(campaignData / "Pilots" / ("Pilot" + std::to_string(pilot) + "Dossier.txt"));
+    test::RecordingPilotStatsView view;
+    PilotStats stats(t.context, neighbours, view);
+    stats.PilotDossierScan();
+    EXPECT_EQ(t.state.dossierBrowse.DossierCount, 0);
+    EXPECT_EQ(view.picture(DossierPicture::Emblem), "blank.bmp");
+    for (const auto& call : t.ui.calls) EXPECT_EQ(call.text.find("Emblem"), std::string::npos) << call.text;
 }
 
 } // namespace

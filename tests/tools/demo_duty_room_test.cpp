@@ -100,14 +100,14 @@ TEST_F(DemoDutyRoom, PilotOnesSquadronFillsTheTable) {
     const QStringList kills = room.Kills->toPlainText().split(QLatin1Char('\n'));
     const QStringList status = room.PilotStatus->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(names.size(), kills.size());
-    // Ball fell on 7 May with all his victories; Meintjes scored on the day.
-    const int ball = names.indexOf(QStringLiteral("Captain Albert Ball"));
-    ASSERT_GE(ball, 0) << names.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(kills[ball], QStringLiteral("44"));
-    EXPECT_EQ(status[ball], QStringLiteral(" \"KIA\""));
+    // Ball fell on 7 May and no longer flies; Meintjes and Crowe, who lived
+    // through the war, fly as the roster has them. Meintjes scored on the day.
+    EXPECT_EQ(names.indexOf(QStringLiteral("Captain Albert Ball")), -1) << names.join(QLatin1Char('|')).toStdString();
     const int meintjes = names.indexOf(QStringLiteral("Captain Henry Meintjes"));
     ASSERT_GE(meintjes, 0);
     EXPECT_EQ(kills[meintjes], QStringLiteral("6"));
+    EXPECT_EQ(status[meintjes], QStringLiteral("In Service"));
+    EXPECT_TRUE(names.contains(QStringLiteral("Captain Cyril Crowe")));
     EXPECT_TRUE(names.contains(QStringLiteral("2nd Lieutenant  Arthur  Rhys-Davids")));
     EXPECT_TRUE(room.SquadronHeader->text().startsWith(QStringLiteral("56Sqn status as of   15 May 1917 ")))
         << room.SquadronHeader->text().toStdString();

@@ -56,6 +56,24 @@ struct DemoFlanders {
         return 0;
     }
 
+    // Resolves the friendly bombers of the day and writes one bomber flight
+    // with the draws `draws`.
+    void writeBomberFlight(std::vector<float> draws) {
+        SharedState& s = t.state;
+        s.GAISuffix = "_AI";
+        s.GFormationSpacing = 4;
+        s.GFriendlyAirActivity = 2;
+        s.GFlightAltMin = 1500;
+        s.GFlightAltMax = 4000;
+        ResolveFriendlyFighters(t.context);
+        ResolveFriendlyBombers(t.context);
+        brief.MissionText = "<Mission>\r\n";
+        CampaignMissionNeighbours neighbours(t.context, '.');
+        OtherFriendlyFlights flights(t.context, brief, generator, neighbours, '.');
+        t.random.script(std::move(draws));
+        flights.SetupOtherFriendlyBomberFlight();
+    }
+
     test::TempDir dir;
     test::TestContext t;
     MissionBriefState brief;
@@ -123,22 +141,10 @@ TEST(DemoFriendlyFlights, TheBombersOfEnglandPatrolToTheirTarget) {
     SharedState& s = demo.t.state;
     s.GDay = 25, s.GMonth = 6;
     s.GSquadronRegion = "England";
-    s.GAISuffix = "_AI";
-    s.GFormationSpacing = 4;
-    s.GFriendlyAirActivity = 2;
-    s.GFlightAltMin = 1500;
-    s.GFlightAltMax = 4000;
-    ResolveFriendlyFighters(demo.t.context);
-    ResolveFriendlyBombers(demo.t.context);
+    demo.writeBomberFlight({0.3f, 0.6f, 0.2f, 0.7f, 0.4f, 0.1f, 0.8f, 0.5f});
     EXPECT_EQ(s.GFriendlyFighterSquadCount, 0);
     ASSERT_EQ(s.GFriendlyBomberSquadCount, 1);
     EXPECT_EQ(s.GFriendlyBomberSquads[1], "49Sqn");
-
-    demo.brief.MissionText = "<Mission>\r\n";
-    CampaignMissionNeighbours neighbours(demo.t.context, '.');
-    OtherFriendlyFlights flights(demo.t.context, demo.brief, demo.generator, neighbours, '.');
-    demo.t.random.script({0.3f, 0.6f, 0.2f, 0.7f, 0.4f, 0.1f, 0.8f, 0.5f});
-    flights.SetupOtherFriendlyBomberFlight();
     EXPECT_EQ(s.GFlightRegion, "England");
     EXPECT_NE(demo.brief.MissionText.find("Directive=\"cap\""), std::string::npos) << demo.brief.MissionText;
     EXPECT_EQ(demo.brief.MissionText.find("strike"), std::string::npos);
@@ -148,6 +154,26 @@ TEST(DemoFriendlyFlights, TheBombersOfEnglandPatrolToTheirTarget) {
     QXmlStreamReader xml(QByteArray::fromStdString(demo.brief.MissionText + "</Mission>\r\n"));
     while (!xml.atEnd()) xml.readNext();
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+}
+
+// Bogohl 3's Gotha is not installed on purpose; Bogohl 4's AEG G.IVs give the
+// German side a bomber flight that passes the aircraft check.
+TEST(DemoFriendlyFlights, TheGermanBombersOfFlandersFlyTheAegWhenTheGothaIsTurnedDown) {
+    DemoFlanders demo;
+    SharedState& s = demo.t.state;
+    s.GDay = 15, s.GMonth = 10;
+    s.GPlayerNation = "Germany";
+    s.GPlayerSide = "Germany";
+    s.GPlayerSquadron = "Jasta11";
+    s.GEnemyCountry = "Britain";
+    // Bogohl 3 may be drawn first; its Gotha is turned down and the search goes on.
+    demo.writeBomberFlight({0.6f, 0.3f, 0.2f, 0.9f, 0.4f, 0.1f, 0.8f, 0.5f});
+    ASSERT_EQ(s.GFriendlyBomberSquadCount, 2);
+    EXPECT_EQ(s.GFriendlyBomberSquads[1], "Bogohl3");
+    EXPECT_EQ(s.GFriendlyBomberSquads[2], "Bogohl4");
+    EXPECT_NE(demo.brief.MissionText.find("Type=\"AEGG4_SQ1_AI\""), std::string::npos) << demo.brief.MissionText;
+    EXPECT_NE(demo.generator.MissionLog.find("Friendly Bomber Flight Bogohl4 Flying AEGG4"), std::string::npos)
+        << demo.generator.MissionLog;
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST_F(DemoOfficeScreen, ARefreshAndARosterFillTheOffice) {
     EXPECT_TRUE(office.SquadAces->toPlainText().contains(QStringLiteral("Albert Ball \"KIA\"")));
     EXPECT_TRUE(office.SquadPilotList->toPlainText().contains(QStringLiteral("Rhys-Davids")));
     EXPECT_TRUE(office.DutyRosterList->toPlainText().startsWith(
-        QStringLiteral("Flight 1  (4 Pilots)\n\nLeonard Barlow\nCecil Lewis\nand two accompanying wingmen\n\n"
+        QStringLiteral("Flight 1  (5 Pilots)\n\nHenry Meintjes\nCyril Crowe\nCecil Lewis\nand two accompanying wingmen\n\n"
                        "Flight 2  (")));
     EXPECT_TRUE(office.NationRoundel->hasPixmap());
     EXPECT_TRUE(office.SquadronEmblem->hasPixmap());

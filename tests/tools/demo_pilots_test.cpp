@@ -67,6 +67,56 @@ TEST_F(DemoPilots, LoadWithTheirLogsClaimsAndCfs3Counters) {
     EXPECT_TRUE(t.ui.calls.empty());
 }
 
+// Each demo log entry and claim line has the fields the program's own writers
+// give it, so the pages show the flying time and a claim's score where
+// they show them for a pilot of the player's.
+TEST_F(DemoPilots, LogsAndClaimsHaveTheWritersFieldLayout) {
+    auto fields = [](const std::string& line) {
+        std::vector<std::string> parts;
+        std::stringstream in(line);
+        for (std::string part; std::getline(in, part, ';');) parts.push_back(part);
+        if (!line.empty() && line.back() == ';') parts.emplace_back();
+        return parts;
+    };
+    auto isCount = [](const std::string& text, int most) {
+        auto n = vb::CInt(text);
+        return n && *n >= 0 && *n <= most;
+    };
+    auto expectClaimLine = [&](const std::string& line) {
+        const auto f = fields(line);
+        ASSERT_EQ(f.size(), 13u) << line;
+        EXPECT_TRUE(isCount(f[9], 99)) << line;
+        EXPECT_NE(f[11].find(" Status : "), std::string::npos) << line;
+        EXPECT_TRUE(isCount(f[12], 100)) << line;
+    };
+    const std::string CONFIRMATION = " ;Confirmation Received of Claim submitted on: ";
+    for (int pilot = 1; pilot <= 3; ++pilot) {
+        SCOPED_TRACE("pilot " + std::to_string(pilot));
+        t.state.GCampaignPilotID = pilot;
+        auto log = readTextLines(pilotLogPath(t.state, pilot));
+        ASSERT_TRUE(log);
+        auto entries = parseCountedLines(*log, "log");
+        ASSERT_TRUE(entries.ok());
+        for (const std::string& entry : *entries) {
+            if (auto at = entry.find(CONFIRMATION); at != std::string::npos) {
+                EXPECT_EQ(fields(entry.substr(0, at)).size(), 5u) << entry;
+                expectClaimLine(entry.substr(at + CONFIRMATION.size()));
+                continue;
+            }
+            const auto f = fields(entry);
+            ASSERT_EQ(f.size(), 17u) << entry;
+            EXPECT_EQ(f[10].rfind("Flying time ", 0), 0u) << entry;
+            EXPECT_EQ(f[11].rfind(" R:", 0), 0u) << entry;
+            for (size_t i = 12; i < 17; ++i) EXPECT_EQ(f[i], "") << entry;
+        }
+        if (auto claims = readTextLines(pilotClaimsPath(t.state, pilot))) {
+            auto lines = parseCountedLines(*claims, "claims");
+            ASSERT_TRUE(lines.ok());
+            for (const std::string& line : *lines) expectClaimLine(line);
+        }
+    }
+}
+
 // On the first new day of his campaign Kurt Wolff has gained enough prestige
 // to be promoted; the Commandant, at the top of the French rank file, has too
 // but stays as he is; Rhys-Davids has some way to go.

@@ -79,13 +79,14 @@ TEST(DemoRefresh, FillsTheOfficeForTheFirstPilot) {
     for (const char* control : {"PlayerID", "CurrentNationHeading", "SquadronStatus", "AirfieldName", "AircraftName",
                                 "RegionOfOps", "SquadAces", "SquadPilotList", "ActiveAirmen", "PlayerSkinList"})
         EXPECT_FALSE(view.texts[control].empty()) << control;
-    EXPECT_EQ(s.GSquadAceCount, 2);
+    // Barlow and Lewis, and Meintjes and Crowe, who lived through the war.
+    EXPECT_EQ(s.GSquadAceCount, 4);
     EXPECT_NE(view.texts["SquadAces"].find("Ball \"KIA\""), std::string::npos) << view.texts["SquadAces"];
 
     t.random.script({0.5f, 0.9f, 0.0f, 0.0f, 0.5f});
     ASSERT_TRUE(DutyRoster(t.context, kept.headings, view));
     const std::string& roster = view.texts["DutyRosterList"];
-    EXPECT_EQ(roster.rfind("Flight 1  (4 Pilots)\r\n\r\nLeonard Barlow\r\nCecil Lewis\r\n", 0), 0u) << roster;
+    EXPECT_EQ(roster.rfind("Flight 1  (5 Pilots)\r\n\r\nHenry Meintjes\r\nCyril Crowe\r\nCecil Lewis\r\n", 0), 0u) << roster;
     EXPECT_EQ(roster.find("Albert Ball\r\nand"), std::string::npos);
 }
 

@@ -63,7 +63,8 @@ TEST_F(DemoSquadronData, EverySquadronFliesAKnownAircraftThroughItsWholeHistory)
     };
     const Squadron squadrons[] = {
         {"56Sqn", "Britain"},   {"46Sqn", "Britain"},        {"55Sqn", "Britain"},   {"Jasta11", "Germany"},
-        {"JastaBoelcke", "Germany"}, {"Bogohl3", "Germany"}, {"SPA3", "France"},     {"SPA124", "France"},
+        {"JastaBoelcke", "Germany"}, {"Bogohl3", "Germany"}, {"Bogohl4", "Germany"}, {"SPA3", "France"},
+        {"SPA124", "France"},
         {"94Aero", "USA"},      {"27Aero", "USA"},           {"11Aero", "USA"},
     };
     // The add-on packs are searched only for a type the base file lacks; some

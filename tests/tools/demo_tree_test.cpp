@@ -24,6 +24,8 @@ TEST(DemoTree, TheBundledDemoSourcesCopyWithoutError) {
     std::string error;
     EXPECT_GT(demo::copyTree(QEL_DEMO_SOURCES "/install", dir.path() / "install", error), 0) << error;
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "install" / "Campaigns" / "CampaignData" / "QELINI.txt"));
+    // The readme the Workshops screen's footer sends the player to.
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / "install" / "Qelvane Readme.txt"));
 }
 
 TEST(DemoTree, TheUsersCareersAndOverridesAreLeftAsHisPlayLeftThem) {

@@ -70,7 +70,8 @@ protected:
 TEST_F(DemoWarData, EachNationsPilotFindsHisFieldAcesMachinesAndBattle) {
     const Pilot pilots[] = {
         {"Britain", "North", "VertGalant", "N50*9'0.00", 20, 4, 1917, {"Ball", "Meintjes", "Crowe"},
-         "Aces in Squadron: \r\nCaptain Albert Ball \"Active\"\r\nCaptain Henry Meintjes\r\nCaptain Cyril Crowe\r\n",
+         "Aces in Squadron: \r\nCaptain Albert Ball \"Active\"\r\nCaptain Henry Meintjes \"Active\"\r\nCaptain Cyril Crowe "
+         "\"Active\"\r\n",
          "Arras"},
         {"Germany", "North", "Roucourt", "N50*19'1.20", 20, 4, 1917, {"MvRichthofen", "Wolff", "Allmenr\xF6" "der"},
          "Aces in Squadron: \r\nRittmeister Manfred von Richthofen \"Active\"\r\nOberleutnant Kurt Wolff \"Active\"\r\n"

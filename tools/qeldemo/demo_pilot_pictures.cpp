@@ -175,6 +175,8 @@ const std::vector<Picture>& pictures() {
          [](QPainter& p) { shield(p, QColor(30, 30, 30), QColor(245, 245, 240), QStringLiteral("JB")); }},
         {"ScratchPad/Bogohl3.bmp", EMBLEM_W, EMBLEM_H,
          [](QPainter& p) { shield(p, QColor(90, 90, 96), QColor(245, 245, 240), QStringLiteral("Bg3")); }},
+        {"ScratchPad/Bogohl4.bmp", EMBLEM_W, EMBLEM_H,
+         [](QPainter& p) { shield(p, QColor(70, 80, 60), QColor(245, 245, 240), QStringLiteral("Bg4")); }},
         {"ScratchPad/SPA124.bmp", EMBLEM_W, EMBLEM_H,
          [](QPainter& p) { shield(p, QColor(60, 90, 160), QColor(190, 30, 36), QStringLiteral("124")); }},
         {"ScratchPad/94Aero.bmp", EMBLEM_W, EMBLEM_H,
@@ -191,6 +193,9 @@ const std::vector<Picture>& pictures() {
          [](QPainter& p) { shield(p, QColor(120, 100, 60), Qt::white, QString()); }},
         {"ScratchPad/Germanyblank.bmp", EMBLEM_W, EMBLEM_H,
          [](QPainter& p) { shield(p, QColor(60, 60, 60), Qt::white, QString()); }},
+        // What the dossiers screen loads, hidden, while there is no pilot.
+        {"ScratchPad/blank.bmp", EMBLEM_W, EMBLEM_H,
+         [](QPainter& p) { shield(p, QColor(90, 90, 90), Qt::white, QString()); }},
         // The demo's pilots 1 to 3, numbered from 0 for the player.
         {"PilotPhotos/Britain/Pilot0.bmp", PHOTO_W, PHOTO_H, [](QPainter& p) { portrait(p, QColor(92, 84, 56)); }},
         {"PilotPhotos/Germany/Pilot1.bmp", PHOTO_W, PHOTO_H, [](QPainter& p) { portrait(p, QColor(84, 88, 80)); }},
