@@ -57,6 +57,7 @@ QELMenuScreen::QELMenuScreen(AppContext& context)
     setWindowTitle(QStringLiteral("Qelvane"));
     createLayout();
     connectSignals();
+    resetHoverWhenLeft(*this, [this] { m_entries.mouseOver(std::nullopt); });
     m_startup.Form_Initialize();
 }
 

@@ -35,6 +35,10 @@ void StretchForm(float x, float y, QWidget& screen, const DisplayState& display)
         bool isCombo = qobject_cast<QComboBox*>(control) != nullptr;
         control->setGeometry(toQRect(stretchRect(fromQRect(control->geometry()), x, y, isCombo)));
         scaleFont(*control, f);
+        // The window system gives a combo box the height its font needs, so a
+        // grown font never loses the descenders of its items.
+        if (isCombo && control->height() < control->sizeHint().height())
+            control->resize(control->width(), control->sizeHint().height());
     }
     if (display.GStretchForm) screen.setGeometry(toQRect(stretchRect(fromQRect(screen.geometry()), x, y)));
 }
@@ -59,6 +63,11 @@ void centreOnScreen(QWidget& screen) {
     QScreen* primary = QGuiApplication::primaryScreen();
     if (!primary) return;
     QRect area = primary->geometry();
+    // A screen designed taller than the design display (the menu is 788
+    // pixels high, the splash 787) would hang over the display's edges once
+    // scaled: it keeps to the display, and what lay beyond the edge, where no
+    // control stands, is not drawn.
+    screen.resize(screen.size().boundedTo(area.size()));
     screen.move(area.x() + (area.width() - screen.width()) / 2, area.y() + (area.height() - screen.height()) / 2);
 }
 

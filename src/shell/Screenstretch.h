@@ -25,7 +25,8 @@ ScaleFactors scaleScreenAtLoad(QWidget& screen, SharedState& state, const Screen
 // Fixes the display size from the primary screen (the display-size rule).
 void fixDisplaySize(DisplayState& display);
 
-// Places a top-level screen in the middle of the primary screen.
+// Places a top-level screen in the middle of the primary screen, cut to the
+// primary screen's size where it is larger.
 void centreOnScreen(QWidget& screen);
 
 } // namespace qel
