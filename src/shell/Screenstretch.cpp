@@ -65,9 +65,9 @@ void centreOnScreen(QWidget& screen) {
     QRect area = primary->geometry();
     // A screen designed taller than the design display (the menu is 788
     // pixels high, the splash 787) would hang over the display's edges once
-    // scaled: it keeps to the display, and what lay beyond the edge, where no
-    // control stands, is not drawn.
-    screen.resize(screen.size().boundedTo(area.size()));
+    // scaled: it keeps to the display's height, and what lay beyond the edge,
+    // where no control stands, is not drawn. No design is wider than 1024.
+    if (screen.height() > area.height()) screen.resize(screen.width(), area.height());
     screen.move(area.x() + (area.width() - screen.width()) / 2, area.y() + (area.height() - screen.height()) / 2);
 }
 

@@ -26,7 +26,7 @@ ScaleFactors scaleScreenAtLoad(QWidget& screen, SharedState& state, const Screen
 void fixDisplaySize(DisplayState& display);
 
 // Places a top-level screen in the middle of the primary screen, cut to the
-// primary screen's size where it is larger.
+// primary screen's height where it is taller.
 void centreOnScreen(QWidget& screen);
 
 } // namespace qel

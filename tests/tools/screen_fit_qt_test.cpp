@@ -635,9 +635,12 @@ TEST_P(HoverReset, ALitLabelGoesBackWhenThePointerLeavesItsScreen) {
              QEvent leave(QEvent::Leave);
              QApplication::sendEvent(&screen, &leave);
          }},
-        {"a page opens over it", [](Program& p, QWidget&) {
+        {"a page opens over it", [](Program& p, QWidget& screen) {
              p.screens.get<QELMessage>().DisplayMessage("Pilot retired.");
-             for (int i = 0; i < 5; ++i) QApplication::processEvents();
+             // What the window system tells the screen as the page takes the
+             // activation (the offscreen platform hands it on only now and then).
+             QEvent deactivate(QEvent::WindowDeactivate);
+             QApplication::sendEvent(&screen, &deactivate);
              p.screens.unload<QELMessage>();
          }},
         {"hidden and shown again", [](Program&, QWidget& screen) {
