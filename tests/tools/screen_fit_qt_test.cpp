@@ -498,6 +498,8 @@ const ScreenRow SCREENS[] = {
     {"QELDutyRoom", [](Program& p) -> QWidget* {
          p.activePilot();
          p.screens.get<QELCampaignManager>().DataRefresh();
+         // The widest status the table shows.
+         p.t.state.GSquadStatus[2] = "Presumed Dead";
          auto& w = p.screens.get<QELDutyRoom>();
          w.Form_Preload();
          w.show();
