@@ -156,19 +156,25 @@ QString pageText(std::string_view bytes) {
 namespace {
 class HoverReset : public QObject {
 public:
-    HoverReset(QWidget& screen, std::function<void()> reset) : QObject(&screen), m_reset(std::move(reset)) {
+    HoverReset(QWidget& screen, std::function<void()> reset)
+        : QObject(&screen), m_kind(screen.metaObject()), m_reset(std::move(reset)) {
         screen.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parent() && (event->type() == QEvent::Leave || event->type() == QEvent::WindowDeactivate ||
-                                    event->type() == QEvent::Hide))
+        // The screen's base destructor hides it and lets it go: by then it is
+        // no longer the screen whose handler `m_reset` calls.
+        const bool alive = watched->metaObject()->inherits(m_kind);
+        if (alive && watched == parent() &&
+            (event->type() == QEvent::Leave || event->type() == QEvent::WindowDeactivate ||
+             event->type() == QEvent::Hide))
             m_reset();
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    const QMetaObject* m_kind;
     std::function<void()> m_reset;
 };
 } // namespace

@@ -178,6 +178,7 @@ void QELMenuScreen::resizeEvent(QResizeEvent* event) {
 void QELMenuScreen::scaleToDisplay() {
     fixDisplaySize(m_context.state);
     scaleScreenAtLoad(*this, m_context.state, scaleRuleFor("QELMenuScreen"));
+    keepToDisplayHeight(*this, m_context.state);
     centreOnScreen(*this);
     m_kept = size();
 }

@@ -52,6 +52,11 @@ ScaleFactors scaleScreenAtLoad(QWidget& screen, SharedState& state, const Screen
     return f;
 }
 
+void keepToDisplayHeight(QWidget& screen, const DisplayState& display) {
+    if (display.GScreenHeight > 0 && screen.height() > display.GScreenHeight)
+        screen.resize(screen.width(), display.GScreenHeight);
+}
+
 void fixDisplaySize(DisplayState& display) {
     QScreen* primary = QGuiApplication::primaryScreen();
     if (!primary) return;
@@ -63,11 +68,6 @@ void centreOnScreen(QWidget& screen) {
     QScreen* primary = QGuiApplication::primaryScreen();
     if (!primary) return;
     QRect area = primary->geometry();
-    // A screen designed taller than the design display (the menu is 788
-    // pixels high, the splash 787) would hang over the display's edges once
-    // scaled: it keeps to the display's height, and what lay beyond the edge,
-    // where no control stands, is not drawn. No design is wider than 1024.
-    if (screen.height() > area.height()) screen.resize(screen.width(), area.height());
     screen.move(area.x() + (area.width() - screen.width()) / 2, area.y() + (area.height() - screen.height()) / 2);
 }
 

@@ -22,11 +22,16 @@ void StretchForm(float x, float y, QWidget& screen, const DisplayState& display)
 // width before scaling, and calls StretchForm. Returns the factors used.
 ScaleFactors scaleScreenAtLoad(QWidget& screen, SharedState& state, const ScreenScaleRule& rule);
 
+// A screen designed taller than the design display (the menu is 788 pixels
+// high, the splash 787) would hang over the display's edges once scaled: it
+// keeps to the display height it was scaled for, and what lay beyond the
+// edge, where no control stands, is not drawn.
+void keepToDisplayHeight(QWidget& screen, const DisplayState& display);
+
 // Fixes the display size from the primary screen (the display-size rule).
 void fixDisplaySize(DisplayState& display);
 
-// Places a top-level screen in the middle of the primary screen, cut to the
-// primary screen's height where it is taller.
+// Places a top-level screen in the middle of the primary screen.
 void centreOnScreen(QWidget& screen);
 
 } // namespace qel
