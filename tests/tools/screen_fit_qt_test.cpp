@@ -6,12 +6,15 @@
 // last test fails until it has one.
 
 #include "demo_install_fixture.h"
+#include "demo_enlist.h"
 #include "demo_maps.h"
 #include "demo_news.h"
 #include "demo_office.h"
 #include "demo_pictures.h"
 #include "demo_pilot_pictures.h"
+#include "demo_simulator.h"
 #include "demo_skins.h"
+#include "demo_staging.h"
 #include "demo_sprites.h"
 #include "demo_workshops.h"
 
@@ -245,11 +248,13 @@ void comboText(QComboBox& combo, QStringList& faults) {
 
 // A caption of the design: the name a control kind and a number make, as
 // the designer's tools give every new control ("Label3", "page3").
-bool isDesignCaption(const QString& text) {
+// So is a control's own name of several words run together ("PlayerSkinList").
+bool isDesignCaption(const QString& text, const QString& controlName) {
     static const QRegularExpression word(
         QStringLiteral("\\b(label|text|command|check|option|frame|combo|list|picture|image|page|form)\\d+\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    return word.match(text).hasMatch();
+    static const QRegularExpression compound(QStringLiteral("^[A-Z][a-z]+([A-Z][a-z0-9]*)+$"));
+    return word.match(text).hasMatch() || (text.trimmed() == controlName && compound.match(controlName).hasMatch());
 }
 
 QString textOf(QWidget* w) {
@@ -257,6 +262,7 @@ QString textOf(QWidget* w) {
     if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
     if (auto* box = qobject_cast<QPlainTextEdit*>(w)) return box->toPlainText();
     if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentIndex() >= 0 ? combo->currentText() : combo->placeholderText();
     if (auto* group = qobject_cast<QGroupBox*>(w)) return group->title();
     return {};
 }
@@ -288,7 +294,7 @@ QStringList screenFaults(QWidget& window, const QRect& display) {
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (w->isWindow() || !w->isVisibleTo(&window)) continue;
         const QString text = textOf(w);
-        if (isDesignCaption(text)) faults << QStringLiteral("%1 shows the design caption \"%2\"").arg(nameOf(w), text);
+        if (isDesignCaption(text, w->objectName())) faults << QStringLiteral("%1 shows the design caption \"%2\"").arg(nameOf(w), text);
         std::optional<QRect> drawn;
         if (auto* label = qobject_cast<QLabel*>(w))
             drawn = labelText(*label, faults);
@@ -343,16 +349,21 @@ struct DisplaySize {
 // executable: the screens only read it.
 struct DemoInstall {
     DemoInstall() {
+        // As the demo builder makes it: the aircraft folders are written from
+        // the plain aircraft files, before these are enciphered.
         std::string error;
-        test::TestContext scratch;
-        if (!test::installDemo(dir, scratch)) throw std::runtime_error("no demo install");
-        keyBase = scratch.state.GKeyBase;
-        dataDir = scratch.state.GCampaignDataDir;
         const fs::path install = dir.path() / "install";
         const fs::path data = install / "Campaigns" / "CampaignData";
+        if (demo::copyTree(fs::path(QEL_DEMO_SOURCES) / "install", install, error) <= 0) throw std::runtime_error(error);
+        const auto key = resolveKeyBase(nullptr);
+        if (!key.ok()) throw std::runtime_error(key.error().message);
+        keyBase = *key;
+        dataDir = install.string() + "\\Campaigns\\CampaignData\\";
         for (const auto& [from, to] : {std::pair{"source", source()}, std::pair{"userdata", user()}})
             if (demo::copyTree(fs::path(QEL_DEMO_SOURCES) / from, to, error) < 0) throw std::runtime_error(error);
         const std::function<int()> steps[] = {
+            [&] { return demo::writeAircraftFolders(data, keyBase, error); },
+            [&] { return demo::encipherListed(QEL_DEMO_SOURCES "/enciphered.txt", install, keyBase, error); },
             [&] { return demo::writePagePictures(data, error); },
             [&] { return demo::writeOfficePictures(data, error); },
             [&] { return demo::writeWorkshopsPictures(data, error); },
@@ -361,6 +372,8 @@ struct DemoInstall {
             [&] { return demo::writeNewsPictures(data, error); },
             [&] { return demo::writeDemoSkins(QEL_DEMO_SOURCES, install, error); },
             [&] { return demo::writeDemoMaps(QEL_DEMO_SOURCES, source(), data, error); },
+            [&] { return demo::writeStagingSets(QEL_DEMO_SOURCES, source(), install, error); },
+            [&] { return demo::writeSimulatorStandIns(source(), install, error); },
         };
         for (const auto& step : steps)
             if (step() < 0) throw std::runtime_error(error);
@@ -489,15 +502,18 @@ const ScreenRow SCREENS[] = {
     {"QELCampaignManager", [](Program& p) -> QWidget* {
          p.activePilot();
          auto& w = p.screens.get<QELCampaignManager>();
-         w.DataRefresh();
+         // The office entered as the menu's "Campaign" enters it, with the day's news.
+         EXPECT_EQ(w.DataRefresh(), RefreshOutcome::Done);
          p.t.random.script({0.5f, 0.9f, 0.0f, 0.0f, 0.5f});
          w.DutyRoster();
+         w.Form_Preload();
+         p.screens.unload<QELNews>();
          w.show();
          return &w;
      }},
     {"QELDutyRoom", [](Program& p) -> QWidget* {
          p.activePilot();
-         p.screens.get<QELCampaignManager>().DataRefresh();
+         EXPECT_EQ(p.screens.get<QELCampaignManager>().DataRefresh(), RefreshOutcome::Done);
          // The widest status the table shows.
          p.t.state.GSquadStatus[2] = "Presumed Dead";
          auto& w = p.screens.get<QELDutyRoom>();
