@@ -98,6 +98,7 @@ QELCampaignManager::QELCampaignManager(AppContext& context)
     createLayout();
     createEntryControls();
     connectSignals();
+    resetHoverWhenLeft(*this, [this] { m_office.mouseOver(std::nullopt); });
 }
 
 QELCampaignManager::~QELCampaignManager() = default;
@@ -361,6 +362,10 @@ double QELCampaignManager::innerWidthPx() const { return width(); }
 
 void QELCampaignManager::applyLayout(const OfficeLayout& layout) {
     StretchForm(layout.factors.x, layout.factors.y, *this, m_context.state);
+    // The label buttons' captions grow with the mean of the two factors, their
+    // boxes only with the horizontal one: on a display taller than 4:3 the
+    // stand-in face would run past the widest of them ("Aircraft Stats").
+    for (const auto& [which, label] : m_labels) fitFontToBox(*label, label->font());
     // The scaling keeps a combo box's height, as the system the screen was
     // designed for sizes one by its font; here the skin list's font grows
     // with the screen like the status lines', so the list takes the height

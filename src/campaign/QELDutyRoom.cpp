@@ -11,8 +11,12 @@
 #include "state/shared_state.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QtMath>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+
+#include <array>
 
 namespace qel {
 
@@ -44,6 +48,7 @@ QELDutyRoom::QELDutyRoom(AppContext& context)
     setWindowTitle(QStringLiteral("Duty Room"));
     createLayout();
     connectSignals();
+    resetHoverWhenLeft(*this, [this] { m_room.mouseOver(std::nullopt); });
 }
 
 QELDutyRoom::~QELDutyRoom() = default;
@@ -97,6 +102,7 @@ void QELDutyRoom::createColumns() {
     const QString look = QStringLiteral("QPlainTextEdit { background: %1; color: white; border: none; }")
                              .arg(COLUMN_BACK.name());
     const QFont font = designFont("Modern", 9.75, false, true);
+    m_columnFont = font;
     auto column = [&](const char* name, const char* caption, QRect place, Qt::Alignment align) {
         auto* box = new QPlainTextEdit(this);
         box->setObjectName(QString::fromLatin1(name));
@@ -146,6 +152,7 @@ void QELDutyRoom::Form_Load() {
 
 void QELDutyRoom::applyScale(const ScaleFactors& factors, bool narrow1610) {
     StretchForm(factors.x, factors.y, *this, m_context.state);
+    m_columnFont = PilotStatus->font();
     if (narrow1610)
         for (PictureBox* box : {NationRoundel, SquadronEmblem}) box->resize(qRound(box->width() * NARROW_1610), box->height());
     centreOnScreen(*this);
@@ -167,6 +174,26 @@ void QELDutyRoom::showTable(const DutyRoomTable& table) {
     PilotStatus->setPlainText(pageText(c.PilotStatus));
     Notes->setPlainText(pageText(c.Notes));
     Claims->setPlainText(pageText(c.Claims));
+    fitColumns();
+}
+
+void QELDutyRoom::fitColumns() {
+    const std::array<QPlainTextEdit*, 5> columns{SquadronMembersName, Kills, PilotStatus, Notes, Claims};
+    // The five columns are one table, so they share one font: the largest, up
+    // to the scaled design's, at which every line of every column fits its
+    // column ("Presumed Dead" is wider than its column in the stand-in face).
+    QFont font = m_columnFont;
+    auto fits = [&] {
+        const QFontMetrics metrics(font);
+        for (QPlainTextEdit* box : columns) {
+            const int room = box->viewport()->width() - qCeil(2 * box->document()->documentMargin());
+            for (const QString& line : box->toPlainText().split(QLatin1Char('\n')))
+                if (metrics.horizontalAdvance(line) > room) return false;
+        }
+        return true;
+    };
+    while (font.pixelSize() > 1 && !fits()) font.setPixelSize(font.pixelSize() - 1);
+    for (QPlainTextEdit* box : columns) box->setFont(font);
 }
 
 void QELDutyRoom::setPointer(OfficePointer pointer) {

@@ -5,6 +5,7 @@
 
 #include "campaign/duty_room.h"
 
+#include <QFont>
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -65,9 +66,11 @@ private:
     void createColumns();
     void connectSignals();
     void loadDesignPictures();
+    void fitColumns();
 
     AppContext& m_context;
     DutyRoom m_room;
+    QFont m_columnFont;  // the columns' font as the load scaled it
 };
 
 } // namespace qel

@@ -101,6 +101,7 @@ QELNews::QELNews(AppContext& context)
     setObjectName(QStringLiteral("QELNews"));
     installNewsFontSubstitutes();
     createLayout();
+    resetHoverWhenLeft(*this, [this] { m_page.mouseMove(std::nullopt); });
 }
 
 void QELNews::createLayout() {

@@ -84,6 +84,7 @@ QELAddPilot::QELAddPilot(AppContext& context)
     setWindowTitle(QStringLiteral("Add Pilot"));
     createLayout();
     connectSignals();
+    resetHoverWhenLeft(*this, [this] { m_form.mouseOver(std::nullopt); });
     loadDesignPictures();
 }
 
@@ -325,6 +326,11 @@ void QELAddPilot::applyLayout(const ScaleFactors& factors, bool narrow1610) {
         auto* label = static_cast<QLabel*>(entry.first);
         fitFontToBox(*label, label->font());
     }
+    for (C which : {C::SquadronStatus, C::SquadronDescription, C::RegionOfOps, C::AirfieldName, C::AircraftName}) {
+        auto* box = static_cast<QLineEdit*>(m_controls.at(which));
+        m_boxFonts[box] = box->font();
+        fitFontToBox(*box, box->font());
+    }
     if (narrow1610) {
         const int shift = qRound(NARROW_SHIFT_TWIPS * factors.x / TWIPS_PER_PIXEL);
         for (C which : {C::NationRoundel, C::SquadronEmblem}) {
@@ -339,8 +345,11 @@ void QELAddPilot::setText(AddPilotControl which, std::string_view text) {
     if (auto it = m_lists.find(which); it != m_lists.end()) return it->second->setText(text);
     QWidget* w = m_controls.at(which);
     if (auto* label = qobject_cast<QLabel*>(w)) label->setText(pageText(text));
-    else if (auto* line = qobject_cast<QLineEdit*>(w)) line->setText(fromWin1252(text));
-    else if (auto* area = qobject_cast<QPlainTextEdit*>(w)) area->setPlainText(pageText(text));
+    else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        line->setText(fromWin1252(text));
+        // The squadron's boxes show a whole line of the history, however long.
+        if (auto font = m_boxFonts.find(line); font != m_boxFonts.end()) fitFontToBox(*line, font->second);
+    } else if (auto* area = qobject_cast<QPlainTextEdit*>(w)) area->setPlainText(pageText(text));
 }
 
 std::string QELAddPilot::text(AddPilotControl which) const {

@@ -7,6 +7,7 @@
 #include "enlist/add_pilot_form.h"
 #include "enlist/add_pilot_view.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <map>
@@ -82,6 +83,7 @@ private:
     std::map<AddPilotControl, QWidget*> m_controls;
     std::map<AddPilotControl, std::unique_ptr<ComboSink>> m_lists;
     std::map<QObject*, AddPilotButton> m_buttons;
+    std::map<QLineEdit*, QFont> m_boxFonts;  // the squadron's boxes' fonts as the load scaled them
     std::vector<QObject*> m_plainAreas;  // the pictures and the biography: moves there reset the labels
     AddPilotForm m_form;
     AddPilotChoice m_choice{m_form};

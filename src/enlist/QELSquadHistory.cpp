@@ -79,6 +79,7 @@ QELSquadHistory::QELSquadHistory(AppContext& context)
     setWindowTitle(QStringLiteral("Squad Details"));
     createLayout();
     connectSignals();
+    resetHoverWhenLeft(*this, [this] { highlight(nullptr); });
 }
 
 QELSquadHistory::~QELSquadHistory() = default;
@@ -260,7 +261,13 @@ void QELSquadHistory::showEvent(QShowEvent* event) {
 
 void QELSquadHistory::Back_Click() { qel::Back_Click(m_context, *this); }
 
-void QELSquadHistory::SquadronsList_Click() { m_history.SquadronsList_Click(toWin1252(SquadronsList->currentText())); }
+void QELSquadHistory::SquadronsList_Click() {
+    const std::string picked = toWin1252(SquadronsList->currentText());
+    // The list opened and left on the squadron shown picks nothing new: the
+    // period the player stepped to stays, with its map.
+    if (picked == m_context.state.GPlayerSquadron) return;
+    m_history.SquadronsList_Click(picked);
+}
 
 void QELSquadHistory::SearchList1_Click() { m_history.SearchList1_Click(toWin1252(SearchList1->currentText())); }
 

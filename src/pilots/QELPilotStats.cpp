@@ -136,6 +136,7 @@ QELPilotStats::QELPilotStats(AppContext& context)
     setWindowTitle(QStringLiteral("Statistics"));
     createLayout();
     connectSignals();
+    resetHoverWhenLeft(*this, [this] { m_logic.mouseOver(std::nullopt); });
 }
 
 QELPilotStats::~QELPilotStats() = default;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -46,6 +47,9 @@ DialogScreen::DialogScreen(AppContext& context, std::string_view screenName, QSi
     pal.setColor(QPalette::Window, QColor(12, 10, 7));
     setPalette(pal);
     setAutoFillBackground(true);
+    // The page itself takes the keys: its controls are labels, which take none.
+    setFocusPolicy(Qt::StrongFocus);
+    resetHoverWhenLeft(*this, [this] { onMouseOver(this); });
 }
 
 QString DialogScreen::promptText() const { return PromptMessage ? PromptMessage->text() : QString(); }
@@ -59,6 +63,7 @@ void DialogScreen::showOnTop() {
     show();
     raise();
     activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void DialogScreen::setPrompt(const std::string& text) {
@@ -94,6 +99,18 @@ void DialogScreen::checkFocusLost() {
     // Only another screen of the program counts; switching to another
     // program leaves the dialog waiting.
     if (active && active != this) Form_Deactivate();
+}
+
+void DialogScreen::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    // A key held down answers once.
+    if (event->isAutoRepeat() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) return;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        returnPressed();
+    else if (key == Qt::Key_Escape)
+        escapePressed();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 bool DialogScreen::eventFilter(QObject* watched, QEvent* event) {

@@ -65,8 +65,14 @@ protected:
     virtual void onMouseOver(QObject* control) { Q_UNUSED(control); }
     // Sends the mouse movements over `control` to onMouseOver.
     void watchMouse(QWidget* control);
+    // The keyboard's answers, as a desktop user expects of a page: Return (or
+    // Enter) is its OK or Yes, Escape its No, Cancel or Done. A notice has
+    // no answer and ignores both.
+    virtual void returnPressed() {}
+    virtual void escapePressed() {}
 
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -115,6 +121,9 @@ protected:
     // Only a text that would not fit on the screen even then steps down its
     // size, to the largest that fits.
     void fitPrompt() override;
+    void returnPressed() override { ResponseYes_Click(); }
+    // A message has only its OK: Escape reads it too.
+    void escapePressed() override { ResponseYes_Click(); }
 
 private:
     // The page as its load scaled it, before any growth for a text.

@@ -2,7 +2,13 @@
 
 #include "platform/win1252.h"
 
+#include <QAbstractButton>
 #include <QFontMetricsF>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -66,9 +72,6 @@ void fitFontToBox(QLabel& label, QFont full) {
     }
 }
 
-namespace {
-// The height the box's text takes at `font`: every line of every paragraph
-// at the line spacing, within the document's margins.
 double textBoxHeight(const QPlainTextEdit& box, const QFont& font, double width) {
     const double margin = box.document()->documentMargin();
     const double spacing = QFontMetricsF(font).lineSpacing();
@@ -91,7 +94,6 @@ double textBoxHeight(const QPlainTextEdit& box, const QFont& font, double width)
     }
     return lines * spacing + 2 * margin;
 }
-} // namespace
 
 void fitFontToBox(QPlainTextEdit& box, QFont full) {
     box.setFont(full);
@@ -104,12 +106,80 @@ void fitFontToBox(QPlainTextEdit& box, QFont full) {
     }
 }
 
+void fitFontToBox(QLineEdit& box, QFont full) {
+    box.setFont(full);
+    // The frame and the box's own margins of two pixels a side.
+    const int room = box.contentsRect().width() - 4;
+    while (full.pixelSize() > 6 && QFontMetrics(full).horizontalAdvance(box.text()) > room) {
+        full.setPixelSize(full.pixelSize() - 1);
+        box.setFont(full);
+    }
+    box.setCursorPosition(0);
+}
+
+QRect buttonTextArea(const QAbstractButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    QStyle::SubElement element = QStyle::SE_CheckBoxContents;
+    if (qobject_cast<const QPushButton*>(&button)) element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QRadioButton*>(&button)) element = QStyle::SE_RadioButtonContents;
+    return button.style()->subElementRect(element, &option, &button);
+}
+
+void fitButtonText(QAbstractButton& button) {
+    const QRect area = buttonTextArea(button);
+    QFont font = button.font();
+    auto fits = [&] {
+        const QFontMetrics metrics(font);
+        return metrics.horizontalAdvance(button.text()) <= area.width() &&
+               metrics.ascent() + metrics.descent() <= area.height();
+    };
+    while (font.pixelSize() > 1 && !fits()) font.setPixelSize(font.pixelSize() - 1);
+    button.setFont(font);
+}
+
+void fitCaptions(QWidget& screen) {
+    for (QAbstractButton* button : screen.findChildren<QAbstractButton*>())
+        if (!button->text().isEmpty()) fitButtonText(*button);
+    for (QLabel* label : screen.findChildren<QLabel*>())
+        if (!label->text().isEmpty() && label->pixmap().isNull()) fitFontToBox(*label, label->font());
+}
+
 QString pageText(std::string_view bytes) {
     QString text = fromWin1252(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
+
+namespace {
+class HoverReset : public QObject {
+public:
+    HoverReset(QWidget& screen, std::function<void()> reset)
+        : QObject(&screen), m_kind(screen.metaObject()), m_reset(std::move(reset)) {
+        screen.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The screen's base destructor hides it and lets it go: by then it is
+        // no longer the screen whose handler `m_reset` calls.
+        const bool alive = watched->metaObject()->inherits(m_kind);
+        if (alive && watched == parent() &&
+            (event->type() == QEvent::Leave || event->type() == QEvent::WindowDeactivate ||
+             event->type() == QEvent::Hide))
+            m_reset();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QMetaObject* m_kind;
+    std::function<void()> m_reset;
+};
+} // namespace
+
+void resetHoverWhenLeft(QWidget& screen, std::function<void()> reset) { new HoverReset(screen, std::move(reset)); }
 
 LabelButton::LabelButton(QWidget* parent) : QLabel(parent) { setCursor(Qt::ArrowCursor); }
 

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QAbstractButton;
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace qel {
@@ -43,9 +45,39 @@ void fitFontToBox(QLabel& label, QFont full);
 // The same for a locked text box without a scroll bar, whose text wraps at
 // its width.
 void fitFontToBox(QPlainTextEdit& box, QFont full);
+// The height a text box's text takes at `font` when it wraps at `width`:
+// every line of every paragraph at the line spacing, within the document's
+// margins; empty lines at the end are not counted.
+double textBoxHeight(const QPlainTextEdit& box, const QFont& font, double width);
+
+// The same for a locked one-line box, which would otherwise scroll its text
+// and show only its end; a text that does not fit even at the smallest size
+// shows its start.
+void fitFontToBox(QLineEdit& box, QFont full);
+
+// The area a button's style leaves for its caption (beside the indicator of
+// an option button or a check box, within the frame of a push button).
+QRect buttonTextArea(const QAbstractButton& button);
+// Gives `button` its font or, where its caption would not fit the area its
+// style leaves for it, the largest smaller size at which it does: the
+// stand-ins for the design's faces are wider than the faces its boxes were
+// drawn for. Call it again after the screen is scaled.
+void fitButtonText(QAbstractButton& button);
+
+// Fits every caption of `screen`, its labels' and its buttons', to its
+// control as fitFontToBox and fitButtonText do: for a screen whose captions
+// are fixed, once it is scaled.
+void fitCaptions(QWidget& screen);
 
 // Plain text from the program's Windows-1252 bytes, CRLF made one line break.
 QString pageText(std::string_view bytes);
+
+// Calls `reset` whenever the pointer can no longer be over a label button of
+// `screen` although no mouse move told the screen so: the pointer left it
+// (for a page or another screen), another window took the activation, or the
+// screen was hidden. The screen passes the handler of a mouse move over its
+// bare background, which draws every label button in its normal colour.
+void resetHoverWhenLeft(QWidget& screen, std::function<void()> reset);
 
 // A label that acts as a button: a click on it emits clicked().
 class LabelButton : public QLabel {

@@ -22,6 +22,9 @@ public:
 
     LabelButton* ResponseNo = nullptr;
     HighlightFrame* DeclineHighlight = nullptr;
+
+protected:
+    void escapePressed() override { ResponseNo_Click(); }
 };
 
 } // namespace qel

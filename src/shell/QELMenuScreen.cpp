@@ -57,6 +57,7 @@ QELMenuScreen::QELMenuScreen(AppContext& context)
     setWindowTitle(QStringLiteral("Qelvane"));
     createLayout();
     connectSignals();
+    resetHoverWhenLeft(*this, [this] { m_entries.mouseOver(std::nullopt); });
     m_startup.Form_Initialize();
 }
 
@@ -177,6 +178,7 @@ void QELMenuScreen::resizeEvent(QResizeEvent* event) {
 void QELMenuScreen::scaleToDisplay() {
     fixDisplaySize(m_context.state);
     scaleScreenAtLoad(*this, m_context.state, scaleRuleFor("QELMenuScreen"));
+    keepToDisplayHeight(*this, m_context.state);
     centreOnScreen(*this);
     m_kept = size();
 }

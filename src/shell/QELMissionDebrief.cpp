@@ -207,6 +207,20 @@ void QELMissionDebrief::Form_Deactivate() {
     unloadSelf(this);
 }
 
+void QELMissionDebrief::returnPressed() {
+    if (Accept->isHidden())
+        Exits_Click();
+    else
+        Accept_Click();
+}
+
+void QELMissionDebrief::escapePressed() {
+    if (Abort->isHidden())
+        Exits_Click();
+    else
+        Abort_Click();
+}
+
 void QELMissionDebrief::onMouseOver(QObject* control) {
     for (LabelButton* button : {Exits, Accept, Abort}) button->setTextColour(control == button ? HOVER_PALE : PROMPT_GOLD);
 }

@@ -44,6 +44,9 @@ public:
 
 protected:
     void onMouseOver(QObject* control) override;
+    // Return takes "Done", or "Accept" on a question; Escape "Done", or "Decline".
+    void returnPressed() override;
+    void escapePressed() override;
 
 private:
     QPixmap loadPicture(const std::string& folder, const std::string& name) const;

@@ -2,6 +2,8 @@
 
 #include "PageWidgets.h"
 #include "PanelArt.h"
+#include "Screenstretch.h"
+#include "state/shared_state.h"
 
 namespace qel {
 
@@ -17,6 +19,10 @@ QELSplashScreens::QELSplashScreens(AppContext& context) : DialogScreen(context, 
     Image1 = OpeningSplash1;
 }
 
-void QELSplashScreens::Form_Load() { scaleAtLoad(); }
+void QELSplashScreens::Form_Load() {
+    scaleAtLoad();
+    keepToDisplayHeight(*this, m_context.state);
+    centreOnScreen(*this);
+}
 
 } // namespace qel

@@ -35,6 +35,10 @@ void StretchForm(float x, float y, QWidget& screen, const DisplayState& display)
         bool isCombo = qobject_cast<QComboBox*>(control) != nullptr;
         control->setGeometry(toQRect(stretchRect(fromQRect(control->geometry()), x, y, isCombo)));
         scaleFont(*control, f);
+        // The window system gives a combo box the height its font needs, so a
+        // grown font never loses the descenders of its items.
+        if (isCombo && control->height() < control->sizeHint().height())
+            control->resize(control->width(), control->sizeHint().height());
     }
     if (display.GStretchForm) screen.setGeometry(toQRect(stretchRect(fromQRect(screen.geometry()), x, y)));
 }
@@ -46,6 +50,11 @@ ScaleFactors scaleScreenAtLoad(QWidget& screen, SharedState& state, const Screen
     ScaleFactors f = screenScaleFactors(state, screen.width(), rule);
     StretchForm(f.x, f.y, screen, state);
     return f;
+}
+
+void keepToDisplayHeight(QWidget& screen, const DisplayState& display) {
+    if (display.GScreenHeight > 0 && screen.height() > display.GScreenHeight)
+        screen.resize(screen.width(), display.GScreenHeight);
 }
 
 void fixDisplaySize(DisplayState& display) {

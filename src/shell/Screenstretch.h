@@ -22,6 +22,12 @@ void StretchForm(float x, float y, QWidget& screen, const DisplayState& display)
 // width before scaling, and calls StretchForm. Returns the factors used.
 ScaleFactors scaleScreenAtLoad(QWidget& screen, SharedState& state, const ScreenScaleRule& rule);
 
+// A screen designed taller than the design display (the menu is 788 pixels
+// high, the splash 787) would hang over the display's edges once scaled: it
+// keeps to the display height it was scaled for, and what lay beyond the
+// edge, where no control stands, is not drawn.
+void keepToDisplayHeight(QWidget& screen, const DisplayState& display);
+
 // Fixes the display size from the primary screen (the display-size rule).
 void fixDisplaySize(DisplayState& display);
 

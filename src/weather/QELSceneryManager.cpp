@@ -103,6 +103,7 @@ QELSceneryManager::QELSceneryManager(AppContext& context)
     setWindowTitle(QStringLiteral("Workshops"));
     createLayout();
     connectSignals();
+    resetHoverWhenLeft(*this, [this] { m_exits.mouseOver(std::nullopt); });
 }
 
 QELSceneryManager::~QELSceneryManager() = default;
@@ -363,6 +364,8 @@ void QELSceneryManager::Form_Load() {
     // Device-independent pixels: see the note on units in form_scaling.h.
     const ScaleFactors f = workshopsLoadFactors(m_context.state, display.width(), display.height(), width());
     StretchForm(f.x, f.y, *this, m_context.state);
+    // The screen is dense: many captions fill their buttons to the pixel in the design's faces.
+    fitCaptions(*this);
     centreOnScreen(*this);
     refresh();
 }

@@ -137,6 +137,22 @@ TEST_F(SquadHistoryScreen, TheArrowsAndDateLabelsStepTheRecords) {
     EXPECT_EQ(t.state.GSquadHistoryRecord, 1);
 }
 
+// The list opened after "Date Forwards" and left on the squadron shown picks
+// nothing new: the record, its date and the map's home field stay in step.
+TEST_F(SquadHistoryScreen, ReopeningTheListOnTheSquadronShownKeepsThePeriod) {
+    QELSquadHistory& s = load();
+    Mouse::click(s.Forward);
+    ASSERT_EQ(t.state.GSquadHistoryRecord, 2);
+    const MapPoint home = s.MapRoom->homeField().value_or(MapPoint{});
+    emit s.SquadronsList->activated(s.SquadronsList->currentIndex());
+    EXPECT_EQ(t.state.GSquadHistoryRecord, 2);
+    EXPECT_EQ(t.state.GMonth, 7);
+    EXPECT_EQ(text(s.CurrentDate), "From: 1 July 1917\nTo: 30 December 1917");
+    ASSERT_TRUE(s.MapRoom->homeField());
+    EXPECT_EQ(s.MapRoom->homeField()->x, home.x);
+    EXPECT_EQ(s.MapRoom->homeField()->y, home.y);
+}
+
 TEST_F(SquadHistoryScreen, TheNineLabelsLightUpOneAtATime) {
     QELSquadHistory& s = load();
     for (LabelButton* under : s.hoverLabels()) {

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QMouseEvent>
@@ -411,6 +412,64 @@ TEST_F(Pages, InformationPageButtonsCloseAndAnswer) {
         EXPECT_TRUE(s.GPageClosed);
         EXPECT_FALSE(screens.isLoaded<QELMissionDebrief>());
         EXPECT_EQ(sound.played, std::vector<std::string>{"button1.wav"});
+    }
+}
+
+// Return is the page's OK or Yes and Escape its No, Cancel or Done, on every
+// page that waits for the player; the key goes where the window system sends it.
+TEST_F(Pages, ReturnAndEscapeAnswerEveryPage) {
+    constexpr int GIVE_UP = 10;
+    // The key on the wait's second round; a wait the key did not end is left on the tenth.
+    auto pressOnRound2 = [this](std::function<QWidget*()> page, int key) {
+        t.clock = test::FakeClock();
+        t.clock.onProcessEvents = [this, page, key] {
+            QCoreApplication::processEvents();
+            if (t.clock.eventRounds() == 2) {
+                QWidget* w = page();
+                ASSERT_NE(w, nullptr);
+                w->activateWindow();
+                QCoreApplication::processEvents();
+                QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+                QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : w, &down);
+            }
+            if (t.clock.eventRounds() == GIVE_UP) t.clock.setLeaving(true);
+        };
+    };
+    struct Case {
+        const char* name;
+        int key;
+        bool answer;  // Yes, or Accept
+    };
+    for (const Case& c : {Case{"return", Qt::Key_Return, true}, Case{"enter", Qt::Key_Enter, true},
+                          Case{"escape", Qt::Key_Escape, false}}) {
+        SCOPED_TRACE(c.name);
+        pressOnRound2([this] { return screens.find<QELConfirm>(); }, c.key);
+        EXPECT_EQ(ui.confirm("Retire this pilot?"), c.answer);
+        EXPECT_LT(t.clock.eventRounds(), GIVE_UP);
+
+        for (bool large : {false, true}) {
+            pressOnRound2(
+                [this, large]() -> QWidget* {
+                    if (large) return screens.find<QELMessageLarge>();
+                    return screens.find<QELMessage>();
+                },
+                c.key);
+            ui.message("Read me", large);
+            EXPECT_TRUE(s.GResponseYes);
+            EXPECT_LT(t.clock.eventRounds(), GIVE_UP);
+        }
+
+        for (PageMode mode : {PageMode::Picture, PageMode::Question}) {
+            pressOnRound2([this] { return screens.find<QELMissionDebrief>(); }, c.key);
+            InformationPage info;
+            info.mode = mode;
+            info.heading = "SQUADRON TRANSFER";
+            const PageAnswer answer = ui.informationPage(info);
+            EXPECT_TRUE(answer.closed);
+            EXPECT_FALSE(answer.gone);
+            EXPECT_EQ(answer.accepted, mode == PageMode::Question && c.answer);
+            EXPECT_LT(t.clock.eventRounds(), GIVE_UP);
+        }
     }
 }
 
