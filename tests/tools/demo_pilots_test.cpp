@@ -10,7 +10,9 @@
 #include "pilots/pilot_statistics.h"
 #include "pilots/uisel_pilot.h"
 
+#include "launch/home_office.h"
 #include "platform/text_file.h"
+#include "platform/text_match.h"
 #include "shell/ini_tuning.h"
 #include "state/vb.h"
 
@@ -52,7 +54,7 @@ TEST_F(DemoPilots, LoadWithTheirLogsClaimsAndCfs3Counters) {
             auto lines = parseCountedLines(*claims, "claims");
             ASSERT_TRUE(lines.ok());
             int pending = 0;
-            for (const auto& line : *lines) pending += line.find("Status : Pending") != std::string::npos;
+            for (const auto& line : *lines) pending += containsNoCase(line, "Status : Pending");
             EXPECT_EQ(pending, s.dossierRecord.PendingClaims);
         }
 
@@ -64,6 +66,30 @@ TEST_F(DemoPilots, LoadWithTheirLogsClaimsAndCfs3Counters) {
         EXPECT_EQ(s.cfs3PilotStatistics.numRoundsFired, r.RoundsFired);
         EXPECT_EQ(vb::Str(s.GPrestigePoints), s.ActiveDossierLines[52]);
     }
+    EXPECT_TRUE(t.ui.calls.empty());
+}
+
+// Pilot 1 waits for the home office: four claims pending of the scores 0,
+// 50, 74 (a balloon, its status written in lower case) and 100, beside four
+// confirmed kills. With "Easiest" every score but 0 is confirmed.
+TEST_F(DemoPilots, TheHomeOfficeDecidesPilotOnesPendingClaims) {
+    SharedState& s = t.state;
+    s.GCampaignPilotID = 1;
+    GetPilotDossier(t.context, 1);
+    ASSERT_EQ(s.dossierRecord.ConfirmedKills, 4);
+    ASSERT_EQ(s.dossierRecord.PendingClaims, 4);
+    s.GRealismEasiest = true;
+    EvaluationRecord record;
+    homeOfficeStep(t.context, record);
+    EXPECT_EQ(s.ConfirmedThisCheck, 3);
+    EXPECT_EQ(s.RejectedThisCheck, 1);
+    EXPECT_EQ(s.dossierRecord.ConfirmedKills, 7);
+    EXPECT_EQ(s.dossierRecord.MedalCount, 1);  // 5 to 9 kills: the first band
+    EXPECT_EQ(s.dossierRecord.PendingClaims, 0);
+    const std::string claims = readFileBytes(pilotClaimsPath(s, 1)).value_or("");
+    EXPECT_EQ(claims.find("tatus : Pending"), std::string::npos);
+    EXPECT_EQ(claims.find("status : pending"), std::string::npos);
+    EXPECT_NE(claims.find("Balloon seen burning near Vitry. Witnessed by: Nobody Status : Confirmed ;"), std::string::npos);
     EXPECT_TRUE(t.ui.calls.empty());
 }
 
