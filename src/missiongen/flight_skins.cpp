@@ -2,6 +2,7 @@
 
 #include "data/squadron_period.h"
 #include "platform/runtime_log.h"
+#include "platform/same_bytes_copy.h"
 #include "platform/text_match.h"
 #include "platform/ui.h"
 #include "platform/win_path.h"
@@ -60,7 +61,7 @@ bool isFile(const std::string& pathText) {
 }
 
 bool copyOver(const std::string& from, const std::string& to) {
-    return WinPath::copyOver(WinPath::native(from), WinPath::native(to));
+    return copyOverIfChanged(WinPath::native(from), WinPath::native(to));
 }
 
 // The first squadron skin that exists, else the default skin untested. A

@@ -4,6 +4,7 @@
 #include "missiongen/flight_skins.h"
 
 #include "platform/runtime_log.h"
+#include "platform/same_bytes_copy.h"
 #include "platform/text_match.h"
 #include "platform/ui.h"
 #include "platform/win_path.h"
@@ -31,7 +32,7 @@ bool isFileNamed(const std::string& folder, const std::string& name) {
 }
 
 bool copyOver(const std::string& from, const std::string& to) {
-    return WinPath::copyOver(WinPath::native(from), WinPath::native(to));
+    return copyOverIfChanged(WinPath::native(from), WinPath::native(to));
 }
 
 std::string withoutFirstNoCase(std::string text, std::string_view part) {
