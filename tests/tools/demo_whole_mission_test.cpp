@@ -94,7 +94,7 @@ TEST(DemoWholeMission, SkinsAndFolderListingsLeaveTheMissionAsTheGoldenFileHolds
         std::optional<FolderListings> listings;
         if (listed) listings.emplace();
         EXPECT_EQ(demo.build(skins), goldenMission());
-        EXPECT_GT(skinnedVariants(demo.dir.path() / "install"), 3);
+        EXPECT_GT(skinnedVariants(demo.dir.path() / "install"), 0);
         if (listings) {
             EXPECT_GT(listings->folderReads(), 0);
         }

@@ -113,6 +113,14 @@ std::string origin(const fs::path& file) {
     return line.starts_with("QELBENCH ") ? line.substr(9) : std::string();
 }
 
+// A scratch install needs no replacing write.
+bool writeTexture(const fs::path& file, const std::string& relative) {
+    const std::string bytes = largeTexture(relative);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
 struct Copy {
     fs::path from;
     fs::path to;
@@ -134,7 +142,7 @@ public:
         for (const fs::path& file : textures) {
             if (file.extension() != ".dds") continue;
             const std::string relative = fs::relative(file, m_install).generic_string();
-            if (!qel::writeFileAtomic(file, largeTexture(relative))) return;
+            if (!writeTexture(file, relative)) return;
             m_installed.insert(relative);
         }
         m_demo.t.random.script(qel::test::DRAWS);
@@ -161,7 +169,7 @@ public:
         for (const Copy& copy : m_copies) {
             const std::string relative = fs::relative(copy.to, m_install).generic_string();
             if (m_installed.contains(relative))
-                (void)qel::writeFileAtomic(copy.to, largeTexture(relative));
+                (void)writeTexture(copy.to, relative);
             else
                 fs::remove(copy.to, m_ec);
         }
@@ -192,58 +200,55 @@ private:
     bool m_ready = false;
 };
 
-void reportCopies(benchmark::State& state, const SkinnedMission& install) {
-    state.counters["textures"] = static_cast<double>(install.textures());
-    state.counters["copies"] = static_cast<double>(install.copies().size());
+// One install for the three benchmarks of a run, each setting the textures
+// as it needs them; null, with the benchmark skipped, when it cannot be made.
+SkinnedMission* skinnedMission(benchmark::State& state) {
+    static SkinnedMission install;
+    if (install.ready()) {
+        state.counters["textures"] = static_cast<double>(install.textures());
+        state.counters["copies"] = static_cast<double>(install.copies().size());
+        return &install;
+    }
+    state.SkipWithError("the skinned demo mission cannot be built");
+    return nullptr;
 }
 
 // The first mission of a day: every texture as installed, so each skin is copied.
 void FirstMissionOfTheDay(benchmark::State& state) {
-    SkinnedMission install;
-    if (!install.ready()) {
-        state.SkipWithError("the skinned demo mission cannot be built");
-        return;
-    }
+    SkinnedMission* const install = skinnedMission(state);
+    if (install == nullptr) return;
     for (auto _ : state) {
         state.PauseTiming();
-        install.restore();
+        install->restore();
         state.ResumeTiming();
-        install.build();
+        install->build();
     }
-    reportCopies(state, install);
 }
 BENCHMARK(FirstMissionOfTheDay)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Another mission the same day: the skins are on already.
 void SecondMissionOfTheDay(benchmark::State& state) {
-    SkinnedMission install;
-    if (!install.ready()) {
-        state.SkipWithError("the skinned demo mission cannot be built");
-        return;
-    }
-    install.build();
-    for (auto _ : state) install.build();
-    reportCopies(state, install);
+    SkinnedMission* const install = skinnedMission(state);
+    if (install == nullptr) return;
+    install->restore();
+    install->build();
+    for (auto _ : state) install->build();
 }
 BENCHMARK(SecondMissionOfTheDay)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor of the first mission: its files read, its copies made.
 void BM_PlainReadAndCopyOfItsFiles(benchmark::State& state) {
-    SkinnedMission install;
-    if (!install.ready()) {
-        state.SkipWithError("the skinned demo mission cannot be built");
-        return;
-    }
-    const auto files = filesRead(install.install());
+    SkinnedMission* const install = skinnedMission(state);
+    if (install == nullptr) return;
+    const auto files = filesRead(install->install());
     for (auto _ : state) {
         state.PauseTiming();
-        install.restore();
+        install->restore();
         state.ResumeTiming();
         for (const fs::path& file : files) benchmark::DoNotOptimize(qel::readFileBytes(file));
-        for (const Copy& copy : install.copies())
+        for (const Copy& copy : install->copies())
             if (!qel::WinPath::copyOver(copy.from, copy.to)) state.SkipWithError("a copy failed");
     }
-    reportCopies(state, install);
 }
 BENCHMARK(BM_PlainReadAndCopyOfItsFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
