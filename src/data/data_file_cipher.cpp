@@ -59,15 +59,12 @@ DataFileKey buildDataFileKey(std::string_view keyBase, std::string_view seed) {
 
 void decryptInto(std::string_view line, std::string_view key, unsigned char& separator, std::string& out) {
     if (key.empty()) throw CipherError("the key is empty");
-    // Each number is combined with its key byte as soon as it is read, in the
-    // one pass over the line. The encipherer's numbers take two or three
-    // bytes, so half the line's length is room enough; only a line of empty
-    // numbers needs more (up to one byte per byte), and gets it when it does.
-    // Starting small spares zeroing room that is never written.
-    out.resize(line.size() / 2 + 1);
-    char* first = out.data();
+    // Every number ends in a separator byte, so a line holds at most as many
+    // numbers as bytes; each number is combined with its key byte as soon as
+    // it is read, in the one pass over the line.
+    out.resize(line.size());
+    char* const first = out.data();
     char* o = first;
-    char* room = first + out.size();
     const auto* p = reinterpret_cast<const unsigned char*>(line.data());
     const auto* const end = p + line.size();
     const char* const keyBytes = key.data();
@@ -104,13 +101,6 @@ void decryptInto(std::string_view line, std::string_view key, unsigned char& sep
             if (notHex) throw CipherError("a number holds a character that is not a hexadecimal digit");
             if (value > 255) throw CipherError("a number is above 255");
             ++p;
-        }
-        if (o == room) {
-            const size_t used = static_cast<size_t>(o - first);
-            out.resize(line.size());
-            first = out.data();
-            o = first + used;
-            room = first + out.size();
         }
         *o++ = static_cast<char>(value ^ static_cast<unsigned char>(keyBytes[k]));
         if (++k == keyLength) k = 0;
