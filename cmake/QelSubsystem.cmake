@@ -10,6 +10,8 @@ function(qel_subsystem name)
   file(GLOB screens CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/[A-Z]*.cpp)
   if(logic)
     add_library(${name}_logic STATIC ${logic})
+    # Plain C++ has nothing for moc: no moc step, two build steps fewer.
+    set_target_properties(${name}_logic PROPERTIES AUTOMOC OFF)
   else()
     add_library(${name}_logic INTERFACE)
   endif()

@@ -16,9 +16,11 @@ QEL_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64)
 # Installs the named Debian packages that are missing, as root or through sudo.
 qel_need_packages() {
   local missing=()
-  local pkg
+  local pkg installed
+  # One query for them all: a start with nothing to install stays quick.
+  installed=$'\n'$(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null | awk '/ install ok installed$/ {print $1}' || true)$'\n'
   for pkg in "$@"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    [[ "$installed" == *$'\n'"$pkg"$'\n'* ]] || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
@@ -34,11 +36,35 @@ qel_need_packages() {
   "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" || return 1
 }
 
+# Configures build/ once and builds the named targets, or everything when none is named.
 qel_build() {
   local generator=()
   command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
   if [ ! -f "$QEL_BUILD/CMakeCache.txt" ]; then
     cmake -S "$QEL_ROOT" -B "$QEL_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo || return 1
   fi
-  cmake --build "$QEL_BUILD" --parallel "$QEL_JOBS" || return 1
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build "$QEL_BUILD" --parallel "$QEL_JOBS" "${targets[@]}" || return 1
+}
+
+# What the demo install is made from, as text to fingerprint: every file of
+# demo/ with its bytes, the builder's size and time, and the key base from the
+# environment (only its hash ends up in the fingerprint).
+qel_demo_inputs() {
+  (cd "$QEL_ROOT/demo" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum)
+  stat -c 'builder %s %Y' "$QEL_BUILD/tools/qeldemo/qeldemo"
+  printf 'key base %s\n' "${QELVANE_KEY_BASE-unset}"
+}
+
+# True when the demo install is whole: the registry and settings stand-ins
+# and at least one pilot's dossier.
+qel_demo_complete() {
+  local data="$QEL_BUILD/demo/Games/Ostrevel Qelvane/Campaigns/CampaignData"
+  [ -f "$QEL_BUILD/demo/registry.ini" ] && [ -f "$QEL_BUILD/demo/settings.ini" ] || return 1
+  local dossier
+  for dossier in "$data/Pilots"/Pilot*Dossier.txt; do
+    [[ "${dossier##*/}" =~ ^Pilot[0-9]+Dossier\.txt$ ]] && [ -f "$dossier" ] && return 0
+  done
+  return 1
 }

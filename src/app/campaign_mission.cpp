@@ -6,6 +6,7 @@
 #include "enemy/spawn_facilities.h"
 #include "missiongen/mission_file.h"
 #include "missiongen/mission_generator.h"
+#include "platform/folder_listings.h"
 #include "platform/ui.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
@@ -20,7 +21,10 @@ void CampaignMissionNeighbours::InstallFriendlyAceSkin() { qel::InstallFriendlyA
 void CampaignMissionNeighbours::InstallEnemySquadronSkin() { qel::InstallEnemySquadronSkin(m_context); }
 void CampaignMissionNeighbours::InstallEnemyAceSkin() { qel::InstallEnemyAceSkin(m_context); }
 
+// Each step looks up the same aircraft and skins folders for flight after
+// flight: within a step each folder is read once.
 bool CampaignMission::SetupFlights(MissionBriefState& brief) {
+    FolderListings listings;
     // The folder follows the install root, which a later start-up may move.
     m_generator.MissionFolder = m_context.state.GInstallDir + std::string(MISSION_FOLDER);
     CampaignMissionSteps steps(m_context, brief, m_generator, m_neighbours, m_separator);
@@ -28,6 +32,7 @@ bool CampaignMission::SetupFlights(MissionBriefState& brief) {
 }
 
 void CampaignMission::CreateMissionFile(MissionBriefState& brief) {
+    FolderListings listings;
     CampaignMissionSteps steps(m_context, brief, m_generator, m_neighbours, m_separator);
     MissionGenerator(m_context, brief, m_generator, steps, m_separator).CreateMissionFile();
 }

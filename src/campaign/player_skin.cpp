@@ -3,6 +3,7 @@
 #include "campaign/skin_name_tables.h"
 
 #include "platform/runtime_log.h"
+#include "platform/same_bytes_copy.h"
 #include "platform/ui.h"
 #include "platform/win_path.h"
 #include "state/app_context.h"
@@ -27,7 +28,7 @@ bool isFile(const std::string& pathText) {
 }
 
 bool copyOver(const std::string& from, const std::string& to) {
-    return WinPath::copyOver(WinPath::native(from), WinPath::native(to));
+    return copyOverIfChanged(WinPath::native(from), WinPath::native(to));
 }
 
 // Where a skin was sought and where it went, as the messages and log name them.

@@ -4,6 +4,7 @@
 #include "platform/runtime_log.h"
 #include "platform/text_match.h"
 #include "platform/ui.h"
+#include "platform/same_bytes_copy.h"
 #include "platform/win_path.h"
 #include "state/app_context.h"
 
@@ -37,7 +38,7 @@ bool isFile(const std::string& pathText) {
 
 // Every skin and every kept texture is put in place through this one copy.
 bool copySkinFile(const std::string& from, const std::string& to) {
-    return WinPath::copyOver(WinPath::native(from), WinPath::native(to));
+    return copyOverIfChanged(WinPath::native(from), WinPath::native(to));
 }
 
 class FlightSkinInstaller {

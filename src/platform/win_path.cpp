@@ -1,5 +1,7 @@
 #include "win_path.h"
 
+#include "platform/folder_listings.h"
+
 #include <algorithm>
 #include <cctype>
 #include <system_error>
@@ -32,6 +34,10 @@ fs::path appendNoCase(const fs::path& dir, const std::string& name) {
     std::error_code ec;
     fs::path exact = dir / name;
     if (fs::exists(exact, ec)) return exact;
+    if (FolderListings* listings = FolderListings::current()) {
+        const std::optional<std::string> entry = listings->entry(dir, name);
+        return entry ? dir / *entry : exact;
+    }
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         if (equalsNoCase(it->path().filename().string(), name)) return it->path();
     }

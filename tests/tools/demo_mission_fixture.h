@@ -2,7 +2,8 @@
 // The demo install with a campaign mission ready to build: No. 56 Squadron at
 // Vert Galant on 15 May 1917, two of its aces on duty, the sector lists of
 // Flanders read, CFS3's aircraft installed, and the random draws fixed. The
-// enemy flights that are built fly in it.
+// enemy flights that are built fly in it, and every flight wears its skin:
+// the demo's skins and the variants' textures are there too.
 
 #include "demo_enlist.h"
 #include "demo_install_fixture.h"
@@ -29,8 +30,10 @@ namespace qel::test {
 inline const std::vector<float> DRAWS{0.12f, 0.71f, 0.35f, 0.88f, 0.05f, 0.47f, 0.63f, 0.29f, 0.94f, 0.18f, 0.52f,
                                0.76f, 0.41f, 0.07f, 0.83f, 0.24f, 0.59f, 0.36f, 0.98f, 0.15f, 0.67f};
 
+enum class DemoSkins { Left, Written };
+
 struct DemoMission {
-    DemoMission() {
+    explicit DemoMission(DemoSkins skins = DemoSkins::Written) {
         std::string error;
         EXPECT_TRUE(installDemo(dir, t));
         EXPECT_GT(demo::copyTree(QEL_DEMO_SOURCES "/install", dir.path() / "plain", error), 0) << error;
@@ -39,8 +42,9 @@ struct DemoMission {
                   0)
             << error;
         std::filesystem::rename(dir.path() / "plain" / "aircraft", dir.path() / "install" / "aircraft");
-        // The skins and the textures they go over, so that every flight wears its own.
-        EXPECT_GT(demo::writeDemoSkins(QEL_DEMO_SOURCES, dir.path() / "install", error), 0) << error;
+        if (skins == DemoSkins::Written) {
+            EXPECT_GT(demo::writeDemoSkins(QEL_DEMO_SOURCES, dir.path() / "install", error), 0) << error;
+        }
 
         SharedState& s = t.state;
         s.GInstallDir = (dir.path() / "install").string() + "\\";
@@ -95,10 +99,12 @@ struct DemoMission {
         generator.MissionFolder = s.GInstallDir + std::string(MISSION_FOLDER);
     }
 
-    // The mission as written into CFS3's folder.
-    std::string build() {
+    // The mission as written into CFS3's folder; the friendly flights' skins
+    // are put on only by neighbours that install them.
+    std::string build() { return build(neighbours); }
+    std::string build(MissionNeighbours& flightNeighbours) {
         t.random.script(DRAWS);
-        CampaignMissionSteps steps(t.context, brief, generator, neighbours, '.');
+        CampaignMissionSteps steps(t.context, brief, generator, flightNeighbours, '.');
         MissionGenerator missions(t.context, brief, generator, steps, '.');
         EXPECT_TRUE(missions.SetupFlights());
         missions.CreateMissionFile();

@@ -5,12 +5,16 @@
 
 #include "demo_mission_fixture.h"
 
+#include "app/campaign_mission.h"
+#include "platform/folder_listings.h"
+
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -33,18 +37,31 @@ void expectConsecutive(const std::vector<int>& values, int first, const char* wh
         EXPECT_EQ(values[i], first + static_cast<int>(i)) << what << " " << i;
 }
 
+const std::string GOLDEN = std::string(QEL_TOOLS_GOLDEN) + "/demo_mission.xml";
+
+std::string goldenMission() {
+    std::ifstream in(GOLDEN, std::ios::binary);
+    std::ostringstream expected;
+    expected << in.rdbuf();
+    return expected.str();
+}
+
+// The variants whose stock texture was kept because a skin went over it.
+int skinnedVariants(const std::filesystem::path& install) {
+    int count = 0;
+    for (const auto& variant : std::filesystem::directory_iterator(install / "aircraft"))
+        count += std::filesystem::exists(variant.path() / "textures" / "default_t.dds") ? 1 : 0;
+    return count;
+}
+
 TEST(DemoWholeMission, TheMissionIsWrittenAsTheGoldenFileHoldsIt) {
     test::DemoMission demo;
     ASSERT_TRUE(demo.t.log.open(demo.dir.path() / "QELLog.txt"));
     const std::string written = demo.build();
 
-    const std::string golden = std::string(QEL_TOOLS_GOLDEN) + "/demo_mission.xml";
     // QEL_UPDATE_GOLDEN=1 rewrites the golden file from what the code makes now.
-    if (std::getenv("QEL_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << written;
-    std::ifstream in(golden, std::ios::binary);
-    std::ostringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(written, expected.str());
+    if (std::getenv("QEL_UPDATE_GOLDEN")) std::ofstream(GOLDEN, std::ios::binary) << written;
+    EXPECT_EQ(written, goldenMission());
 
     // The player's flight, the aces and flights of other squadrons are all there.
     EXPECT_NE(written.find("IsPlayer=\"y\""), std::string::npos);
@@ -88,6 +105,23 @@ TEST(DemoWholeMission, TheMissionIsWrittenAsTheGoldenFileHoldsIt) {
     }
     EXPECT_EQ(aceSkins, 2u);
     EXPECT_EQ(squadronSkins, formations.size() - 2);
+}
+
+// The program's road puts the skins on, and reads each folder once while it
+// builds: the mission is the same byte for byte, with the listings and without.
+TEST(DemoWholeMission, SkinsAndFolderListingsLeaveTheMissionAsTheGoldenFileHoldsIt) {
+    for (const bool listed : {false, true}) {
+        SCOPED_TRACE(listed ? "with folder listings" : "without");
+        test::DemoMission demo(test::DemoSkins::Written);
+        CampaignMissionNeighbours skins(demo.t.context);
+        std::optional<FolderListings> listings;
+        if (listed) listings.emplace();
+        EXPECT_EQ(demo.build(skins), goldenMission());
+        EXPECT_GT(skinnedVariants(demo.dir.path() / "install"), 0);
+        if (listings) {
+            EXPECT_GT(listings->folderReads(), 0);
+        }
+    }
 }
 
 } // namespace

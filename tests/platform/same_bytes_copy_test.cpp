@@ -1,0 +1,70 @@
+#include "platform/same_bytes_copy.h"
+
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+
+namespace qel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+// A texture-sized file whose byte at `at` is `mark`.
+std::string texture(size_t size, size_t at, char mark) {
+    std::string bytes(size, '\x5A');
+    if (at < size) bytes[at] = mark;
+    return bytes;
+}
+
+TEST(SameBytesCopy, CopiesOnlyWhenTheTargetHoldsOtherBytes) {
+    constexpr size_t MIB = 1024 * 1024;
+    struct Case {
+        const char* what;
+        std::string skin;
+        std::optional<std::string> target;  // nothing: no target yet
+        bool copied;
+    };
+    const Case cases[] = {
+        {"the same skin", texture(MIB + 7, 0, 'a'), texture(MIB + 7, 0, 'a'), false},
+        {"the same size, the last byte other", texture(MIB + 7, MIB + 6, 'a'), texture(MIB + 7, MIB + 6, 'b'), true},
+        {"the same size, a byte past the first block other", texture(MIB, 300'000, 'a'), texture(MIB, 1, 'a'), true},
+        {"a longer target that begins with the skin", texture(10, 0, 'a'), texture(10, 0, 'a') + "tail", true},
+        {"a shorter target", texture(MIB, 0, 'a'), texture(100, 0, 'a'), true},
+        {"no target", texture(100, 0, 'a'), std::nullopt, true},
+        {"two empty files", "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path skin = dir.write("Skins/skin.dds", c.skin);
+        const fs::path target = dir.path() / "textures" / "plane_t.dds";
+        fs::create_directories(target.parent_path());
+        const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+        if (c.target) {
+            dir.write("textures/plane_t.dds", *c.target);
+            fs::last_write_time(target, old);
+        }
+        EXPECT_EQ(holdSameBytes(skin, target), !c.copied);
+        ASSERT_TRUE(copyOverIfChanged(skin, target));
+        EXPECT_EQ(dir.read("textures/plane_t.dds"), c.skin);
+        // An untouched target keeps its time, so nothing was written.
+        if (!c.copied) {
+            EXPECT_EQ(fs::last_write_time(target), old);
+        }
+    }
+}
+
+TEST(SameBytesCopy, AMissingSkinIsNeitherTheSameNorCopied) {
+    TempDir dir;
+    const fs::path target = dir.write("textures/plane_t.dds", "stock");
+    EXPECT_FALSE(holdSameBytes(dir.path() / "missing.dds", dir.path() / "missing.dds"));
+    EXPECT_FALSE(copyOverIfChanged(dir.path() / "missing.dds", target));
+    EXPECT_EQ(dir.read("textures/plane_t.dds"), "stock");
+}
+
+} // namespace
+} // namespace qel
