@@ -112,7 +112,7 @@ TEST_F(DemoPilots, LogsAndClaimsHaveTheWritersFieldLayout) {
         const auto f = fields(line);
         ASSERT_EQ(f.size(), 13u) << line;
         EXPECT_TRUE(isCount(f[9], 99)) << line;
-        EXPECT_NE(f[11].find(" Status : "), std::string::npos) << line;
+        EXPECT_TRUE(containsNoCase(f[11], " Status : ")) << line;
         EXPECT_TRUE(isCount(f[12], 100)) << line;
     };
     const std::string CONFIRMATION = " ;Confirmation Received of Claim submitted on: ";

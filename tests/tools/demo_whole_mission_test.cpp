@@ -95,16 +95,24 @@ TEST(DemoWholeMission, TheMissionIsWrittenAsTheGoldenFileHoldsIt) {
     EXPECT_TRUE(spawns == 17 || spawns == 9) << spawns;
     EXPECT_NE(written.find("</FrontLine>\r\n<Facilities>\r\n<Facility ID=\"9550\" Type=\"mission_spawn_facility_6k1\""),
               std::string::npos);
-    // Every flight but the player's wears its skin: one line for each flight
-    // of another squadron, one for each ace.
-    size_t squadronSkins = 0, aceSkins = 0;
+    // Every friendly flight but the player's wears its skin: one line for each
+    // flight of another squadron, one for each ace; the enemy's flights and
+    // aces wear theirs.
+    size_t squadronSkins = 0, aceSkins = 0, enemySkins = 0, enemyAceSkins = 0;
     demo.t.log.close();
     for (const std::string& line : test::splitCrlfLines(demo.dir.read("QELLog.txt"))) {
         if (line.starts_with("**Friendly Squad Skin Copied: ")) ++squadronSkins;
         if (line.starts_with("**Friendly Ace Skin Copied:")) ++aceSkins;
+        if (line.starts_with("**Enemy Squad Skin Copied: ")) ++enemySkins;
+        if (line.starts_with("**Enemy Ace Skin Copied: ")) ++enemyAceSkins;
     }
+    const std::regex friendly("<AirFormation ID=\"[0-9]+\" Directive=\"[a-z]+\" Country=\"Britain\"");
+    const auto friendlyFormations =
+        std::distance(std::sregex_iterator(written.begin(), written.end(), friendly), std::sregex_iterator());
     EXPECT_EQ(aceSkins, 2u);
-    EXPECT_EQ(squadronSkins, formations.size() - 2);
+    EXPECT_EQ(static_cast<long>(squadronSkins), friendlyFormations - 2);
+    EXPECT_GT(enemySkins, 0u);
+    EXPECT_GT(enemyAceSkins, 0u);
 }
 
 // The program's road puts the skins on, and reads each folder once while it
@@ -113,7 +121,7 @@ TEST(DemoWholeMission, SkinsAndFolderListingsLeaveTheMissionAsTheGoldenFileHolds
     for (const bool listed : {false, true}) {
         SCOPED_TRACE(listed ? "with folder listings" : "without");
         test::DemoMission demo(test::DemoSkins::Written);
-        CampaignMissionNeighbours skins(demo.t.context);
+        CampaignMissionNeighbours skins(demo.t.context, '.');
         std::optional<FolderListings> listings;
         if (listed) listings.emplace();
         EXPECT_EQ(demo.build(skins), goldenMission());

@@ -433,7 +433,7 @@ struct Program {
     StagingWorkshopsNeighbours workshopsNeighbours{t.context, neighbours.installation()};
     PilotDossierNeighbours pilots{t.context, neighbours, workshops};
     CampaignScreenNeighbours campaign{t.context, neighbours, workshops, pilots};
-    CampaignBriefingNeighbours briefing{t.context, workshops};
+    CampaignBriefingNeighbours briefing{t.context, workshops, neighbours.installation()};
     EnlistScreenNeighbours enlist{t.context};
 };
 
