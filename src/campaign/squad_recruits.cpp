@@ -4,6 +4,8 @@
 #include "platform/win_path.h"
 #include "state/vb.h"
 
+#include <algorithm>
+
 
 namespace qel {
 
@@ -30,7 +32,16 @@ Result<std::vector<std::string>> takeLines(const std::vector<std::string>& lines
         const size_t at = first + static_cast<size_t>(i) * step;
         if (at >= lines.size())
             return fault(source, static_cast<int>(at) + 1, "the file ends before entry " + std::to_string(i + 1));
-        taken.push_back(lines[at]);
+        // Names and titles become fields of a squadron roster line: a ";"
+        // would split one into more fields, a control character cut the line.
+        const std::string& entry = lines[at];
+        const bool unfit = std::any_of(entry.begin(), entry.end(), [](char c) {
+            return c == ';' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        });
+        if (unfit)
+            return fault(source, static_cast<int>(at) + 1,
+                         "entry " + std::to_string(i + 1) + " holds a \";\" or a control character: \"" + entry + "\"");
+        taken.push_back(entry);
     }
     return taken;
 }

@@ -14,7 +14,9 @@
 
 namespace qel {
 
-// The titles, lowest rank first; a count of 0 or less gives none.
+// The titles, lowest rank first; a count of 0 or less gives none. An entry
+// holding a ";" or a control character is an error: it would not stand as
+// one field of a roster line.
 Result<std::vector<std::string>> readRankTitles(std::string_view bytes, std::string_view source);
 // The names; a count of 0 or less gives none.
 Result<std::vector<std::string>> readNameList(std::string_view bytes, std::string_view source);

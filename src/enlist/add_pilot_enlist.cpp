@@ -34,6 +34,14 @@ bool nameCharactersPass(std::string_view name) {
                        [](char c) { return static_cast<unsigned char>(c) <= HIGHEST_NAME_CHARACTER; });
 }
 
+bool nameFormPasses(std::string_view name) {
+    const bool blank = name.find_first_not_of(" \t") == std::string_view::npos;
+    return !blank && std::none_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
 std::string quotesToApostrophes(std::string_view name) {
     std::string out(name);
     std::replace(out.begin(), out.end(), '"', '\'');
@@ -91,6 +99,13 @@ void AddPilotForm::AddPilot_Click() {
 }
 
 bool AddPilotForm::checkNames() {
+    // A pasted line break or control character would cut the dossier's lines
+    // and make CFS3's files unreadable; such a name is refused as typed, so
+    // the player can mend it.
+    if (!nameFormPasses(m_view.text(C::PlayerFirstName)) || !nameFormPasses(m_view.text(C::PlayerLastName))) {
+        refuse("Transfer", NAME_FORM_TEXT);
+        return false;
+    }
     // CFS3's pilot file cannot hold a double quote in a name.
     for (C box : {C::PlayerFirstName, C::PlayerLastName}) {
         const std::string name = m_view.text(box);

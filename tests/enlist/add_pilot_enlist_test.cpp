@@ -7,6 +7,7 @@
 #include "pilots/pilot_log.h"
 #include "pilots/unlimited_pilots.h"
 #include "platform/text_file.h"
+#include "platform/win_path.h"
 #include "state/shared_state.h"
 
 namespace qel {
@@ -130,6 +131,15 @@ TEST_F(Enlisting, RefusesUnfinishedEntriesInTheirOrder) {
          std::string(SPECIAL_CHARACTERS_TEXT) + " [Transfer]", true},
         {"a brace", [&] { view.setText(C::PlayerFirstName, "{"); }, std::string(SPECIAL_CHARACTERS_TEXT) + " [Transfer]",
          true},
+        // Seen: a pasted line break made a dossier that never loads, a \x01 an invalid CFS3 pilot file.
+        {"a pasted line break", [&] { view.setText(C::PlayerLastName, "Lewis\r\nJr"); },
+         std::string(NAME_FORM_TEXT) + " [Transfer]", true},
+        {"a control character", [&] { view.setText(C::PlayerFirstName, "Ce\x01il"); },
+         std::string(NAME_FORM_TEXT) + " [Transfer]", true},
+        {"an empty name", [&] { view.setText(C::PlayerFirstName, ""); }, std::string(NAME_FORM_TEXT) + " [Transfer]",
+         true},
+        {"a blank name", [&] { view.setText(C::PlayerLastName, "  "); }, std::string(NAME_FORM_TEXT) + " [Transfer]",
+         true},
         {"the aircraft missing before the names", [&] {
              t.state.GCraftInvalid = true;
              view.setText(C::PlayerFirstName, "First");
@@ -230,15 +240,22 @@ TEST_F(Enlisting, AnUnreadablePilotFileLeavesTheEnlistment) {
     EXPECT_FALSE(anyFilesOf(1));
 }
 
-// Once his CFS3 block is written, a failure takes it out again.
+// Once his CFS3 block is written, a failure takes it out again, and leaves
+// the pilot file as it was, blank lines and all. A file already there under
+// his number is nobody's to delete.
 TEST_F(Enlisting, ARosterThatCannotBeMadeLeavesNoPilotBehind) {
     writePlain("Pilots/Pilot3Log.txt", "0\r\n");
     t.state.GSquadronClass = "elite";
     form.AddPilot_Click();
-    EXPECT_EQ(t.ui.texts("messageBox").back(), "Error Creating Pilot Dossier File! ");
-    EXPECT_EQ(cfs3().find("id=\"3\""), std::string::npos);
-    EXPECT_NE(cfs3().find("id=\"2\""), std::string::npos);
-    EXPECT_FALSE(anyFilesOf(3));
+    EXPECT_EQ(t.ui.texts("messageBox").back(),
+              "Error Creating Pilot Dossier File! the squadron roster could not be generated");
+    EXPECT_EQ(cfs3(), cfs3Before);
+    EXPECT_FALSE(pilotFileExists(3, "Dossier"));
+    EXPECT_FALSE(pilotFileExists(3, "Claims"));
+    EXPECT_EQ(fileLines(3, "Log"), std::vector<std::string>{"0"});
+    EXPECT_TRUE(WinPath::listFiles(dir.path() / "Campaigns/CampaignData/Pilots").size() > 0);
+    for (const auto& name : WinPath::listFiles(dir.path() / "Campaigns/CampaignData/Pilots"))
+        EXPECT_EQ(name.find(".qel"), std::string::npos) << name;
     EXPECT_TRUE(neighbours.calls.empty());
     EXPECT_EQ(view.pointer, AddPilotPointer::NoDrop);
 }
