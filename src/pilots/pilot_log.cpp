@@ -21,7 +21,8 @@ Result<std::vector<std::string>> parseCountedLines(const std::vector<std::string
     // the header of a new file and blank lines are not entries.
     for (size_t i = n + 1; i < fileLines.size(); ++i) {
         const std::string& line = fileLines[i];
-        if (line.find_first_not_of(" \t") == std::string::npos || line == LOG_HEADER || line == CLAIMS_HEADER) continue;
+        // Both headers, and any shortened by hand, begin with the word "Day".
+        if (line.find_first_not_of(" \t") == std::string::npos || line.rfind("Day ", 0) == 0) continue;
         entries.push_back(line);
     }
     return entries;

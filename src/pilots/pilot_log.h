@@ -21,7 +21,7 @@ inline constexpr std::string_view CLAIMS_HEADER =
     "EnemyCraftName ; Circumstances";
 
 // The entries of a log or claims file: the counted lines, then any further
-// lines but a new file's header and blank lines; an error when the count is
+// lines but a header (a line beginning "Day ") and blank lines; an error when the count is
 // not a whole number from 0 or the file holds fewer lines than it says.
 Result<std::vector<std::string>> parseCountedLines(const std::vector<std::string>& fileLines,
                                                    std::string_view source);

@@ -140,12 +140,6 @@ void PilotStats::ReadDossier() {
     s.DossierLines = *lines;
 }
 
-void PilotStats::showShownDossier() {
-    if (m_context.state.dossierBrowse.ShownDamaged)
-        ClearDossierDisplay();
-    else
-        ShowDossier();
-}
 
 void PilotStats::PilotDossierCurrent(int pilotId) {
     SharedState& s = m_context.state;

@@ -27,8 +27,9 @@ protected:
     // own temporary file stays until that file is next written.)
     void expectNoLeftovers() const {
         for (const auto& name : WinPath::listFiles(dir.path() / "Install/Campaigns/CampaignData/Pilots"))
-            if (name.find(".qeltmp-") == std::string::npos)
+            if (name.find(".qeltmp-") == std::string::npos) {
                 EXPECT_EQ(name.find(".qel"), std::string::npos) << name;
+            }
     }
 };
 
@@ -72,7 +73,9 @@ TEST_F(PilotFilesKilled, ASavesThreeFilesAreFoundInStep) {
             EXPECT_EQ(lines[52], std::to_string(logged));
             expectNoLeftovers();
             saved = static_cast<int>(logged);
-        });
+        },
+        // A save is some ten flushes to the disk: the kills must reach past a whole one.
+        40000);
     EXPECT_GT(saved, 0);  // the kills did not all land before the first save
 #endif
 }

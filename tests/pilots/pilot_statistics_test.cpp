@@ -89,14 +89,17 @@ TEST_F(PilotStatistics, APilotWithoutABlockIsMissing) {
     }
 }
 
-TEST_F(PilotStatistics, AClosingLineInsideTheBlockIsAFileTooLarge) {
+// A block the closing line cuts short is damage: the check keeps the file
+// and, without a whole backup, stops the flight.
+TEST_F(PilotStatistics, AClosingLineInsideTheBlockIsDamage) {
     auto block = test::pilotBlock(1, FLOWN);
     block.resize(20);
     writePilots(test::pilotFile({block}));
     read();
     EXPECT_TRUE(t.state.GCFS3FileError);
     ASSERT_EQ(t.ui.texts("messageBox").size(), 1u);
-    EXPECT_EQ(t.ui.texts("messageBox")[0].rfind("CFS3 UnlimitedPilots.xml file error - file is very large: ", 0), 0u);
+    EXPECT_EQ(t.ui.texts("messageBox")[0].rfind("UnlimitedPilots.xml file processing error: ", 0), 0u);
+    EXPECT_EQ(pilots(), joinCrlf(test::pilotFile({block})));
 }
 
 // The check finds the closing text anywhere in a line; the read wants it alone.
@@ -176,7 +179,9 @@ TEST_F(PilotStatistics, TheIntegrityRepairKeepsEveryPilotItCan) {
         for (const auto& name : WinPath::listFiles(fresh.path() / "UserData"))
             if (name.rfind("UnlimitedPilots.xml.damaged-", 0) == 0) kept.push_back(name);
         ASSERT_EQ(kept.size(), c.damagedKept ? 1u : 0u);
-        if (c.damagedKept) EXPECT_EQ(fresh.read("UserData/" + kept[0]), joinCrlf(c.file));
+        if (c.damagedKept) {
+            EXPECT_EQ(fresh.read("UserData/" + kept[0]), joinCrlf(c.file));
+        }
         if (!c.lastWords) {
             EXPECT_TRUE(t.ui.calls.empty());
             continue;
@@ -187,7 +192,9 @@ TEST_F(PilotStatistics, TheIntegrityRepairKeepsEveryPilotItCan) {
         EXPECT_NE(shown.back().find(kept[0]), std::string::npos) << shown.back();
         for (const auto& text : t.ui.texts("confirm")) {
             EXPECT_EQ(text.find("Reset"), std::string::npos) << text;
-            if (c.error) EXPECT_EQ(text.find("fixed"), std::string::npos) << text;
+            if (c.error) {
+                EXPECT_EQ(text.find("fixed"), std::string::npos) << text;
+            }
         }
     }
 }

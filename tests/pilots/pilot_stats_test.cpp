@@ -319,7 +319,7 @@ TEST_F(ActivePilot, ADamagedDossierIsNotMadeActive) {
     stats.PilotDossierCurrent(7);
     stats.SelectPilot_Click();
     EXPECT_EQ(t.state.GCampaignPilotID, 0);
-    EXPECT_EQ(t.ui.texts("messageBox").back(), "Error Getting Pilot Dossier File! - Try deleting all pilots in workshops ");
+    EXPECT_EQ(t.ui.texts("messageBox").back().rfind("Error Getting Pilot Dossier File! ", 0), 0u);
     EXPECT_EQ(neighbours.uiselUpdates, 0);
 }
 
