@@ -8,6 +8,8 @@
 #include "enlist/new_pilot_files.h"
 #include "enlist/pilot_model.h"
 #include "enlist/rank_file.h"
+#include "pilots/pilot_file_set.h"
+#include "pilots/pilot_paths.h"
 #include "pilots/unlimited_pilots.h"
 #include "platform/runtime_log.h"
 #include "platform/ui.h"
@@ -162,8 +164,11 @@ void AddPilotForm::createPilot() {
     }
     s.QELAddPilotMembers.NewPilotID = added.id;
     if (!CreateDossierFiles(m_context, added.id, biography)) {
-        // A CFS3 pilot without a dossier would be listed by nobody and take an id for good.
-        RemoveUnlimitedPilot(m_context, added.id);
+        // A CFS3 pilot without a dossier would be listed by nobody and take an
+        // id for good. Should the removal fail, the enlistment's note stays
+        // and the next start takes the block out.
+        if (RemoveUnlimitedPilot(m_context, added.id) != RemoveOutcome::Failed)
+            clearEnlistmentNote(dossierPath(s, added.id).parent_path(), added.id);
         m_view.setPointer(AddPilotPointer::NoDrop);
         return;
     }

@@ -85,7 +85,9 @@ TEST_F(EnlistmentKilled, EveryBlockHasItsFilesAfterTheStartUpCheck) {
                 if (name.rfind("Pilot", 0) == 0 && name.find(".qeltmp-") == std::string::npos) found.insert(name);
             EXPECT_EQ(found, expected);
             resetPilots();
-        });
+        },
+        // An enlistment is a dozen flushes to the disk: the kills must reach past a whole one.
+        60000);
     EXPECT_GT(enlisted, 0);
 #endif
 }

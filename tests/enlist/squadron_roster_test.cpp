@@ -149,7 +149,9 @@ TEST_F(SquadronRoster, FailsWithThePilotsFilesBoxesAndChangesNothingShown) {
         const auto shown = boxes();
         ASSERT_EQ(shown.size(), 2u);
         EXPECT_EQ(shown[0], c.firstBox);
-        if (!c.named.empty()) EXPECT_NE((shown[0] + shown[1]).find(c.named), std::string::npos) << shown[1];
+        if (!c.named.empty()) {
+            EXPECT_NE((shown[0] + shown[1]).find(c.named), std::string::npos) << shown[1];
+        }
         EXPECT_EQ(t.state.GSquadronPilotsNum, 7);
         EXPECT_EQ(t.state.GSquadRoster[1], "kept");
     }
