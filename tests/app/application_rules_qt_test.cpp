@@ -28,7 +28,7 @@ TEST_F(ApplicationRules, AnsweringABoxOverAToolWindowNeverEndsTheProgram) {
         QTimer::singleShot(20, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
         });
-        ui.messageBox("Error Reading Pilot Dossier File! ", BoxButtons::Ok, BoxIcon::Critical);
+        ui.messageBox("Error Reading Pilot Dossier File! ", BoxButtons::Ok, BoxIcon::Critical, "");
         // Only this ends the loop with 7; a quit on the closed box would end it with 0 first.
         QTimer::singleShot(100, [this] { app.exit(7); });
     });
