@@ -8,6 +8,11 @@
 #include "pilots/unlimited_pilots.h"
 #include "platform/text_file.h"
 #include "platform/win_path.h"
+#include "pilots/pilot_file_set.h"
+#include "support/kill_while_writing.h"
+#include "support/posix_only.h"
+
+#include <set>
 #include "state/shared_state.h"
 
 namespace qel {
@@ -311,6 +316,60 @@ TEST_F(Enlisting, NewFilesKeepTheBiographyOnOneLine) {
     const auto dossier = fileLines(9, "Dossier");
     ASSERT_EQ(dossier.size(), 91u);
     EXPECT_EQ(dossier[35], "Born in London. Learnt to fly at Brooklands.");
+}
+
+// The enlistment killed at random moments: CFS3's pilot file is always
+// whole, and after the start-up check every block has its three files and
+// every pilot file its block. Seen: 109 of 300 kills left a block without a
+// dossier, holding its number for ever.
+TEST_F(Enlisting, AKilledEnlistmentLeavesEveryBlockWithItsFiles) {
+    QEL_POSIX_ONLY("the writer is a child process killed by a signal");
+#ifndef _WIN32
+    const auto pilots = dir.path() / "Campaigns/CampaignData/Pilots";
+    const auto cfs3File = dir.path() / "UserData/UnlimitedPilots.xml";
+    auto reset = [&] {
+        dir.write("UserData/UnlimitedPilots.xml", cfs3Before);
+        for (const auto& name : WinPath::listFiles(pilots))
+            if (name.rfind("Pilot", 0) == 0) std::filesystem::remove(pilots / name);
+    };
+    reset();
+    const NewPilotBlock recruit{0, "Cecil", "Lewis", "56Sqn", "pilot_default.bmp", "RFC_Pilot1", "Britain", "Bio"};
+    int enlisted = 0;
+    test::killWhileWriting(
+        test::KILL_ROUNDS,
+        [&] {
+            const AddResult added = AddUnlimitedPilot(t.context, recruit);
+            if (added.outcome == AddOutcome::Added) (void)CreateDossierFiles(t.context, added.id, "Bio");
+        },
+        [&](int round) {
+            SCOPED_TRACE(round);
+            auto lines = readTextLines(cfs3File);
+            ASSERT_TRUE(lines);
+            EXPECT_TRUE(isSoundPilotFile(pilotFileShape(*lines)));
+            SettlePilotFiles(t.context);
+            lines = readTextLines(cfs3File);
+            std::set<std::string> expected;
+            for (int id : scanPilotIds(*lines).ids) {
+                if (id <= 2) continue;
+                ++enlisted;
+                const std::string stem = "Pilot" + std::to_string(id);
+                EXPECT_EQ(fileLines(id, "Dossier").size(), 91u);
+                for (const char* kind : {"Log", "Claims"}) {
+                    EXPECT_TRUE(parseCountedLines(fileLines(id, kind), kind)) << stem << kind;
+                    expected.insert(stem + kind + ".txt");
+                }
+                expected.insert(stem + "Dossier.txt");
+            }
+            std::set<std::string> found;
+            for (const auto& name : WinPath::listFiles(pilots))
+                if (name.rfind("Pilot", 0) == 0 && name.find(".qeltmp-") == std::string::npos) found.insert(name);
+            EXPECT_EQ(found, expected);
+            reset();
+        },
+        // An enlistment is a dozen flushes to the disk: the kills must reach past a whole one.
+        60000);
+    EXPECT_GT(enlisted, 0);
+#endif
 }
 
 } // namespace

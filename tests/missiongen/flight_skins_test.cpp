@@ -1,5 +1,7 @@
 #include "missiongen/flight_skins.h"
 
+#include "support/disk_full.h"
+#include "support/posix_only.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
@@ -198,6 +200,31 @@ TEST(FlightSkins, ASkinThatCannotBePutOnLeavesTheTextureAndSaysSo) {
         EXPECT_EQ(w.texture(), "stock");
         EXPECT_EQ(w.t.ui.texts("messageBox").size(), c.boxes ? 1u : 0u);
     }
+}
+
+// A full disk stops the copy before it replaces anything: the texture and
+// its kept stock copy are byte for byte as they were.
+TEST(FlightSkins, AFullDiskLeavesTheTexturesByteForByte) {
+    QEL_POSIX_ONLY("the full disk is the process's file size limit");
+#ifndef _WIN32
+    SkinWorld w;
+    const std::string stock(4000, 's');
+    w.dir.write(SkinWorld::TEXTURES + "camel_SQ1_t.dds", stock);
+    w.dir.write("install/Campaigns/CampaignData/Skins/QEL_Camel_70 Sqn 1918.dds", std::string(8000, 'p'));
+    {
+        test::DiskFullAfter full(1000);
+        InstallFriendlySquadronSkin(w.t.context);
+    }
+    EXPECT_EQ(w.texture(), stock);
+    EXPECT_FALSE(std::filesystem::exists(w.dir.path() / SkinWorld::TEXTURES / "default_t.dds"));
+    w.dir.write(SkinWorld::TEXTURES + "default_t.dds", stock);
+    {
+        test::DiskFullAfter full(1000);
+        InstallFriendlySquadronSkin(w.t.context);
+    }
+    EXPECT_EQ(w.texture(), stock);
+    EXPECT_EQ(w.texture("default_t.dds"), stock);
+#endif
 }
 
 } // namespace
