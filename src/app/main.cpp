@@ -18,6 +18,8 @@
 #include "platform/config_paths.h"
 #include "platform/ini_settings_store.h"
 #include "platform/key_state.h"
+#include "platform/patcher_library.h"
+#include "platform/patcher_standin.h"
 #include "platform/random.h"
 #include "platform/registry.h"
 #include "shell/PageWidgets.h"
@@ -51,6 +53,15 @@ int main(int argc, char** argv) {
     qel::RuntimeLog log;
     log.setFallbackFile(std::filesystem::path(qel::settingsFilePath().toStdU16String()).parent_path() / "QELLog.txt");
     qel::AppContext context{state, settings, registry, clock, random, ui, keys, process, sound, log};
+#ifdef _WIN32
+    qel::QelDllLibrary patcher;
+#else
+    // No simulator here: our flight stand-in, built beside the program, flies in its place.
+    qel::PatcherStandIn patcher(
+        process, std::filesystem::path(QApplication::applicationDirPath().toStdU16String()) / qel::FLIGHT_STANDIN_NAME,
+        [&] { return qel::FlightStandInPlaces{settings.file(), state.GUserDataDir}; });
+#endif
+    context.patcher = &patcher;
     qel::Screens screens(context);
     context.screens = &screens;
     qel::QtInstanceLock instanceLock;

@@ -1,6 +1,7 @@
 #include "campaign/day_pages.h"
 
 #include "data/mission_brief_state.h"
+#include "data/squadron_pilots.h"
 #include "platform/random.h"
 #include "platform/ui.h"
 #include "state/app_context.h"
@@ -16,7 +17,6 @@ namespace qel {
 namespace {
 
 constexpr std::string_view CRLF = "\r\n";
-constexpr std::string_view IN_SERVICE = "In Service";
 constexpr int LAST_ROSTER_PLACE = 50;
 // The wingman is drawn among the flying places of the roster.
 constexpr int WINGMAN_PLACES = 16;

@@ -1,10 +1,11 @@
 #include "duty_room_table.h"
 
+#include "data/record_fields.h"
+#include "data/squadron_pilots.h"
 #include "platform/text_match.h"
 #include "state/shared_state.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 namespace qel {
@@ -12,7 +13,6 @@ namespace qel {
 namespace {
 
 constexpr std::string_view CRLF = "\r\n";
-constexpr std::string_view IN_SERVICE_TEXT = "In Service";
 constexpr std::string_view ACTIVE_MARK = "Active";
 constexpr std::string_view NOT_AVAILABLE = "N/A";
 constexpr std::string_view WINGMAN_MARK = " -- (WINGMAN)";
@@ -37,16 +37,6 @@ std::string_view statusSuffix(std::string_view status) {
     for (const StatusSuffix& s : STATUS_SUFFIXES)
         if (s.status == status) return s.suffix;
     return {};
-}
-
-// A whole number, blanks around it allowed; nothing for anything else.
-std::optional<int> wholeNumber(std::string_view text) {
-    text = trim(text);
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [at, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || at != end) return std::nullopt;
-    return value;
 }
 
 class TableBuilder {
@@ -129,7 +119,7 @@ DutyRoomTable FillDutyRoom(const SharedState& s, const AceKills& aceKills) {
         const std::string& status = at(s.GSquadAceStatus, a);
         out.row(at(s.GSquadAceRanks, a) + " " + at(s.GSquadAceFirstNames, a) + " " + at(s.GSquadAceLastNames, a),
                 n == NO_KILL_HISTORY ? std::string(NOT_AVAILABLE) : std::to_string(n),
-                status.find(ACTIVE_MARK) != std::string::npos ? IN_SERVICE_TEXT : std::string_view(status),
+                status.find(ACTIVE_MARK) != std::string::npos ? IN_SERVICE : std::string_view(status),
                 noteText(Note::Rating, n, year), NOT_AVAILABLE);
     };
     auto showMember = [&](int m) {
@@ -144,7 +134,7 @@ DutyRoomTable FillDutyRoom(const SharedState& s, const AceKills& aceKills) {
     for (int step = 0; step < MAX_WALK_STEPS; ++step) {
         const int kills = at(sorted, p);
         if (!playerShown && playerKills >= kills) {
-            out.row(playerName, s.GPlayerKillsText, IN_SERVICE_TEXT, noteText(Note::PlayerInList, playerKills, year),
+            out.row(playerName, s.GPlayerKillsText, IN_SERVICE, noteText(Note::PlayerInList, playerKills, year),
                     s.GPlayerClaimsText);
             playerShown = true;
         }
@@ -164,7 +154,7 @@ DutyRoomTable FillDutyRoom(const SharedState& s, const AceKills& aceKills) {
         if (p <= 0 || (acesShown == aces && membersShown == members)) break;
     }
     if (!playerShown)
-        out.row(playerName + std::string(BOTTOM_PLAYER_MARK), s.GPlayerKillsText, IN_SERVICE_TEXT,
+        out.row(playerName + std::string(BOTTOM_PLAYER_MARK), s.GPlayerKillsText, IN_SERVICE,
                 noteText(Note::PlayerAtBottom, playerKills, year), s.GPlayerClaimsText);
     out.endColumns();
     return table;

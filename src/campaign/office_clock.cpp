@@ -1,6 +1,6 @@
 #include "office_clock.h"
 
-#include "campaign/calendar.h"
+#include "data/calendar.h"
 #include "campaign/campaign_neighbours.h"
 #include "campaign/office_view.h"
 #include "platform/clock.h"

@@ -1,7 +1,7 @@
 #include "campaign/squad_update.h"
 
-#include "campaign/squad_recruits.h"
 #include "campaign/squad_update_tables.h"
+#include "data/name_lists.h"
 #include "data/rank_files.h"
 
 #include "platform/random.h"
@@ -211,7 +211,7 @@ private:
                 throw SquadUpdateFailure("the nation is not a plain name: " + m_s.GPlayerNation);
             Recruits files;
             const std::string& dir = m_s.GCampaignDataDir;
-            files.ranks = readOrFail(readRankTitlesFile(ChooseRankFile(dir, m_s.GPlayerSquadron, m_s.GPlayerNation)));
+            files.ranks = readOrFail(readRankTitles(dir, m_s.GPlayerSquadron, m_s.GPlayerNation));
             if (files.ranks.empty()) throw SquadUpdateFailure("the rank file of " + m_s.GPlayerNation + " holds no rank");
             files.firstNames = readOrFail(readNameListFile(dir + m_s.GPlayerNation + "FirstNames.txt"));
             files.lastNames = readOrFail(readNameListFile(dir + m_s.GPlayerNation + "LastNames.txt"));
@@ -315,8 +315,8 @@ private:
 
     std::string rosterLine(int n) const {
         const size_t i = at(n);
-        return m_q.ranks[i] + ";" + m_q.firstNames[i] + ";" + m_q.lastNames[i] + ";" + m_q.claims[i] + ";" +
-               m_q.kills[i] + ";" + m_q.status[i];
+        return qel::rosterLine(
+            {m_q.ranks[i], m_q.firstNames[i], m_q.lastNames[i], m_q.claims[i], m_q.kills[i], m_q.status[i]});
     }
 
     AppContext& m_ctx;

@@ -3,19 +3,12 @@
 // its pilots' skill and a replacement's rank and score, how the statuses
 // carried over from earlier days settle, and the day's four status tests.
 
+#include "data/squadron_pilots.h"
+
 #include <span>
 #include <string_view>
 
 namespace qel {
-
-// The status words, compared exactly (letter case included).
-inline constexpr std::string_view IN_SERVICE = "In Service";
-inline constexpr std::string_view INJURED = "Injured";
-inline constexpr std::string_view MISSING = "Missing";
-inline constexpr std::string_view ON_LEAVE = "On leave";
-inline constexpr std::string_view RETURNING = "Returning";
-inline constexpr std::string_view PRESUMED_DEAD = "Presumed Dead";
-inline constexpr std::string_view KIA = "KIA";
 
 struct SquadronClassRow {
     int row;

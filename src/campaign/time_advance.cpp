@@ -1,13 +1,11 @@
 #include "campaign/time_advance.h"
 
-#include "campaign/calendar.h"
+#include "data/calendar.h"
 #include "campaign/day_pages.h"
 #include "campaign/squad_update.h"
 #include "data/rank_files.h"
-#include "data/record_file_read.h"
 #include "platform/random.h"
 #include "platform/runtime_log.h"
-#include "platform/text_file.h"
 #include "platform/ui.h"
 #include "shell/historical_dates.h"
 #include "state/app_context.h"
@@ -27,7 +25,6 @@ constexpr std::string_view TOP_RANKS[] = {"Hauptmann", "Oberleutnant zur See", "
                                           "Major",     "Squadron Leader",      "Squadron Commander"};
 constexpr double EASY_REDUCTION = 300;
 constexpr double EASIEST_REDUCTION = 800;
-constexpr int RANK_RECORD_LINES = 3;
 constexpr int SQUAD_PLACES = 16;
 constexpr int ROSTER_PLACES = 50;
 
@@ -72,20 +69,23 @@ void nextDay(SharedState& s) {
 }
 
 // Everything that could stop the advance half-way, checked while nothing has moved yet.
-std::optional<Promotion> checkBeforeMoving(AppContext& ctx) {
-    const SharedState& s = ctx.state;
+void checkBeforeMoving(const SharedState& s) {
     if (s.GSquadronPilotsNum < 0 || s.GSquadronPilotsNum > SQUAD_PLACES || s.GWingmanIndex < 0 ||
         s.GWingmanIndex > ROSTER_PLACES)
         throw std::runtime_error("the squad roster holds " + std::to_string(s.GSquadronPilotsNum) +
                                  " places and the wingman's place " + std::to_string(s.GWingmanIndex));
+}
+
+// The promotion of a new day. The rank file is read only here: an advance
+// within the day never needs it, so a missing one cannot hold the clock.
+Promotion promotionOfTheDay(const SharedState& s) {
     if (!promotionDue(s)) return Promotion{};
     if (isTopRank(s.GPlayerRank)) return Promotion{Promotion::Kind::TopRank, 1, {}};
-    const std::string name = rankFileName(s.GPlayerNation, rankSetOf(s.GPlayerSquadron));
-    auto bytes = readDataFileBytes(s.GCampaignDataDir, name);
-    if (!bytes) throw std::runtime_error("the rank file " + name + " cannot be read");
-    auto promotion = promotionFromRankFile(s, *bytes);
-    if (!promotion) throw std::runtime_error("the rank file " + name + " ends before the rank " + s.GPlayerRank);
-    return promotion;
+    auto file = readRankFileOf(s.GCampaignDataDir, s.GPlayerSquadron, s.GPlayerNation);
+    if (!file) throw std::runtime_error("the rank file " + file.error().file + " cannot be read");
+    auto promotion = promotionFromRankFile(s, *file);
+    if (!promotion) throw std::runtime_error("the rank file " + file->source + " ends before the rank " + s.GPlayerRank);
+    return *promotion;
 }
 
 void applyPromotion(SharedState& s, const Promotion& promotion) {
@@ -99,7 +99,7 @@ public:
     Advance(AppContext& ctx, MissionBriefState& brief, TimeAdvanceSteps& steps)
         : m_ctx(ctx), m_s(ctx.state), m_brief(brief), m_steps(steps) {}
 
-    TimeAdvanceEnd run(const Promotion& promotion) {
+    TimeAdvanceEnd run() {
         SharedState& s = m_s;
         s.GDayChanged = false;
         s.GFlightSetup = false;
@@ -126,7 +126,7 @@ public:
                         " Time: " + s.GClockText);
         if (s.GDataFileError) return TimeAdvanceEnd::DataError;
 
-        if (dayPagesAllowed() && !dayPage(promotion)) return TimeAdvanceEnd::PageGone;
+        if (dayPagesAllowed() && !dayPage()) return TimeAdvanceEnd::PageGone;
         const bool away = !s.GOutcomeDied && !s.GOutcomeCaptured && !s.GWarOver;
         if (away && s.GOutcomeInjured && s.GReturnFromAbsence &&
             showHospitalWelcomeBackPage(m_ctx) == PageWait::Gone)
@@ -207,12 +207,13 @@ private:
     }
 
     // False when the page went without being closed.
-    bool dayPage(const Promotion& promotion) {
+    bool dayPage() {
         SharedState& s = m_s;
         if (!s.GDayChanged) return showSquadronInformationPage(m_ctx) != PageWait::Gone;
 
         // The new wingman must fly: the roster drawn at the start of the day still names the old one.
         std::string text = composeMorningText(m_ctx, [this] { m_steps.DutyRoster(); });
+        const Promotion promotion = promotionOfTheDay(s);
         if (promotion.kind == Promotion::Kind::TopRank) s.GRankLevel = 1;
         if (promotion.kind == Promotion::Kind::Promoted) {
             applyPromotion(s, promotion);
@@ -259,36 +260,29 @@ bool promotionDue(const SharedState& s) {
     return s.GPrestigePoints - s.GPromotionBaseline > double(s.GPromotionThreshold) - reduction;
 }
 
+std::optional<Promotion> promotionFromRankFile(const SharedState& s, const RankFile& file) {
+    const auto i = file.lineOf(s.GPlayerRank);
+    if (!i) return file.whole() ? std::optional(Promotion{}) : std::nullopt;
+    // The highest rank of the file has no successor: no promotion.
+    const int next = *i + RankFile::LINES_PER_RANK;
+    if (next > RankFile::LINES_PER_RANK * file.ranks) return Promotion{};
+    const std::string* title = file.line(next);
+    if (!title) return std::nullopt;
+    return Promotion{Promotion::Kind::Promoted, std::max(10 - *i, 1), *title};
+}
+
 std::optional<Promotion> promotionFromRankFile(const SharedState& s, std::string_view rankFileBytes) {
-    const std::vector<std::string> lines = splitLines(rankFileBytes);
-    if (lines.empty()) return std::nullopt;
-    auto count = vb::CInt(lines[0]);
-    if (!count) return std::nullopt;
-    const int recordLines = RANK_RECORD_LINES * std::max(*count, 0);
-    // Line i of the records is element i + 1 (the count and the lines-per-record line come first).
-    auto line = [&](int i) -> const std::string* {
-        const size_t at = static_cast<size_t>(i) + 1;
-        return at < lines.size() ? &lines[at] : nullptr;
-    };
-    for (int i = 1; i <= recordLines; ++i) {
-        const std::string* title = line(i);
-        if (!title) return std::nullopt;
-        if (*title != s.GPlayerRank) continue;
-        // The highest rank of the file has no successor: no promotion.
-        if (i + RANK_RECORD_LINES > recordLines) return Promotion{};
-        const std::string* next = line(i + RANK_RECORD_LINES);
-        if (!next) return std::nullopt;
-        return Promotion{Promotion::Kind::Promoted, std::max(10 - i, 1), *next};
-    }
-    return Promotion{};
+    auto file = readRankFile(rankFileBytes, {});
+    if (!file) return std::nullopt;
+    return promotionFromRankFile(s, *file);
 }
 
 TimeAdvanceEnd TimeAdvance(AppContext& ctx, MissionBriefState& brief, TimeAdvanceSteps& steps) {
     SharedState& s = ctx.state;
     const SharedState before = s;
     try {
-        const std::optional<Promotion> promotion = checkBeforeMoving(ctx);
-        return Advance(ctx, brief, steps).run(*promotion);
+        checkBeforeMoving(s);
+        return Advance(ctx, brief, steps).run();
     } catch (const std::exception& e) {
         s = before;
         ctx.log.error("TimeAdvance: " + std::string(e.what()) + " - the campaign stays where it was");

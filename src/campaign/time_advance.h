@@ -5,6 +5,7 @@
 // and duty roster, the promotion and the pages that tell of it all.
 
 #include "campaign/data_refresh.h"
+#include "data/rank_files.h"
 
 #include <array>
 #include <optional>
@@ -83,6 +84,7 @@ bool promotionDue(const SharedState& s);
 // three-line records, most junior first); nothing when the file ends before
 // the rank or its successor is read, or its count is not a number.
 std::optional<Promotion> promotionFromRankFile(const SharedState& s, std::string_view rankFileBytes);
+std::optional<Promotion> promotionFromRankFile(const SharedState& s, const RankFile& file);
 
 // How an advance ended.
 enum class TimeAdvanceEnd {
@@ -92,8 +94,9 @@ enum class TimeAdvanceEnd {
     Error,      // "error advancing time (TimeAdvance)": nothing changed
 };
 
-// The advance. Its checks (rank file, roster places, squad events) come
-// before anything changes, so a failure leaves the campaign where it was.
+// The advance. A failure (the roster places, the squad events, a missing or
+// short rank file when a new day brings a promotion) leaves the campaign
+// where it was.
 TimeAdvanceEnd TimeAdvance(AppContext& ctx, MissionBriefState& brief, TimeAdvanceSteps& steps);
 
 } // namespace qel

@@ -2,7 +2,10 @@
 
 #include "data/data_file_scan.h"
 #include "platform/text_file.h"
+#include "state/mission_setup_state.h"
 #include "state/vb.h"
+
+#include <algorithm>
 
 namespace qel {
 
@@ -42,6 +45,23 @@ std::string squadronListFileName(std::string_view nation, std::string_view role)
     name += role;
     name += "Squadrons.txt";
     return name;
+}
+
+SquadronList readSquadronList(const std::string& campaignDataDir, std::string_view nation, std::string_view role) {
+    const std::string name = squadronListFileName(nation, role);
+    CountedList file = readCountedListFile(campaignDataDir, name);
+    SquadronList list;
+    list.path = campaignDataDir + name;
+    list.countText = std::move(file.countText);
+    list.count = file.count;
+    const size_t kept = std::min(file.items.size(), static_cast<size_t>(SQUADRON_LIST_BUFFER_SIZE));
+    list.names.assign(std::make_move_iterator(file.items.begin()),
+                      std::make_move_iterator(file.items.begin() + static_cast<long>(kept)));
+    if (file.fault == CountedListFault::Missing || file.fault == CountedListFault::BadCount)
+        list.failedAt = 0;
+    else if (file.fault == CountedListFault::Short || file.count > SQUADRON_LIST_BUFFER_SIZE)
+        list.failedAt = static_cast<int>(kept) + 1;
+    return list;
 }
 
 } // namespace qel

@@ -34,4 +34,20 @@ CountedList readCountedListFile(const std::string& folder, const std::string& na
 // "<nation><role>Squadrons.txt".
 std::string squadronListFileName(std::string_view nation, std::string_view role);
 
+// A nation's squadron list of one role, as the enlistment, the squadron
+// history and the flight pickers all take it: at most
+// SQUADRON_LIST_BUFFER_SIZE (200) names, and a list that promises more fails
+// at the name after the last one taken.
+struct SquadronList {
+    std::string path;                // the campaign data folder and the file's name, for messages
+    std::string countText;           // line 1 as read
+    int count = 0;                   // the number line 1 promises
+    std::vector<std::string> names;  // the names read, in order, at most 200
+    int failedAt = -1;               // the name being read when the read failed, 0 the count line; -1 none
+
+    bool ok() const { return failedAt < 0; }
+};
+
+SquadronList readSquadronList(const std::string& campaignDataDir, std::string_view nation, std::string_view role);
+
 } // namespace qel

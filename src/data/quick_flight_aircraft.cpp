@@ -137,7 +137,7 @@ void ReadPlayerAircraftRecord(AppContext& ctx, QuickFlightReaders& screen) {
     };
     side.take = [&](const std::vector<std::string>& lines, bool readsSpeeds) { takePlayerRecord(s, lines, readsSpeeds); };
     side.succeed = [&](const QuickFlightLookupRule& rule) {
-        s.GQCPlayerModel = CraftVariantName(s.GQCPlayerAircraft, "_QC1");
+        s.GQCPlayerModel = CraftVariantName(s.GQCPlayerAircraft, PLAYER_VARIANT);
         s.GPlayerAircraft = s.GQCPlayerModel;
         if (rule.setsNameBox && screen.AircraftName) screen.AircraftName->setText(s.GPlayerAircraftName);
     };
@@ -171,7 +171,7 @@ void ReadEnemyAircraftRecord(AppContext& ctx, QuickFlightReaders& screen, const 
         }
     };
     side.succeed = [&](const QuickFlightLookupRule& rule) {
-        s.GQCEnemyModel = CraftVariantName(s.GQCEnemyAircraft, "_QC1");
+        s.GQCEnemyModel = CraftVariantName(s.GQCEnemyAircraft, PLAYER_VARIANT);
         s.GEnemyCraftVariant = s.GQCEnemyModel;
         if (rule.setsNameBox && screen.EnemyAircraftName) screen.EnemyAircraftName->setText(s.GEnemyCraft);
         if (rule.setsEnemyList && screen.EnemyAircraftList) screen.EnemyAircraftList->setText(s.GEnemyCraft);

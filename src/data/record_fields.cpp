@@ -2,6 +2,8 @@
 
 #include "state/vb.h"
 
+#include <cmath>
+
 namespace qel {
 
 void requireFields(const std::vector<std::string>& lines, int lastField) {
@@ -11,8 +13,14 @@ void requireFields(const std::vector<std::string>& lines, int lastField) {
     }
 }
 
+std::optional<int> wholeNumber(std::string_view text) {
+    auto value = vb::CDbl(text);
+    if (!value || std::floor(*value) != *value) return std::nullopt;
+    return vb::toInt16(*value);
+}
+
 int fieldInt(const std::vector<std::string>& lines, int k) {
-    auto value = vb::CInt(lines.at(static_cast<size_t>(k)));
+    auto value = wholeNumber(lines.at(static_cast<size_t>(k)));
     if (!value) throw RecordFieldError("field " + std::to_string(k) + " is not a whole number from -32768 to 32767");
     return *value;
 }

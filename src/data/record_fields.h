@@ -5,7 +5,9 @@
 
 #include "data/record_file.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qel {
@@ -16,9 +18,15 @@ namespace qel {
 // record fails instead of lending the reader another file's lines.
 void requireFields(const std::vector<std::string>& lines, int lastField);
 
-// Field k of a loaded record as a 16-bit integer (decimal text, halves
-// rounded to even); throws RecordFieldError naming the field when it is not a
-// number in range.
+// A whole number as the data files and the settings write one: a decimal
+// number, blanks around it allowed, whose value is whole and from -32768 to
+// 32767 ("7", " -3 ", "5.0"). "5.5" is none: a fraction is damage, not a
+// number to round. Every reader of a whole number takes it by this rule and
+// words its own message.
+std::optional<int> wholeNumber(std::string_view text);
+
+// Field k of a loaded record as a whole number; throws RecordFieldError
+// naming the field when it is none.
 int fieldInt(const std::vector<std::string>& lines, int k);
 
 } // namespace qel

@@ -30,30 +30,16 @@ bool upgradeNoticeDue(const SharedState& s, const SquadronPeriodRecord& period) 
            s.GPilotStatsMode.empty();
 }
 
+// What only the campaign takes of a period besides the shared part.
 void applySquadron(SharedState& s, const SquadronPeriodRecord& period) {
-    for (size_t i = 0; i < period.aceKeys.size(); ++i) s.GSquadAceKeys[i + 1] = period.aceKeys[i];
-    s.GSquadronRegion = period.region;
-    s.GSquadronUnitName = period.unitName;
-    s.GSquadronRole = period.role;
-    s.GSquadronAttitude = period.attitude;
-    s.GSquadronMorale = period.quality;
-    s.GSquadronClass = period.quality;
     s.GSquadronOffensive = containsNoCase(period.attitude, "offensive");
     s.GSquadronSkillLevel = squadronSkillLevel(period.quality);
-    s.GSquadronEmblem = s.GSquadronUnitName + ".bmp";
 }
 
 void applyAircraft(SharedState& s, const SquadronPeriodRecord& period) {
-    s.GPlayerAircraftName = period.aircraftName;
-    s.GSquadronAircraftModel = period.aircraftModel;
-    s.GSquadronDefaultSkin = period.defaultSkin;
-    s.GSquadronSkinType = period.skinType;
     s.GSquadAceCraft[1] = period.aceAircraft == "NULL" ? s.GSquadronAircraftModel : period.aceAircraft;
-    s.GPlayerAircraft = CraftVariantName(period.aircraftModel, "_QC1");
-    s.GSquadronCraftVariant = CraftVariantName(period.aircraftModel, "_Sqd");
     s.GSquadAceSkinFiles[1] = period.aceSkinFile;
     s.GSquadAceSkin = aceSkinName(period.aceSkinId);
-    s.GHomeFieldKey = period.homeFieldKey;
     if (s.GAssignedAircraft != s.GPlayerAircraft) {
         s.GPlayerSkinChoice = "Spare";
         s.GAssignedAircraft = s.GPlayerAircraft;
@@ -67,7 +53,6 @@ void fillOffice(SharedState& s, SquadronOfficeView& office, const SquadronPeriod
     machine += LINE_BREAK;
     office.setSquadAceCraft(machine);
     office.setSquadronStatus(period.status + " Rating.");
-    s.GHomeField = period.homeFieldName;
     office.setAirfieldName("Home Field : " + s.GHomeField);
     office.setAircraftName("Aircraft : " + period.aircraftName);
     office.setRegionOfOps(regionOfOpsCaption(s.GSquadronRegion));
@@ -141,6 +126,27 @@ std::string CraftVariantName(std::string_view model, std::string_view suffix) {
     return variant;
 }
 
+std::string squadronEmblemName(std::string_view unitName) { return std::string(unitName) + ".bmp"; }
+
+void takeSquadronPeriod(SharedState& s, const SquadronPeriodRecord& period) {
+    for (size_t i = 0; i < period.aceKeys.size(); ++i) s.GSquadAceKeys[i + 1] = period.aceKeys[i];
+    s.GSquadronRegion = period.region;
+    s.GSquadronUnitName = period.unitName;
+    s.GSquadronRole = period.role;
+    s.GSquadronAttitude = period.attitude;
+    s.GSquadronMorale = period.quality;
+    s.GSquadronClass = period.quality;
+    s.GSquadronEmblem = squadronEmblemName(period.unitName);
+    s.GHomeField = period.homeFieldName;
+    s.GHomeFieldKey = period.homeFieldKey;
+    s.GPlayerAircraftName = period.aircraftName;
+    s.GSquadronAircraftModel = period.aircraftModel;
+    s.GSquadronDefaultSkin = period.defaultSkin;
+    s.GSquadronSkinType = period.skinType;
+    s.GPlayerAircraft = CraftVariantName(period.aircraftModel, PLAYER_VARIANT);
+    s.GSquadronCraftVariant = CraftVariantName(period.aircraftModel, SQUADRON_VARIANT);
+}
+
 int squadronSkillLevel(std::string_view quality) {
     int level = 2;
     if (containsNoCase(quality, "poor")) level = 1;
@@ -194,8 +200,11 @@ void ReadSquadronPeriodData(AppContext& ctx, SquadronOfficeView& office) {
     }
 
     const SquadronPeriodRecord& period = *taken;
+    // The notice compares the new machine with the one the squadron flew.
+    const bool upgraded = upgradeNoticeDue(s, period);
+    takeSquadronPeriod(s, period);
     applySquadron(s, period);
-    if (upgradeNoticeDue(s, period)) {
+    if (upgraded) {
         std::string text = "Message from the CO :";
         text += LINE_BREAK;
         text += s.GPlayerRank + "  " + s.GPlayerFirstName + "  " + s.GPlayerLastName +

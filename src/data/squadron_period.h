@@ -15,6 +15,7 @@
 namespace qel {
 
 struct AppContext;
+struct SharedState;
 class SquadronOfficeView;
 
 // A day as the data files write it: three whole-number lines.
@@ -99,6 +100,22 @@ RecordFileRequest squadronPeriodRequest(const std::string& campaignDataDir, cons
 // The folder name of the CFS3 variant that flies `model` with `suffix`
 // ("_QC1" the player's machine, "_Sqd" the squadron's, "_SQ1" AI flights).
 std::string CraftVariantName(std::string_view model, std::string_view suffix);
+inline constexpr std::string_view PLAYER_VARIANT = "_QC1";
+inline constexpr std::string_view SQUADRON_VARIANT = "_Sqd";
+
+// The squadron's emblem picture, named for its unit.
+std::string squadronEmblemName(std::string_view unitName);
+
+// What every reader of a period writes of it into the shared state: the
+// squadron (aces, region, unit, role, attitude, morale, emblem), its home
+// field and its aircraft with the player's and the squadron's variants.
+// The campaign's reader adds what only a campaign needs.
+void takeSquadronPeriod(SharedState& s, const SquadronPeriodRecord& period);
+
+// Shown when a period asked for is past the squadron's history and its
+// latest period is taken instead.
+inline constexpr std::string_view REVERT_TO_LATEST_PERIOD_TEXT =
+    "No further historical location data for squad - reverting to latest squadron location date";
 
 // The player's squadron: 1 poor, 2 average, 3 elite, else 2; the last match wins.
 int squadronSkillLevel(std::string_view quality);

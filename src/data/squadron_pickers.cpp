@@ -44,26 +44,19 @@ void pickFromSectorList(AppContext& ctx, const std::string& role, bool friendly)
 
 void pickFromListFile(AppContext& ctx, const std::string& role, bool friendly) {
     SharedState& s = ctx.state;
-    const std::string name = squadronListFileName(friendly ? s.GPlayerNation : s.GEnemyCountry, role);
-    CountedList names = readCountedListFile(s.GCampaignDataDir, name);
+    const SquadronList names =
+        readSquadronList(s.GCampaignDataDir, friendly ? s.GPlayerNation : s.GEnemyCountry, role);
 
     // Stored as read, so a failed read leaves the names before the failure.
     auto& buffer = s.GSquadronListBuffer;
-    const size_t stored = std::min(names.items.size(), static_cast<size_t>(SQUADRON_LIST_BUFFER_SIZE));
-    std::copy_n(names.items.begin(), stored, buffer.begin() + 1);
+    std::copy(names.names.begin(), names.names.end(), buffer.begin() + 1);
 
-    int failedAt = -1;  // the number of the name being read when the read failed
-    if (names.fault == CountedListFault::Missing || names.fault == CountedListFault::BadCount || names.count < 0)
-        failedAt = 0;
-    else if (names.fault == CountedListFault::Short || names.count > SQUADRON_LIST_BUFFER_SIZE)
-        failedAt = static_cast<int>(std::min(names.items.size() + 1, static_cast<size_t>(SQUADRON_LIST_BUFFER_SIZE) + 1));
-
+    const int failedAt = names.count < 0 ? 0 : names.failedAt;
     if (failedAt >= 0) {
-        ctx.log.error("Squadron list " + s.GCampaignDataDir + name + " cannot be read (record " +
-                      std::to_string(failedAt) + ")");
+        ctx.log.error("Squadron list " + names.path + " cannot be read (record " + std::to_string(failedAt) + ")");
         ctx.ui.messageBox("Campaign Manager : Squadrons File Error Record Number " + std::to_string(failedAt),
                           BoxButtons::Ok, BoxIcon::Critical);
-        ctx.ui.messageBox(s.GCampaignDataDir + name + " Total Records: " + names.countText);
+        ctx.ui.messageBox(names.path + " Total Records: " + names.countText);
         return;
     }
     std::string& result = friendly ? s.GFriendlySquadron : s.GEnemySquadron;

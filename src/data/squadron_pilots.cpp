@@ -16,18 +16,6 @@ namespace {
 constexpr int ROSTER_SIZE = 16;
 constexpr int ENTRY_PARTS = 6;
 
-std::vector<std::string> splitEntry(const std::string& entry) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t end = entry.find(';', start);
-        parts.push_back(entry.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return parts;
-}
-
 void reportDamagedRoster(AppContext& ctx, int position) {
     SharedState& s = ctx.state;
     s.GDataFileError = true;
@@ -42,6 +30,23 @@ void reportDamagedRoster(AppContext& ctx, int position) {
 
 } // namespace
 
+std::string rosterLine(const RosterEntry& e) {
+    return e.rank + ";" + e.firstName + ";" + e.lastName + ";" + e.claims + ";" + e.kills + ";" + e.status;
+}
+
+std::optional<RosterEntry> parseRosterLine(std::string_view line) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t end = line.find(';', start);
+        parts.emplace_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    if (static_cast<int>(parts.size()) < ENTRY_PARTS) return std::nullopt;
+    return RosterEntry{parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]};
+}
+
 void ListSquadronPilots(AppContext& ctx, SquadronPanelView& view) {
     SharedState& s = ctx.state;
     std::string list;
@@ -50,22 +55,22 @@ void ListSquadronPilots(AppContext& ctx, SquadronPanelView& view) {
 
     for (int i = 1; i <= s.GSquadronPilotsNum; ++i) {
         // A size beyond the roster fails at the first position past its end.
-        std::vector<std::string> parts;
-        if (i <= ROSTER_SIZE) parts = splitEntry(s.GSquadRoster[static_cast<size_t>(i)]);
-        if (static_cast<int>(parts.size()) < ENTRY_PARTS) {
+        std::optional<RosterEntry> entry;
+        if (i <= ROSTER_SIZE) entry = parseRosterLine(s.GSquadRoster[static_cast<size_t>(i)]);
+        if (!entry) {
             reportDamagedRoster(ctx, i);
             damaged = true;
             break;
         }
         const auto at = static_cast<size_t>(i);
-        s.GSquadRanks[at] = parts[0];
-        s.GSquadFirstNames[at] = parts[1];
-        s.GSquadLastNames[at] = parts[2];
-        s.GSquadClaims[at] = parts[3];
-        s.GSquadKills[at] = parts[4];
-        s.GSquadStatus[at] = parts[5];
-        if (parts[5] != "In Service") continue;
-        list += parts[0] + " " + parts[1] + " " + parts[2];
+        s.GSquadRanks[at] = entry->rank;
+        s.GSquadFirstNames[at] = entry->firstName;
+        s.GSquadLastNames[at] = entry->lastName;
+        s.GSquadClaims[at] = entry->claims;
+        s.GSquadKills[at] = entry->kills;
+        s.GSquadStatus[at] = entry->status;
+        if (entry->status != IN_SERVICE) continue;
+        list += entry->rank + " " + entry->firstName + " " + entry->lastName;
         if (i == s.GWingmanIndex) list += " -- (Wingman)";
         list += "   \r\n";
         ++inService;

@@ -1,6 +1,6 @@
 #include "enlist/enlist_dates.h"
 
-#include "campaign/calendar.h"
+#include "data/calendar.h"
 
 namespace qel {
 

@@ -3,20 +3,14 @@
 #include "data/list_sink.h"
 #include "data/record_file_read.h"
 #include "platform/runtime_log.h"
-#include "platform/text_file.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
-#include "state/vb.h"
 
 #include <algorithm>
 
 namespace qel {
 
 namespace {
-
-// Every rank file is read as three-line records by the level look-up, the
-// roster and the promotions, whatever its lines-per-record line says.
-constexpr int LEVEL_LINES_PER_RANK = 3;
 
 RecordFileRequest rankFileRequest(const SharedState& s) {
     RecordFileRequest request;
@@ -56,34 +50,24 @@ int rankLevelOfLine(int i) { return std::max(1, 9 - i); }
 
 RankLevelLookup LookUpRankLevel(AppContext& ctx) {
     SharedState& s = ctx.state;
-    const RecordFileRequest request = rankFileRequest(s);
-    auto bytes = readDataFileBytes(request.folder, request.name);
-    if (!bytes) {
-        ctx.log.error("Rank file " + request.path() + " cannot be opened");
+    auto file = readRankFileOf(s.GCampaignDataDir, s.GPlayerSquadron, s.GPlayerNation);
+    if (!file) {
+        const ReadError& e = file.error();
+        ctx.log.error("Rank file " + e.file + (e.line == 0 ? " cannot be opened" : " has no record count"));
         return RankLevelLookup::Unreadable;
     }
-    const std::vector<std::string> lines = splitLines(*bytes);
-    auto count = lines.empty() ? std::nullopt : vb::CInt(lines[0]);
-    if (!count || lines.size() < 2) {
-        ctx.log.error("Rank file " + request.path() + " has no record count");
-        return RankLevelLookup::Unreadable;
+    if (auto line = file->lineOf(s.GPlayerRank)) {
+        s.GRankLevel = rankLevelOfLine(*line);
+        return RankLevelLookup::Found;
     }
-    const int wanted = LEVEL_LINES_PER_RANK * std::max(*count, 0);
-    for (int i = 1; i <= wanted; ++i) {
-        const size_t at = static_cast<size_t>(i) + 1;
-        if (at >= lines.size()) {
-            ctx.log.error("Rank file " + request.path() + " ends before its last rank");
-            return RankLevelLookup::Unreadable;
-        }
-        if (lines[at] == s.GPlayerRank) {
-            s.GRankLevel = rankLevelOfLine(i);
-            return RankLevelLookup::Found;
-        }
+    if (!file->whole()) {
+        ctx.log.error("Rank file " + file->source + " ends before its last rank");
+        return RankLevelLookup::Unreadable;
     }
     // Keeping the level of whoever was loaded before would give the new pilot
     // another man's standing; the most junior is the safe start.
     s.GRankLevel = JUNIOR_RANK_LEVEL;
-    ctx.log.warning("Enlistment: the rank \"" + s.GPlayerRank + "\" is not in " + request.path() +
+    ctx.log.warning("Enlistment: the rank \"" + s.GPlayerRank + "\" is not in " + file->source +
                     "; the pilot starts at the junior level");
     return RankLevelLookup::Unknown;
 }

@@ -1,6 +1,6 @@
 #include "enlist/squad_history.h"
 
-#include "campaign/calendar.h"
+#include "data/calendar.h"
 #include "data/aces_file.h"
 #include "data/aircraft_lists.h"
 #include "data/counted_list_file.h"
@@ -22,8 +22,6 @@ namespace {
 
 constexpr std::string_view LINE_BREAK = "\r\n";
 constexpr int NAMES_PER_LINE = 3;
-// The squadron list holds at most this many names; a longer file fails at the next.
-constexpr int MAX_SQUADRONS = 200;
 
 // The three boxes of a squadron file that cannot be read; the flag is the history's.
 RecordFileRequest historyRequest(const SharedState& s) {
@@ -145,8 +143,7 @@ void SquadHistory::ShowSquadronRecord() {
             scan.detail = "the squadron's history holds no records";
             reportRecordFileError(m_context, historyRequest(s), scan);
         } else {
-            informationPage(m_context,
-                            "No further historical location data for squad - reverting to latest squadron location date");
+            informationPage(m_context, std::string(REVERT_TO_LATEST_PERIOD_TEXT));
             s.GSquadHistoryRecord = scan.count;
             scan = readHistory(m_context, numbered, taken);
         }
@@ -194,30 +191,15 @@ void SquadHistory::showRecord(const SquadronPeriodRecord& r) {
     SharedState& s = m_context.state;
     m_view.setCurrentDate(dateLine("From: ", r.firstDay) + std::string(LINE_BREAK) + dateLine("To: ", r.lastDay));
     if (auto season = enlistSeasonText(r.firstDay.month)) m_view.setSeason(*season);
-    for (size_t i = 0; i < r.aceKeys.size(); ++i) s.GSquadAceKeys[i + 1] = r.aceKeys[i];
-    s.GSquadronRegion = r.region;
-    s.GPlayerAircraftName = r.aircraftName;
-    s.GSquadronAircraftModel = r.aircraftModel;
-    s.GSquadronDefaultSkin = r.defaultSkin;
-    s.GSquadronSkinType = r.skinType;
-    s.GHomeFieldKey = r.homeFieldKey;
-    s.GSquadronUnitName = r.unitName;
-    s.GSquadronRole = r.role;
-    s.GSquadronAttitude = r.attitude;
-    s.GSquadronMorale = r.quality;
-    s.GSquadronClass = r.quality;
+    takeSquadronPeriod(s, r);
     std::string description = " Role : " + r.role + " Pilot";
     description += std::string(LINE_BREAK) + " Attitude : " + r.attitude;
     description += std::string(LINE_BREAK) + " Morale : " + r.quality;
     description += std::string(LINE_BREAK) + " Status : " + r.status;
     m_view.setDescription(description);
-    s.GSquadronEmblem = s.GSquadronUnitName + ".bmp";
     m_view.setSquadron(r.description);
     m_view.setLocation(s.GSquadronUnitName + " located in " + r.region + " at " + r.homeFieldName + " field." +
                        std::string(LINE_BREAK));
-    s.GHomeField = r.homeFieldName;
-    s.GPlayerAircraft = CraftVariantName(r.aircraftModel, "_QC1");
-    s.GSquadronCraftVariant = CraftVariantName(r.aircraftModel, "_Sqd");
     testAircraft();
 }
 
@@ -271,29 +253,17 @@ void SquadHistory::LoadSquadronList() {
     list.clear();
     list.setText("Select");
     if (s.GPlayerNation.empty()) return;
-    const std::string name = squadronListFileName(s.GPlayerNation, s.GSquadronRole);
-    const CountedList file = readCountedListFile(s.GCampaignDataDir, name);
-    int reached = 0;
-    bool failed = file.fault == CountedListFault::Missing || file.fault == CountedListFault::BadCount;
-    if (!failed) {
-        if (file.count == 0) {
-            list.setText("None In This Phase");
-            return;
-        }
-        for (const std::string& squadron : file.items) {
-            if (reached == MAX_SQUADRONS) break;
-            ++reached;
-            list.addItem(squadron);
-        }
-        failed = file.fault == CountedListFault::Short || file.count > MAX_SQUADRONS;
-        if (failed) ++reached;
+    const SquadronList file = readSquadronList(s.GCampaignDataDir, s.GPlayerNation, s.GSquadronRole);
+    if (file.failedAt != 0 && file.count == 0) {
+        list.setText("None In This Phase");
+        return;
     }
-    if (!failed) return;
+    for (const std::string& squadron : file.names) list.addItem(squadron);
+    if (file.ok()) return;
     s.GDataFileError = true;
-    m_context.ui.messageBox("Squadrons File Error Record Number " + std::to_string(reached), BoxButtons::Ok,
+    m_context.ui.messageBox("Squadrons File Error Record Number " + std::to_string(file.failedAt), BoxButtons::Ok,
                             BoxIcon::Critical);
-    m_context.ui.messageBox(s.GCampaignDataDir + name + " Total Records: " + file.countText +
-                            ". Try Re-installing QEL!");
+    m_context.ui.messageBox(file.path + " Total Records: " + file.countText + ". Try Re-installing QEL!");
 }
 
 void SquadHistory::Aces() { qel::Aces(m_context, m_view, AcesScreen::SquadHistory); }

@@ -7,7 +7,6 @@
 #include "state/app_context.h"
 #include "state/shared_state.h"
 
-#include <algorithm>
 
 namespace qel {
 
@@ -27,11 +26,10 @@ void LoadRoles(AppContext& ctx, ListSink& ServiceList) {
     ServiceList.clear();
     if (s.GPlayerNation.empty()) return;
     for (std::string_view role : ENLIST_ROLES) {
-        const std::string name = squadronListFileName(s.GPlayerNation, role);
-        CountedList list = readCountedListFile(s.GCampaignDataDir, name);
+        const SquadronList list = readSquadronList(s.GCampaignDataDir, s.GPlayerNation, role);
         // Only the count is read here: a list short of names still lists its role.
-        if (list.fault == CountedListFault::Missing || list.fault == CountedListFault::BadCount) {
-            reportListFailure(ctx, s.GCampaignDataDir + name, 0, list.countText);
+        if (list.failedAt == 0) {
+            reportListFailure(ctx, list.path, 0, list.countText);
             return;
         }
         if (list.count > 0) ServiceList.addItem(role);
@@ -42,24 +40,20 @@ void LoadSquadronList(AppContext& ctx, TextSink& CurrentSquadron) {
     SharedState& s = ctx.state;
     if (s.GPlayerNation.empty()) return;
     CurrentSquadron.setText("");
-    const std::string name = squadronListFileName(s.GPlayerNation, s.GSquadronRole);
-    CountedList list = readCountedListFile(s.GCampaignDataDir, name);
-    if (list.fault == CountedListFault::Missing || list.fault == CountedListFault::BadCount) {
-        reportListFailure(ctx, s.GCampaignDataDir + name, 0, list.countText);
+    const SquadronList list = readSquadronList(s.GCampaignDataDir, s.GPlayerNation, s.GSquadronRole);
+    if (list.failedAt == 0) {
+        reportListFailure(ctx, list.path, 0, list.countText);
         return;
     }
     if (list.count <= 0) {
         CurrentSquadron.setText("None In This Phase");
         return;
     }
-    if (!list.items.empty()) {
-        s.GPlayerSquadron = list.items.front();
+    if (!list.names.empty()) {
+        s.GPlayerSquadron = list.names.front();
         CurrentSquadron.setText(s.GPlayerSquadron);
     }
-    if (list.fault == CountedListFault::Short || list.count > MAX_ENLIST_SQUADRONS) {
-        const int failedAt = static_cast<int>(std::min(list.items.size(), static_cast<size_t>(MAX_ENLIST_SQUADRONS))) + 1;
-        reportListFailure(ctx, s.GCampaignDataDir + name, failedAt, list.countText);
-    }
+    if (!list.ok()) reportListFailure(ctx, list.path, list.failedAt, list.countText);
 }
 
 } // namespace qel

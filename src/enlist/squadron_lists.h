@@ -14,9 +14,6 @@ class TextSink;
 // The roles in the order the role list shows them.
 inline constexpr std::array<std::string_view, 3> ENLIST_ROLES{"Fighter", "Bomber", "HomeDefence"};
 
-// The enlistment's list holds at most this many squadrons of one role.
-inline constexpr int MAX_ENLIST_SQUADRONS = 200;
-
 // Empties `ServiceList` and lists each role of GPlayerNation whose list
 // counts more than 0 squadrons. A list that cannot be read shows two boxes
 // and ends the listing there; no flag is set.

@@ -18,8 +18,6 @@ namespace qel {
 namespace {
 
 constexpr const char* UNAVAILABLE_TEXT = " ... Craft Not Available Yet. Try another Date/Time or another Squad";
-constexpr const char* REVERT_TEXT =
-    "No further historical location data for squad - reverting to latest squadron location date";
 
 // The three boxes after the standard two, which send the player to the
 // language settings before a reinstall.
@@ -46,22 +44,7 @@ void reportFailure(AppContext& ctx, RecordFileRequest request, RecordFileScan sc
 
 void takePeriod(SharedState& s, const SquadronPeriodRecord& period) {
     s.QELAddPilotMembers.SquadronPilotsFile = period.pilotsFile;
-    for (size_t i = 0; i < period.aceKeys.size(); ++i) s.GSquadAceKeys[i + 1] = period.aceKeys[i];
-    s.GSquadronRegion = period.region;
-    s.GSquadronAircraftModel = period.aircraftModel;
-    s.GSquadronDefaultSkin = period.defaultSkin;
-    s.GSquadronSkinType = period.skinType;
-    s.GHomeFieldKey = period.homeFieldKey;
-    s.GSquadronUnitName = period.unitName;
-    s.GSquadronRole = period.role;
-    s.GSquadronAttitude = period.attitude;
-    s.GSquadronMorale = period.quality;
-    s.GSquadronClass = period.quality;
-    s.GSquadronEmblem = s.GSquadronUnitName + ".bmp";
-    s.GHomeField = period.homeFieldName;
-    s.GPlayerAircraftName = period.aircraftName;  // the new dossier's aircraft
-    s.GPlayerAircraft = CraftVariantName(period.aircraftModel, "_QC1");
-    s.GSquadronCraftVariant = CraftVariantName(period.aircraftModel, "_Sqd");
+    takeSquadronPeriod(s, period);  // the aircraft name is the new dossier's
 }
 
 // The squadron's variant first; the player's only when that one passed.
@@ -98,7 +81,7 @@ void showPeriod(SharedState& s, AddPilotView& view, const SquadronPeriodRecord& 
 void revertToLatest(AppContext& ctx, AddPilotView& view, const SquadronPeriodRecord& latest, int count) {
     SharedState& s = ctx.state;
     s.QELAddPilotMembers.SquadDateReverted = true;
-    showSidePage(ctx, "INFORMATION", "INFORMATIONEN", "Logged", std::string(REVERT_TEXT));
+    showSidePage(ctx, "INFORMATION", "INFORMATIONEN", "Logged", std::string(REVERT_TO_LATEST_PERIOD_TEXT));
     ctx.clock.processEvents();
 
     const int month = latest.firstDay.month;

@@ -1,7 +1,8 @@
 #include "enlist/squadron_roster.h"
 
-#include "campaign/squad_recruits.h"
+#include "data/name_lists.h"
 #include "data/rank_files.h"
+#include "data/squadron_pilots.h"
 #include "data/record_file_read.h"
 #include "platform/random.h"
 #include "platform/win_path.h"
@@ -16,7 +17,6 @@ namespace qel {
 
 namespace {
 
-constexpr std::string_view IN_SERVICE = "In Service";
 constexpr std::string_view EMPTY_SLOT = "N/A";
 
 // A whole number from 1 to `count`, the ends half as likely as the rest.
@@ -60,7 +60,7 @@ Result<RosterSources> readSources(const SharedState& s) {
     auto last = readNameListFile(dir + s.GPlayerNation + "LastNames.txt");
     if (!last) return last.error();
     const std::string rankFile = ChooseRankFile(dir, s.GPlayerSquadron, s.GPlayerNation);
-    auto ranks = readRankTitlesFile(rankFile);
+    auto ranks = readRankTitles(dir, s.GPlayerSquadron, s.GPlayerNation);
     if (!ranks) return ranks.error();
     if (first->empty()) return ReadError{dir + s.GPlayerNation + "FirstNames.txt", 1, "it lists no name"};
     if (last->empty()) return ReadError{dir + s.GPlayerNation + "LastNames.txt", 1, "it lists no name"};
@@ -119,8 +119,8 @@ void drawSquadronMates(SharedState& s, const RosterQuality& quality, const Roste
     int kills = quality.kills;
     for (int i = 1; i <= mates; ++i) {
         const auto at = static_cast<size_t>(i);
-        s.GSquadRoster[at] = s.GSquadRanks[at] + ";" + s.GSquadFirstNames[at] + ";" + s.GSquadLastNames[at] + ";" +
-                             std::to_string(claims) + ";" + std::to_string(kills) + ";" + std::string(IN_SERVICE);
+        s.GSquadRoster[at] = rosterLine({s.GSquadRanks[at], s.GSquadFirstNames[at], s.GSquadLastNames[at],
+                                         std::to_string(claims), std::to_string(kills), std::string(IN_SERVICE)});
         claims = std::max(0, claims - drawDrop(random));
         kills = std::max(0, kills - drawDrop(random));
     }

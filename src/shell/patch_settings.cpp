@@ -140,41 +140,4 @@ bool stageGunRangePatch(AppContext& context, int gunRangeBase, int gunRangeA2SBa
     return true;
 }
 
-bool writeLaunchPatch(AppContext& context, PatchLaunch launch, bool mpExeMissing) {
-    const SharedState& state = context.state;
-    const int autoExit = state.GAutoExit ? 1 : 0;
-    struct LaunchKeys {
-        int endMissionEndsGame;
-        int directToMission;
-        int saveOutcomesData;
-        int totalDamageEndsMission;
-    };
-    LaunchKeys keys{1, 1, 1, 1};
-    std::string fileToPatch = state.GFileToPatch;
-    switch (launch) {
-    case PatchLaunch::CampaignFlight: break;
-    case PatchLaunch::QuickScenario: keys.endMissionEndsGame = autoExit; break;
-    case PatchLaunch::QuickCombat:
-        keys.endMissionEndsGame = autoExit;
-        keys.directToMission = 0;
-        break;
-    case PatchLaunch::ScenarioScreen: break;
-    case PatchLaunch::MultiPlayer:
-        keys = {0, 0, 0, 0};
-        if (!mpExeMissing) fileToPatch = state.GMPExePath;
-        break;
-    }
-    constexpr auto STORE = PatchTarget::StoreOnly;
-    return setPatch(context, PATCH_END_MISSION_ENDS_GAME, keys.endMissionEndsGame, STORE) &&
-           setPatch(context, PATCH_DIRECT_TO_MISSION, keys.directToMission, STORE) &&
-           setPatch(context, PATCH_SAVE_OUTCOMES_DATA, keys.saveOutcomesData, STORE) &&
-           setPatch(context, PATCH_FILE_TO_PATCH, WinPath::uniform(fileToPatch), STORE) &&
-           setPatch(context, PATCH_TOTAL_DAMAGE_ENDS_MISSION, keys.totalDamageEndsMission, STORE);
-}
-
-bool restorePatchAfterMultiPlayer(AppContext& context) {
-    return setPatch(context, PATCH_FILE_TO_PATCH, WinPath::uniform(context.state.GFileToPatch), PatchTarget::StoreOnly) &&
-           setPatch(context, PATCH_TOTAL_DAMAGE_ENDS_MISSION, 1, PatchTarget::StoreOnly);
-}
-
 } // namespace qel

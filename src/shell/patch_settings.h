@@ -47,18 +47,4 @@ enum class PatchTarget { StoreAndCopy, StoreOnly };
 // False at the first write that fails.
 [[nodiscard]] bool stageGunRangePatch(AppContext& context, int gunRangeBase, int gunRangeA2SBase);
 
-// The five keys each launch writes into the store right before the patcher call.
-enum class PatchLaunch {
-    CampaignFlight,  // GoCFS3_Click
-    QuickScenario,   // CustomMission_Click
-    QuickCombat,     // QuickCombat_Click
-    ScenarioScreen,  // QELQuickCombat_Click
-    MultiPlayer,     // MultiPlayer_Click
-};
-// `mpExeMissing`: the multiplayer copy of CFS3 could not be made, so the
-// multiplayer flight starts the normal CFS3.exe. False on the first failed write.
-[[nodiscard]] bool writeLaunchPatch(AppContext& context, PatchLaunch launch, bool mpExeMissing = false);
-// After a multiplayer flight returns: the campaign's own CFS3.exe and damage rule again.
-[[nodiscard]] bool restorePatchAfterMultiPlayer(AppContext& context);
-
 } // namespace qel

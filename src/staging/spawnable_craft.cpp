@@ -39,7 +39,7 @@ bool readAircraftFile(AppContext& context, RecordFileRequest& request, NationLis
     auto visit = [&](const std::vector<std::string>& lines, int) {
         const ServiceDates dates{fieldInt(lines, ENTRY_YEAR_LINE), fieldInt(lines, ENTRY_MONTH_LINE),
                                  fieldInt(lines, WITHDRAWAL_YEAR_LINE), fieldInt(lines, WITHDRAWAL_MONTH_LINE)};
-        const std::string variant = CraftVariantName(lines[1], "_Sqd");
+        const std::string variant = CraftVariantName(lines[1], SQUADRON_VARIANT);
         if (!inServiceAt(dates, s.GYear, s.GMonth) || spawnExcluded(variant)) return RecordStep::Next;
         if (static_cast<int>(list.names.size()) == MAX_SPAWNABLE_CRAFT)
             throw RecordFieldError("more than " + std::to_string(MAX_SPAWNABLE_CRAFT) + " spawnable aircraft");

@@ -12,6 +12,7 @@ class Random;
 class Ui;
 class KeyState;
 class ProcessRunner;
+class PatcherLibrary;
 class SoundChannel;
 class RuntimeLog;
 class Screens;
@@ -57,6 +58,9 @@ struct AppContext {
     // first loaded.
     WorkshopsService* workshops = nullptr;
     WorkshopsNeighbours* workshopsNeighbours = nullptr;
+    // The maker's patcher library that runs every flight ("QEL.dll", or its
+    // stand-in outside Windows); set by main(). Absent: no flight can start.
+    PatcherLibrary* patcher = nullptr;
 };
 
 } // namespace qel

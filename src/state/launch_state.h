@@ -19,6 +19,10 @@ struct LaunchState {
     int GHospitalDays = 0;
     int GCaptivityDays = 0;
     double GFlightMinutes = 0;     // flight time of the last flight, minutes
+    // Where the last flight ended, as position texts ("N50*05'03.5"); empty
+    // when the flight left no final position.
+    std::string GFinalLatitude;
+    std::string GFinalLongitude;
     bool GMissionSuccess = false;  // the last campaign flight was a success
     bool GNewMedal = false;        // the last evaluation awarded a medal
 
@@ -35,6 +39,19 @@ struct LaunchState {
     std::array<std::string, CLAIM_FORM_ROWS + 1> GClaimCraft;
     std::array<std::string, CLAIM_FORM_ROWS + 1> GClaimCircumstances;
     int GClaimScore = 0;
+    bool GClaimsErroneous = false;  // the last claim form claimed nothing, or more than the flight may
+
+    // Kills confirmed and rejected by the last home-office check.
+    int ConfirmedThisCheck = 0;
+    int RejectedThisCheck = 0;
+
+    // The last flight's fire: the rises of the six fire totals.
+    int GFlightRoundsFired = 0;
+    int GFlightRoundsHit = 0;
+    int GFlightBombsDropped = 0;
+    int GFlightBombsHit = 0;
+    int GFlightRocketsFired = 0;
+    int GFlightRocketsHit = 0;
 };
 
 } // namespace qel

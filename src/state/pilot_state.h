@@ -47,8 +47,8 @@ struct DossierRecord {
     int Reserved51 = 0;                // [51]
     int SecondRosterIndex = 0;         // [80]
     // The home office's confirmations, emptied into the flight log by the save.
-    int ConfirmCount = 0;                           // 0..50
-    std::array<std::string, 51> ConfirmedClaimLines;  // 1..50, whole claim lines
+    int ConfirmCount = 0;  // lines confirmed, from 1; a check confirming more than 50 grows the list
+    std::vector<std::string> ConfirmedClaimLines = std::vector<std::string>(51);  // whole claim lines
 };
 
 // The active pilot's counters as CFS3's pilot file held them at the last read.

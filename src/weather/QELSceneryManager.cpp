@@ -190,16 +190,6 @@ void QELSceneryManager::createWeatherPanel() {
     heading->setGeometry(62, 18, 390, 18);
     heading->setFont(pageFont(9.5, true, false));
 
-    auto makeButton = [this](const QString& caption, const QString& name, QWidget* parent, QRect place, double points) {
-        auto* button = new QPushButton(caption, parent);
-        button->setObjectName(name);
-        button->setGeometry(place);
-        button->setFont(pageFont(points, true, false));
-        button->setStyleSheet(buttonStyle());
-        button->setFocusPolicy(Qt::NoFocus);
-        return button;
-    };
-
     for (std::size_t i = 0; i < std::size(GRID_SEASONS); ++i) {
         const int top = GRID_TOP + int(i) * GRID_ROW;
         auto* label = new QLabel(QString::fromLatin1(SEASON_CAPTIONS[i]), grid);
@@ -219,8 +209,8 @@ void QELSceneryManager::createWeatherPanel() {
             box->setFocusPolicy(Qt::NoFocus);
             m_boxes[row->box] = box;
             m_stepButtons[{row->box, true}] =
-                makeButton(QStringLiteral("U"), fromWin1252(row->upButton), grid, QRect(column.left + 31, top, 17, 12), 6);
-            m_stepButtons[{row->box, false}] = makeButton(QStringLiteral("D"), fromWin1252(row->downButton), grid,
+                pushButton(QStringLiteral("U"), fromWin1252(row->upButton), grid, QRect(column.left + 31, top, 17, 12), 6);
+            m_stepButtons[{row->box, false}] = pushButton(QStringLiteral("D"), fromWin1252(row->downButton), grid,
                                                           QRect(column.left + 31, top + 12, 17, 12), 6);
         }
     }
@@ -239,9 +229,9 @@ void QELSceneryManager::createWeatherPanel() {
     const int below = GRID_TOP + 4 * GRID_ROW + 6;
     DayLock = list("DayLock", {QStringLiteral("Day Lock On"), QStringLiteral("Day Lock Off")},
                    QRect(PRECIP_LEFT, below + 2, 120, 24));
-    MakeFront = makeButton(QStringLiteral("Make Front"), QStringLiteral("MakeFront"), grid, QRect(66, below, 90, 28), 8);
+    MakeFront = pushButton(QStringLiteral("Make Front"), QStringLiteral("MakeFront"), grid, QRect(66, below, 90, 28), 8);
     WeatherReset =
-        makeButton(QStringLiteral("Reset"), QStringLiteral("WeatherReset"), grid, QRect(166, below, 72, 28), 8);
+        pushButton(QStringLiteral("Reset"), QStringLiteral("WeatherReset"), grid, QRect(166, below, 72, 28), 8);
 }
 
 QPushButton* QELSceneryManager::pushButton(const QString& caption, const QString& name, QWidget* parent, QRect place,
@@ -259,14 +249,8 @@ QPushButton* QELSceneryManager::pushButton(const QString& caption, const QString
 void QELSceneryManager::createMaintenance() {
     auto makeButton = [this](WorkshopsCommand command, QWidget* parent, QRect place, double points) {
         const WorkshopsCommandRow& row = commandRow(command);
-        auto* button = new QPushButton(fromWin1252(row.caption), parent);
-        button->setObjectName(fromWin1252(row.name));
+        QPushButton* button = pushButton(fromWin1252(row.caption), fromWin1252(row.name), parent, place, points);
         if (!row.toolTip.empty()) button->setToolTip(fromWin1252(row.toolTip));
-        button->setGeometry(place);
-        button->setFont(pageFont(points, true, false));
-        button->setStyleSheet(buttonStyle());
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setAttribute(Qt::WA_NoMousePropagation);
         return button;
     };
     using W = WorkshopsCommand;

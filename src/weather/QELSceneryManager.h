@@ -57,7 +57,6 @@ public:
     void SetAircraftFOVs_click();
     void MakeFront_Click();
     void WeatherReset_Click();
-    void WeatherResetNow() { m_panel.WeatherResetNow(); }
 
     // Fills every control from the shared state.
     void refresh();

@@ -47,7 +47,7 @@ ForecastPhrases forecastPhrases(std::string_view playerNation) {
 
 std::string metOfficeForecast(const ForecastPhrases& phrases, int greeting, std::string_view sentence, int signOff) {
     std::string text(phrases.greetings.at(static_cast<std::size_t>(greeting - 1)));
-    text += "! Here is the latest from the Met Office: ";
+    text += MET_OFFICE_WORDS;
     text += sentence;
     text += ". ";
     text += phrases.signOffs.at(static_cast<std::size_t>(signOff - 1));

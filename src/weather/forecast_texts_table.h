@@ -28,8 +28,11 @@ struct ForecastPhrases {
 };
 ForecastPhrases forecastPhrases(std::string_view playerNation);
 
-// greeting + "! Here is the latest from the Met Office: " + sentence + ". " +
-// sign-off, joined as they stand; greeting and sign-off are indexes 1..5.
+// What comes between the greeting and the news of every announcement.
+inline constexpr std::string_view MET_OFFICE_WORDS = "! Here is the latest from the Met Office: ";
+
+// greeting + MET_OFFICE_WORDS + sentence + ". " + sign-off, joined as they
+// stand; greeting and sign-off are indexes 1..5.
 std::string metOfficeForecast(const ForecastPhrases& phrases, int greeting, std::string_view sentence, int signOff);
 
 // A season's sentences as its weather turns. All but the first winter

@@ -1,5 +1,6 @@
 #include "weather/historical_weather.h"
 
+#include "data/record_fields.h"
 #include "data/record_file_read.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -20,13 +21,12 @@ namespace qel {
 namespace {
 
 constexpr std::string_view NOTICE = "Checking Historical Weather....";
-constexpr std::string_view MET_OFFICE = "! Here is the latest from the Met Office: ";
 constexpr std::string_view CALLED_OFF =
     "Unfortunately the weather is poor and all operations for today have been called off - ALL FLIGHTS FOR TODAY "
     "ARE CANCELLED!!";
 
 int wholeNumber(const std::vector<std::string>& lines, int line, int r) {
-    auto value = vb::CInt(lines.at(static_cast<size_t>(line)));
+    auto value = qel::wholeNumber(lines.at(static_cast<size_t>(line)));
     if (!value)
         throw RecordFieldError("line " + std::to_string(line) + " of record " + std::to_string(r) +
                                " is not a whole number");
@@ -140,7 +140,7 @@ void HistoricalWeather::WeatherRead() {
 
 void HistoricalWeather::callOffFlights(const HistoricalDay& day, std::string_view greeting) {
     SharedState& s = m_context.state;
-    s.GForecastText = std::string(greeting) + std::string(MET_OFFICE) + std::string(CALLED_OFF) + ".";
+    s.GForecastText = std::string(greeting) + std::string(MET_OFFICE_WORDS) + std::string(CALLED_OFF) + ".";
     if (!containsNoCase(day.precipitation, "none")) {
         const std::string_view sentence = precipitationSentence(s.GSeason);
         s.GForecastText += " " + day.precipitation + std::string(sentence);

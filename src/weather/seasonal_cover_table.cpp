@@ -16,7 +16,8 @@ const std::array<CoverRow, COVER_COUNT> COVER_ROWS{{
     { 7, Cover::WinterLightQuick, 6, "Winter Light",  {&S::WinterLight, &S::Spring}, &S::TexturesWinter},
     { 8, Cover::WinterMedFront,   7, "Winter Med",    {&S::WinterMed,   &S::Spring}, &S::TexturesWinterFull},
     { 9, Cover::WinterMedThaw,    7, "Winter Med",    {&S::WinterMed,   &S::Spring}, &S::TexturesWinterMed},
-    {10, Cover::WinterFull,       8, "Winter Full",   {&S::WinterFull,  &S::Spring}, &S::TexturesWinterFull},
+    {10, Cover::WinterMedPlain,   7, "Winter Med",    {&S::WinterMed,   &S::Spring}, &S::TexturesWinter},
+    {11, Cover::WinterFull,       8, "Winter Full",   {&S::WinterFull,  &S::Spring}, &S::TexturesWinterFull},
 }};
 
 const std::array<bool SharedState::*, 14> COVER_FLAGS{

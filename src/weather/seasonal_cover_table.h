@@ -20,9 +20,10 @@ enum class Cover {
     AutumnSnow,       // type 4
     Winter,           // type 5
     WinterLight,      // type 6
-    WinterLightQuick, // type 6 as a quick flight's "Light Snow": the plain winter textures
+    WinterLightQuick, // type 6 with the plain winter textures: a quick flight's "Light Snow", a historical light snow
     WinterMedFront,   // type 7 in a winter front ("7F"): the full snow textures
     WinterMedThaw,    // type 7 in a winter thaw and a quick flight's "Medium Snow" ("7T")
+    WinterMedPlain,   // type 7 of a historical day of medium snow: the plain winter textures
     WinterFull,       // type 8
 };
 inline constexpr std::size_t COVER_COUNT = static_cast<std::size_t>(Cover::WinterFull) + 1;

@@ -1,5 +1,6 @@
 #include "seasonal_front_table.h"
 
+#include "data/record_fields.h"
 #include "shell/settings_table.h"
 #include "state/vb.h"
 
@@ -14,12 +15,6 @@ using P = CoverPhase;
 }
 
 namespace {
-
-std::optional<int> wholeNumber(std::string_view text) {
-    auto value = vb::CDbl(text);
-    if (!value || std::floor(*value) != *value) return std::nullopt;
-    return vb::toInt16(*value);
-}
 
 const SettingKey* settingOf(std::string SharedState::*text) {
     for (const SettingKey& row : SETTINGS_KEYS)

@@ -51,10 +51,8 @@ void WeatherPanel::MakeFront_Click() {
 }
 
 void WeatherPanel::WeatherReset_Click() {
-    WeatherResetNow();
+    resetSeasonState(m_context.state);
     m_context.ui.message("Weather System Reset!");
 }
-
-void WeatherPanel::WeatherResetNow() { resetSeasonState(m_context.state); }
 
 } // namespace qel

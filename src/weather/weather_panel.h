@@ -28,10 +28,8 @@ public:
     // Forces a front in the current season two generations on, after the
     // player agrees; refuses while one is already under way.
     void MakeFront_Click();
-    // Ends every season's fronts and thaws now and says so.
+    // Ends every season's fronts and thaws now and says so; nothing is saved.
     void WeatherReset_Click();
-    // The same without a word; nothing is saved.
-    void WeatherResetNow();
 
 private:
     int value(const StepBoxRow& row) const;

@@ -5,7 +5,7 @@
 namespace qel {
 
 void writeFlightWeather(const SharedState& s, WeatherWriters& writers) {
-    if (s.isSelected(OptionControl::WeatherStatic))
+    if (!s.GDynamicWeather)
         writers.Pick_Static_Weather();
     else
         writers.Write_Dynamic_Weather();

@@ -20,8 +20,8 @@ public:
     virtual void Pick_Static_Weather() = 0;
 };
 
-// Calls Pick_Static_Weather while the option WeatherStatic is selected, else
-// Write_Dynamic_Weather.
+// Calls Pick_Static_Weather while the option WeatherStatic is selected
+// (GDynamicWeather False), else Write_Dynamic_Weather.
 void writeFlightWeather(const SharedState& s, WeatherWriters& writers);
 
 // The program's writers: the dynamic weather file and the static pick.

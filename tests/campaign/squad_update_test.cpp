@@ -1,4 +1,3 @@
-#include "campaign/squad_recruits.h"
 #include "campaign/squad_update.h"
 #include "campaign/squad_update_tables.h"
 
@@ -296,20 +295,6 @@ TEST_F(SquadUpdate, AFailureAnywhereChangesNothing) {
         t.ui.calls.clear();
         ASSERT_TRUE(t.log.open(dir.path() / "QELLog.txt"));
     }
-}
-
-TEST(SquadRecruits, ReadersTakeTitlesAndNamesAndReportShortFiles) {
-    auto titles = readRankTitles("3\r\n3\r\n2Lt\r\n-\r\nEOR\r\nLt\r\n-\r\nEOR\r\nCapt\r\n-\r\nEOR\r\n", "r");
-    ASSERT_TRUE(titles);
-    EXPECT_EQ(*titles, (std::vector<std::string>{"2Lt", "Lt", "Capt"}));
-    auto names = readNameList("2\r\nAlbert\r\nCecil\r\n", "n");
-    ASSERT_TRUE(names);
-    EXPECT_EQ(*names, (std::vector<std::string>{"Albert", "Cecil"}));
-    EXPECT_TRUE(readNameList("-1\r\n", "n")->empty());
-
-    EXPECT_EQ(readRankTitles("2\r\n3\r\n2Lt\r\n-\r\nEOR\r\n", "r").error().line, 6);
-    EXPECT_EQ(readNameList("two\r\nAlbert\r\n", "n").error().message, "the count is not a number: two");
-    EXPECT_EQ(readNameList("", "n").error().message, "the file is empty");
 }
 
 } // namespace

@@ -258,12 +258,16 @@ TEST_F(TimeAdvanceTest, AFailureChangesNothing) {
     struct Case {
         const char* name;
         std::function<void(SharedState&)> arrange;
+        // The rank file is read by the promotion of the new day, after the
+        // day's steps; the roster is checked before anything runs.
+        bool failsBeforeTheSteps;
     };
     const std::vector<Case> cases = {
-        {"a promotion due and no rank file", [](SharedState& s) { s.GPlayerNation = "France"; }},
+        {"a promotion due and no rank file", [](SharedState& s) { s.GPlayerNation = "France"; }, false},
         {"a rank file that ends before the rank",
-         [&](SharedState&) { dir.write("Pilots/BritainRanks.txt", "5\r\n3\r\n2nd Lieutenant\r\n2Lt\r\nEOR\r\n"); }},
-        {"a wingman outside the roster", [](SharedState& s) { s.GWingmanIndex = 51; }},
+         [&](SharedState&) { dir.write("Pilots/BritainRanks.txt", "5\r\n3\r\n2nd Lieutenant\r\n2Lt\r\nEOR\r\n"); },
+         false},
+        {"a wingman outside the roster", [](SharedState& s) { s.GWingmanIndex = 51; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,12 +284,45 @@ TEST_F(TimeAdvanceTest, AFailureChangesNothing) {
         EXPECT_EQ(s.GHour, 10);
         EXPECT_FALSE(s.GDayChanged);
         EXPECT_EQ(s.GWingmanIndex, wingman);
-        EXPECT_TRUE(steps.calls.empty());
+        EXPECT_EQ(steps.calls.empty(), c.failsBeforeTheSteps);
         EXPECT_TRUE(t.ui.pages.empty());
         EXPECT_EQ(t.ui.texts("messageBox"), std::vector<std::string>{"error advancing time (TimeAdvance)"});
         s.GPlayerNation = "Britain";
         s.GWingmanIndex = 1;
         dir.write("Pilots/BritainRanks.txt", BRITISH_RANKS);
+    }
+}
+
+// Only the morning page of a new day promotes: an advance within the day, or
+// one that ends away from the squadron, goes on without the rank file.
+TEST_F(TimeAdvanceTest, APromotionDueNeedsTheRankFileOnlyOnTheMorningPage) {
+    struct Case {
+        const char* name;
+        std::function<void(SharedState&)> arrange;
+        int day, hour, minute;
+    };
+    const std::vector<Case> cases = {
+        {"a quick flight within the day", [](SharedState& s) { s.GCFS3QCMode = true; }, 15, 10, 25},
+        {"back from hospital", [](SharedState& s) { s.GOutcomeInjured = true, s.GHospitalDays = 3; }, 18, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SharedState& s = t.state;
+        frequency(false, false, false, false);
+        s.GDay = 15, s.GHour = 10, s.GMinute = 0;
+        s.GCFS3QCMode = s.GOutcomeInjured = false;
+        s.GPlayerNation = "France";  // no French rank file in the data
+        s.GPrestigePoints = 2000;
+        s.GPromotionBaseline = 0;
+        s.GFlightMinutes = 10;
+        c.arrange(s);
+        t.ui = {};
+        EXPECT_EQ(advance(), TimeAdvanceEnd::Done);
+        EXPECT_EQ(s.GDay, c.day);
+        EXPECT_EQ(s.GHour, c.hour);
+        EXPECT_EQ(s.GMinute, c.minute);
+        EXPECT_EQ(s.GPlayerRank, "Lieutenant");
+        EXPECT_TRUE(t.ui.texts("messageBox").empty());
     }
 }
 

@@ -276,12 +276,26 @@ TEST(RecordFile, FieldErrorsOfTheReaderEndTheRead) {
     EXPECT_EQ(scan.detail, "speed is not a number");
 }
 
-TEST(RecordFile, IntegerFieldsAreRoundedSixteenBitNumbersOrAFieldError) {
+// The one rule every reader of a whole number from data takes: a fraction is
+// damage, never rounded.
+TEST(RecordFile, WholeNumbersAreWholeSixteenBitValuesAndNothingElse) {
+    struct Case {
+        std::string_view text;
+        std::optional<int> value;
+    };
+    const Case cases[] = {
+        {"0138", 138},      {" 7 ", 7},          {"+4", 4},          {"-32768", -32768}, {"32767", 32767},
+        {"5.0", 5},         {"5.5", std::nullopt}, {"7.5", std::nullopt}, {"32768", std::nullopt},
+        {"", std::nullopt}, {"138 mph", std::nullopt}, {"ten", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(wholeNumber(c.text), c.value);
+    }
     std::vector<std::string> lines{"", "0138", "7.5", "-32768", "32768", "", "138 mph"};
     EXPECT_EQ(fieldInt(lines, 1), 138);
-    EXPECT_EQ(fieldInt(lines, 2), 8);
     EXPECT_EQ(fieldInt(lines, 3), -32768);
-    for (int k : {4, 5, 6}) {
+    for (int k : {2, 4, 5, 6}) {
         SCOPED_TRACE(k);
         EXPECT_THROW(fieldInt(lines, k), RecordFieldError);
     }

@@ -72,5 +72,16 @@ TEST_F(SquadronPilots, ADamagedRosterStopsTheRefreshKeepingTheLinesListed) {
     EXPECT_EQ(boxes()[0], "Pilots File Error EOR Check = EOR Record Number 17");
 }
 
+TEST(SquadronRoster, AnEntryIsWrittenAndSplitByOneFormat) {
+    const RosterEntry entry{"Captain", "Geoffrey", "Bowman", "0", "9", std::string(IN_SERVICE)};
+    EXPECT_EQ(rosterLine(entry), "Captain;Geoffrey;Bowman;0;9;In Service");
+    auto back = parseRosterLine(rosterLine(entry));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(rosterLine(*back), rosterLine(entry));
+    EXPECT_EQ(parseRosterLine("Lt;A;B;1;2;KIA;later")->status, "KIA");
+    EXPECT_FALSE(parseRosterLine("Lt;A;B;1;2"));
+    EXPECT_FALSE(parseRosterLine("N/A"));
+}
+
 } // namespace
 } // namespace qel

@@ -122,10 +122,8 @@ TEST_F(PatchFixture, AWriteTheStoreRefusesIsLoggedAndReported) {
     EXPECT_FALSE(setPatch(t.context, PATCH_GUN_JAM_PLAYER, 0));
     EXPECT_EQ(t.state.patchValues.gunJamPlayer, 0);  // the copy holds what the next save will try again
     EXPECT_FALSE(stageGunRangePatch(t.context, 300, 750));
-    EXPECT_FALSE(writeLaunchPatch(t.context, PatchLaunch::CampaignFlight));
-    EXPECT_FALSE(restorePatchAfterMultiPlayer(t.context));
     const std::string text = log();
-    for (const char* key : {"gunJamPlayer", "gunNoiseValue", "endMissionEndsGame", "fileToPatch"})
+    for (const char* key : {"gunJamPlayer", "gunNoiseValue"})
         EXPECT_NE(text.find("!!" + patchWriteFailure(key) + "\r\n"), std::string::npos) << key;
 }
 
@@ -151,41 +149,6 @@ TEST_F(PatchFixture, StagingLowersTheGunRangesButNotBelowTheirFloors) {
         EXPECT_EQ(patch(t.settings, "gunRangeA2SValue"), c.a2sRange);
         EXPECT_EQ(patch(t.settings, "gunRangeValue"), vb::Str(t.state.patchValues.gunRangeValue));
     }
-}
-
-TEST_F(PatchFixture, EachLaunchWritesItsFiveKeysIntoTheStoreOnly) {
-    t.state.GFileToPatch = "C:\\Games\\Ostrevel Qelvane\\CFS3.exe";
-    t.state.GMPExePath = "C:\\Games\\Ostrevel Qelvane\\CFS3MP.exe";
-    struct Case {
-        PatchLaunch launch;
-        bool autoExit;
-        bool mpExeMissing;
-        const char *endGame, *direct, *outcomes, *file, *damage;
-    };
-    const Case cases[] = {
-        {PatchLaunch::CampaignFlight, false, false, "1", "1", "1", "CFS3.exe", "1"},
-        {PatchLaunch::QuickScenario, false, false, "0", "1", "1", "CFS3.exe", "1"},
-        {PatchLaunch::QuickCombat, false, false, "0", "0", "1", "CFS3.exe", "1"},
-        {PatchLaunch::QuickCombat, true, false, "1", "0", "1", "CFS3.exe", "1"},
-        {PatchLaunch::ScenarioScreen, false, false, "1", "1", "1", "CFS3.exe", "1"},
-        {PatchLaunch::MultiPlayer, true, false, "0", "0", "0", "CFS3MP.exe", "0"},
-        {PatchLaunch::MultiPlayer, true, true, "0", "0", "0", "CFS3.exe", "0"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.launch));
-        t.state.GAutoExit = c.autoExit;
-        ASSERT_TRUE(writeLaunchPatch(t.context, c.launch, c.mpExeMissing));
-        EXPECT_EQ(patch(t.settings, "endMissionEndsGame"), c.endGame);
-        EXPECT_EQ(patch(t.settings, "directToMission"), c.direct);
-        EXPECT_EQ(t.state.GDirectToMission, std::stoi(c.direct));
-        EXPECT_EQ(patch(t.settings, "saveOutcomesData"), c.outcomes);
-        EXPECT_EQ(patch(t.settings, "fileToPatch"), "C:\\Games\\Ostrevel Qelvane\\" + std::string(c.file));
-        EXPECT_EQ(patch(t.settings, "totalDamageEndsMission"), c.damage);
-        EXPECT_EQ(t.state.patchValues.totalDamageEndsMission, 1);  // the copy is untouched
-    }
-    ASSERT_TRUE(restorePatchAfterMultiPlayer(t.context));
-    EXPECT_EQ(patch(t.settings, "fileToPatch"), t.state.GFileToPatch);
-    EXPECT_EQ(patch(t.settings, "totalDamageEndsMission"), "1");
 }
 
 } // namespace

@@ -48,17 +48,23 @@ TEST(HistoricalCoverTable, EverySeasonEndsInARowForAnyWordAndSetsAKnownCover) {
         const HistoricalCoverRow& row = HISTORICAL_COVER_ROWS[i];
         SCOPED_TRACE(row.row);
         EXPECT_EQ(row.row, static_cast<int>(i) + 1);
-        EXPECT_TRUE(std::any_of(COVER_ROWS.begin(), COVER_ROWS.end(),
-                                [&](const CoverRow& cover) { return cover.type == row.type; }));
-        // Each flag by its place among the fourteen.
+        // The cover's three flags and the snow flag, each by its place among the fourteen.
+        const CoverRow& cover = coverRow(row.cover);
         std::set<long> flags;
-        for (bool SharedState::*flag : row.flags) {
+        for (bool SharedState::*flag : {cover.seasonFlags[0], cover.seasonFlags[1], cover.textureFlag, row.snowFlag}) {
             if (!flag) continue;
             const auto at = std::find(COVER_FLAGS.begin(), COVER_FLAGS.end(), flag);
             ASSERT_NE(at, COVER_FLAGS.end());
             EXPECT_TRUE(flags.insert(at - COVER_FLAGS.begin()).second) << "flag set twice";
         }
         EXPECT_GE(flags.size(), 3u);
+        SharedState s;
+        for (auto flag : COVER_FLAGS) s.*flag = true;
+        setHistoricalCover(s, row, 1);
+        EXPECT_EQ(s.SeasonalCoverType, cover.type);
+        long set = 0;
+        for (auto flag : COVER_FLAGS) set += s.*flag ? 1 : 0;
+        EXPECT_EQ(set, static_cast<long>(flags.size()));
         EXPECT_NE(row.frontFlag, nullptr);
     }
     for (Season season : {Season::Spring, Season::Summer, Season::Autumn, Season::Winter})

@@ -1,4 +1,4 @@
-#include "calendar.h"
+#include "data/calendar.h"
 
 #include "state/campaign_state.h"
 

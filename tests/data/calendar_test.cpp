@@ -1,4 +1,4 @@
-#include "campaign/calendar.h"
+#include "data/calendar.h"
 
 #include "state/campaign_state.h"
 
