@@ -2,6 +2,7 @@
 // load is the start-up) and runs the event loop. Everything the program does
 // starts from here.
 
+#include "app/ApplicationRules.h"
 #include "app/CampaignBriefingNeighbours.h"
 #include "app/CampaignMenuNeighbours.h"
 #include "app/PilotDossierNeighbours.h"
@@ -38,7 +39,7 @@
 int main(int argc, char** argv) {
     qel::preferFfmpegMediaBackend();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Qelvane"));
+    qel::applyApplicationRules(app);
 
     qel::SharedState state;
     qel::IniSettingsStore settings(qel::settingsFilePath().toStdU16String());

@@ -1,5 +1,6 @@
 #include "data/rank_files.h"
 
+#include "data/name_lists.h"
 #include "data/record_file_read.h"
 #include "platform/text_file.h"
 #include "platform/text_match.h"
@@ -60,6 +61,10 @@ Result<std::vector<std::string>> RankFile::titles() const {
         if (!title)
             return ReadError{source, at + static_cast<int>(HEAD_LINES),
                              "the file ends before entry " + std::to_string(r + 1)};
+        if (!isRosterField(*title))
+            return ReadError{source, at + static_cast<int>(HEAD_LINES),
+                             "entry " + std::to_string(r + 1) + " holds a \";\" or a control character: \"" + *title +
+                                 "\""};
         taken.push_back(*title);
     }
     return taken;

@@ -8,6 +8,8 @@
 #include "enlist/new_pilot_files.h"
 #include "enlist/pilot_model.h"
 #include "enlist/rank_file.h"
+#include "pilots/pilot_file_set.h"
+#include "pilots/pilot_paths.h"
 #include "pilots/unlimited_pilots.h"
 #include "platform/runtime_log.h"
 #include "platform/ui.h"
@@ -32,6 +34,14 @@ constexpr std::string_view NO_FIGURE_TEXT =
 bool nameCharactersPass(std::string_view name) {
     return std::all_of(name.begin(), name.end(),
                        [](char c) { return static_cast<unsigned char>(c) <= HIGHEST_NAME_CHARACTER; });
+}
+
+bool nameFormPasses(std::string_view name) {
+    const bool blank = name.find_first_not_of(" \t") == std::string_view::npos;
+    return !blank && std::none_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
 }
 
 std::string quotesToApostrophes(std::string_view name) {
@@ -91,6 +101,13 @@ void AddPilotForm::AddPilot_Click() {
 }
 
 bool AddPilotForm::checkNames() {
+    // A pasted line break or control character would cut the dossier's lines
+    // and make CFS3's files unreadable; such a name is refused as typed, so
+    // the player can mend it.
+    if (!nameFormPasses(m_view.text(C::PlayerFirstName)) || !nameFormPasses(m_view.text(C::PlayerLastName))) {
+        refuse("Transfer", NAME_FORM_TEXT);
+        return false;
+    }
     // CFS3's pilot file cannot hold a double quote in a name.
     for (C box : {C::PlayerFirstName, C::PlayerLastName}) {
         const std::string name = m_view.text(box);
@@ -147,8 +164,11 @@ void AddPilotForm::createPilot() {
     }
     s.QELAddPilotMembers.NewPilotID = added.id;
     if (!CreateDossierFiles(m_context, added.id, biography)) {
-        // A CFS3 pilot without a dossier would be listed by nobody and take an id for good.
-        RemoveUnlimitedPilot(m_context, added.id);
+        // A CFS3 pilot without a dossier would be listed by nobody and take an
+        // id for good. Should the removal fail, the enlistment's note stays
+        // and the next start takes the block out.
+        if (RemoveUnlimitedPilot(m_context, added.id) != RemoveOutcome::Failed)
+            clearEnlistmentNote(dossierPath(s, added.id).parent_path(), added.id);
         m_view.setPointer(AddPilotPointer::NoDrop);
         return;
     }

@@ -31,6 +31,9 @@ inline constexpr std::string_view SETUP_FIRST_TEXT =
     "Biographical information!!";
 inline constexpr std::string_view SPECIAL_CHARACTERS_TEXT =
     "Enlistment Name(s) must not use any special characters - umlauts etc - please fill in names again!";
+inline constexpr std::string_view NAME_FORM_TEXT =
+    "Enlistment Name(s) must not be empty or hold a line break or other control character - please fill in names "
+    "again!";
 inline constexpr std::string_view INCOMPLETE_TEXT =
     "Enlistment Data incomplete please ensure Rank, First name and Last name are supplied";
 inline constexpr std::string_view ENLIST_ERROR_TEXT = "Pilot Enlistment Error";
@@ -43,6 +46,9 @@ inline constexpr unsigned char HIGHEST_NAME_CHARACTER = 'z';
 // True when every character of `name` is at most "z": letters without
 // accents, digits, blanks, apostrophes, hyphens and full stops pass.
 bool nameCharactersPass(std::string_view name);
+// True when `name` can stand in the pilot's files as his name: not blank,
+// and no line break or other control character.
+bool nameFormPasses(std::string_view name);
 // `name` with every double quote made an apostrophe, which CFS3's pilot file can hold.
 std::string quotesToApostrophes(std::string_view name);
 

@@ -2,6 +2,7 @@
 
 #include "enlist/squadron_roster.h"
 #include "pilots/pilot_dossier.h"
+#include "pilots/pilot_file_set.h"
 #include "pilots/pilot_log.h"
 #include "pilots/pilot_paths.h"
 #include "platform/runtime_log.h"
@@ -28,34 +29,28 @@ std::string oneLine(std::string_view text) {
     return out;
 }
 
-void removeIfThere(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) WinPath::forceRemove(file);
-}
-
 } // namespace
 
 bool CreateDossierFiles(AppContext& ctx, int pilotId, std::string_view biography) {
     SharedState& s = ctx.state;
-    const std::filesystem::path files[] = {dossierPath(s, pilotId), pilotLogPath(s, pilotId),
-                                           pilotClaimsPath(s, pilotId)};
+    const std::filesystem::path dossier = dossierPath(s, pilotId);
     auto fail = [&](const std::string& why) {
         ctx.log.error("Pilot " + std::to_string(pilotId) + "'s files: " + why);
-        ctx.ui.messageBox("Error Creating Pilot Dossier File! ", BoxButtons::Ok, BoxIcon::Critical);
-        for (const auto& file : files) removeIfThere(file);
+        ctx.ui.messageBox("Error Creating Pilot Dossier File! " + why, BoxButtons::Ok, BoxIcon::Critical);
         return false;
     };
     // The roster's own messages have been shown; a dossier without a roster
     // would fly with another squadron's mates.
     if (!GenerateSquadronRoster(ctx)) return fail("the squadron roster could not be generated");
 
-    const DossierLineBuffer dossier = newDossierLines(s, oneLine(biography), ctx.random);
-    const std::vector<std::string> contents[] = {dossierFileLines(dossier), newCountedFile(LOG_HEADER),
-                                                 newCountedFile(CLAIMS_HEADER)};
-    for (size_t i = 0; i < std::size(files); ++i) {
-        if (WriteResult written = writeTextLines(files[i], contents[i]); !written)
-            return fail(files[i].string() + " cannot be written (" + written.reason() + ")");
-    }
+    const DossierLineBuffer lines = newDossierLines(s, oneLine(biography), ctx.random);
+    // One set: a crash leaves either all three files or none of them.
+    const std::vector<SetFile> set{{dossier, joinCrlf(dossierFileLines(lines))},
+                                   {pilotLogPath(s, pilotId), joinCrlf(newCountedFile(LOG_HEADER))},
+                                   {pilotClaimsPath(s, pilotId), joinCrlf(newCountedFile(CLAIMS_HEADER))}};
+    if (WriteResult written = savePilotFileSet(pilotId, set); !written)
+        return fail(written.reason() + "; no file of the pilot was written");
+    clearEnlistmentNote(dossier.parent_path(), pilotId);
     ctx.log.success("Pilot " + std::to_string(pilotId) + "'s dossier, flight log and claims created");
     return true;
 }

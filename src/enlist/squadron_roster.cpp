@@ -5,6 +5,7 @@
 #include "data/squadron_pilots.h"
 #include "data/record_file_read.h"
 #include "platform/random.h"
+#include "platform/win_path.h"
 #include "platform/runtime_log.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
@@ -50,6 +51,10 @@ void reportSourceFailure(AppContext& ctx, RecordFileRequest request, RecordFileS
 Result<RosterSources> readSources(const SharedState& s) {
     RosterSources sources;
     const std::string dir = s.GCampaignDataDir;
+    // The nation comes from the data and is joined into file names: one that
+    // could name another folder ("..\x") is refused before any read.
+    if (!WinPath::isBareName(s.GPlayerNation))
+        return ReadError{dir + "Nations.txt", 0, "the nation \"" + s.GPlayerNation + "\" cannot name a file"};
     auto first = readNameListFile(dir + s.GPlayerNation + "FirstNames.txt");
     if (!first) return first.error();
     auto last = readNameListFile(dir + s.GPlayerNation + "LastNames.txt");

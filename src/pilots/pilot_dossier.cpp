@@ -1,6 +1,7 @@
 #include "pilots/pilot_dossier.h"
 
 #include "pilots/dossier_fields.h"
+#include "pilots/pilot_file_set.h"
 #include "pilots/pilot_paths.h"
 
 #include "platform/random.h"
@@ -203,6 +204,8 @@ std::vector<std::string> dossierFileLines(const DossierLineBuffer& lines) {
 void GetPilotDossier(AppContext& ctx, int pilotId) {
     SharedState& s = ctx.state;
     s.GPilotUnavailable = false;
+    // A save or an enlistment a crash cut short is finished or undone first.
+    SettlePilotFiles(ctx);
     const auto path = dossierPath(s, pilotId);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
@@ -215,8 +218,9 @@ void GetPilotDossier(AppContext& ctx, int pilotId) {
     if (!parsed) {
         const ReadError& e = parsed.error();
         ctx.log.error("Pilot dossier " + e.file + " line " + std::to_string(e.line) + ": " + e.message);
-        ctx.ui.messageBox("Error Getting Pilot Dossier File! - Try deleting all pilots in workshops ", BoxButtons::Ok,
-                          BoxIcon::Critical);
+        ctx.ui.messageBox("Error Getting Pilot Dossier File! " + e.file + " line " + std::to_string(e.line) + ": " +
+                              e.message + ". The file was left as it is.",
+                          BoxButtons::Ok, BoxIcon::Critical);
         // Callers stop on an unavailable pilot; a damaged dossier must not
         // be flown or saved over.
         s.GPilotUnavailable = true;

@@ -15,7 +15,17 @@ Result<std::vector<std::string>> parseCountedLines(const std::vector<std::string
         return ReadError{std::string(source), static_cast<int>(fileLines.size()) + 1,
                          "the count says " + std::to_string(n) + " lines, the file holds " +
                              std::to_string(fileLines.size() - 1)};
-    return std::vector<std::string>(fileLines.begin() + 1, fileLines.begin() + 1 + static_cast<std::ptrdiff_t>(n));
+    std::vector<std::string> entries(fileLines.begin() + 1, fileLines.begin() + 1 + static_cast<std::ptrdiff_t>(n));
+    // Entries past the count are still the pilot's (an edit, or a count a
+    // crash left behind): they are kept, and the next save counts them. Only
+    // the header of a new file and blank lines are not entries.
+    for (size_t i = n + 1; i < fileLines.size(); ++i) {
+        const std::string& line = fileLines[i];
+        // Both headers, and any shortened by hand, begin with the word "Day".
+        if (line.find_first_not_of(" \t") == std::string::npos || line.rfind("Day ", 0) == 0) continue;
+        entries.push_back(line);
+    }
+    return entries;
 }
 
 std::vector<std::string> countedFileLines(const std::vector<std::string>& entries) {

@@ -20,8 +20,9 @@ inline constexpr std::string_view CLAIMS_HEADER =
     "Day ; Month ; Year ; Hour ; Minute ; MissionRegion ; MissionBase ; Missiontype ; AircraftName ; ClaimQty ; "
     "EnemyCraftName ; Circumstances";
 
-// The counted lines of a log or claims file; an error when the count is not
-// a whole number from 0 or the file holds fewer lines than it says.
+// The entries of a log or claims file: the counted lines, then any further
+// lines but a header (a line beginning "Day ") and blank lines; an error when the count is
+// not a whole number from 0 or the file holds fewer lines than it says.
 Result<std::vector<std::string>> parseCountedLines(const std::vector<std::string>& fileLines,
                                                    std::string_view source);
 // The file's lines for `entries`: the count, then the entries.

@@ -48,29 +48,29 @@ constexpr std::array<StatisticValue, 17> STATISTIC_VALUES{{
     {"numDeaths",                  &C::numDeaths,                   nullptr,             nullptr},
     {"bCaptured",                  &C::bCaptured,                   nullptr,             nullptr},
 }};
-constexpr int EMPTY_LINES_OF_A_DAMAGED_FILE = 500;
 
 using KeptLines = std::array<std::optional<std::string>, STATISTIC_VALUES.size()>;
 
 // A read that went wrong: the player is told, and no flight goes on.
 void processingError(AppContext& ctx) {
-    ctx.ui.messageBox("CFS3 UnlimitedPilots.xml file processing error - try resetting CFS3 in workshops",
+    ctx.ui.messageBox("CFS3 UnlimitedPilots.xml file processing error: " + unlimitedPilotsPath(ctx.state).string() +
+                          " could not be read for pilot " + std::to_string(ctx.state.GCampaignPilotID) +
+                          "; nothing was changed.",
                       BoxButtons::Ok, BoxIcon::Critical);
     ctx.state.GCFS3FileError = true;
 }
 
 void fileTooLarge(AppContext& ctx) {
-    ctx.ui.messageBox("CFS3 UnlimitedPilots.xml file error - file is very large - try resetting CFS3 in workshops",
+    ctx.ui.messageBox("CFS3 UnlimitedPilots.xml file error - file is very large: " +
+                          unlimitedPilotsPath(ctx.state).string() + "; nothing was changed.",
                       BoxButtons::Ok, BoxIcon::Critical);
     ctx.state.GCFS3FileError = true;
 }
 
-void integrityFailure(AppContext& ctx) {
+void integrityFailure(AppContext& ctx, const std::string& why) {
     ctx.state.GCFS3FileError = true;
-    ctx.ui.messageBox("UnlimitedPilots.xml file processing error file is missing: cannot check or fix integrity - "
-                      "Try resetting CFS3 in workshops",
-                      BoxButtons::Ok, BoxIcon::Critical);
-    ctx.log.error("UnlimitedPilots.xml file processing error cannot check or fix integrity!");
+    ctx.ui.messageBox("UnlimitedPilots.xml file processing error: " + why, BoxButtons::Ok, BoxIcon::Critical);
+    ctx.log.error("UnlimitedPilots.xml file processing error cannot check or fix integrity! " + why);
 }
 
 // Converts every kept line before storing any, so a block with a missing or
@@ -145,8 +145,8 @@ void GetPilotUnlimStats(AppContext& ctx) {
             continue;
         }
         if (line == PILOTS_CLOSING_LINE) {
-            ctx.ui.messageBox("Pilot not nound in CFS3 Uisel.xml File, delete current Pilot and enlist a new one,  or "
-                              "try deleting all the pilots in workshops!",
+            ctx.ui.messageBox("Pilot " + std::to_string(s.GCampaignPilotID) + " not found in CFS3's pilot file " +
+                                  unlimitedPilotsPath(s).string() + "; his dossier, log and claims are kept as they are.",
                               BoxButtons::Ok, BoxIcon::Critical);
             s.GCFS3PilotMissing = true;
             return;
@@ -159,31 +159,51 @@ void GetPilotUnlimStats(AppContext& ctx) {
 void CheckUnlimIntegrity(AppContext& ctx) {
     SharedState& s = ctx.state;
     const auto file = unlimitedPilotsPath(s);
-    auto bytes = readFileBytes(file);
-    if (!bytes) return integrityFailure(ctx);
+    auto bytes = readFileContents(file);
+    if (!bytes) return integrityFailure(ctx, file.string() + " cannot be read (" + bytes.error().message + ").");
     s.GCFS3FileError = false;
 
-    const auto lines = splitLines(*bytes);
-    bool sound = false;
-    int emptyLines = 0;
-    for (size_t i = 0; i < lines.size() && i < static_cast<size_t>(PILOT_FILE_REACH); ++i) {
-        if (lines[i].find(PILOTS_CLOSING_LINE) != std::string::npos) {
-            sound = true;
-            break;
-        }
-        if (lines[i].empty() && ++emptyLines > EMPTY_LINES_OF_A_DAMAGED_FILE) break;
-    }
-    if (sound) return;
+    auto lines = splitLines(*bytes);
+    const PilotFileShape shape = pilotFileShape(lines);
+    if (isSoundPilotFile(shape)) return;
 
-    ctx.log.warning("Unlim Pilot File corrupt - will attempt to fix from backup.....");
-    // The player is only told; either answer goes on with the repair.
-    (void)ctx.ui.confirm("The CFS3 File: 'Unlimimtedpilots.xml' is corrupt - attempting to fix. If you still have "
-                         "problems then press the Reset CFS3 button in workshops!");
-    auto backup = readFileBytes(unlimitedPilotsBackupPath(s));
-    if (!backup || !writeFileAtomic(file, *backup)) return integrityFailure(ctx);
+    // The damaged file is kept before anything replaces it: it may hold
+    // pilots that no backup has.
+    ctx.log.warning("Unlim Pilot File corrupt - will attempt to fix.....");
+    const auto kept = damagedCopyName(file);
+    if (WriteResult copied = writeFileAtomic(kept, *bytes); !copied)
+        return integrityFailure(ctx, file.string() + " is damaged, and no copy of it could be kept (" +
+                                         copied.reason() + "); it was left as it is.");
+    ctx.log.warning("Damaged pilot file kept as " + kept.string());
+    (void)ctx.ui.confirm("The CFS3 File: 'UnlimitedPilots.xml' is damaged - attempting to fix. A copy of it was kept as " +
+                         kept.string());
+
+    if (shape.opened && shape.blocksWhole) {
+        // Only its end was lost: every pilot in it reads whole, so it is
+        // repaired rather than traded for an older backup.
+        lines.resize(shape.lastBlockEnd);
+        lines.emplace_back(PILOTS_CLOSING_LINE);
+        if (WriteResult written = writeTextLines(file, lines); !written)
+            return integrityFailure(ctx, file.string() + " could not be repaired (" + written.reason() +
+                                             "); it was left as it is, and a copy was kept as " + kept.string() + ".");
+        ctx.log.warning("Fix Attempt Completed! Closing line restored, every pilot kept!");
+        (void)ctx.ui.confirm("The CFS3 File: 'UnlimitedPilots.xml' was fixed: its closing line was restored and every "
+                             "pilot in it kept. The damaged file was kept as " + kept.string());
+        return;
+    }
+
+    const auto backupFile = unlimitedPilotsBackupPath(s);
+    auto backup = readFileContents(backupFile);
+    if (!backup || !isSoundPilotFile(pilotFileShape(splitLines(*backup))))
+        return integrityFailure(ctx, file.string() + " is damaged and its backup " + backupFile.string() +
+                                         (backup ? " is damaged too" : " cannot be read") +
+                                         "; the file was left as it is, and a copy was kept as " + kept.string() + ".");
+    if (WriteResult written = writeFileAtomic(file, *backup); !written)
+        return integrityFailure(ctx, file.string() + " could not be restored from its backup (" + written.reason() +
+                                         "); it was left as it is, and a copy was kept as " + kept.string() + ".");
     ctx.log.warning("Fix Attempt Completed! Backup retrieved!");
-    (void)ctx.ui.confirm("The CFS3 File: 'Unlimimtedpilots.xml' was fixed. If you still have problems then press the "
-                         "Reset CFS3 button in workshops!");
+    (void)ctx.ui.confirm("The CFS3 File: 'UnlimitedPilots.xml' was restored from its backup " + backupFile.string() +
+                         ". The damaged file was kept as " + kept.string());
     s.GCFS3FileError = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "pilots/dossier_fields.h"
 #include "pilots/pilot_dossier.h"
+#include "pilots/pilot_file_set.h"
 #include "pilots/pilot_neighbours.h"
 #include "pilots/pilot_paths.h"
 #include "pilots/pilot_stats_view.h"
@@ -80,24 +81,29 @@ void PilotStats::PilotDossierScan() {
     for (int k = 0; k < DOSSIER_LINE_COUNT; ++k) s.DossierLines[static_cast<size_t>(k)].clear();
     b.NoDossierFound = false;
     m_view.setLabelVisible(PilotStatsLabel::ChangeActivePilot, true);
-    b.SelectedPilotNumber = 0;
+    // Nothing shown before the scan stays something the buttons act on.
+    b.SelectedPilotNumber = b.ShownPilotNumber = 0;
+    b.ShownDamaged = false;
     m_view.setTotalText("1");
 
+    SettlePilotFiles(m_context);
     listDossiers();
     if (b.DossierCount > 0) {
         const int first = b.BrowseTable[1];
-        auto lines = readDossierLines(first);
-        if (!lines) {
-            m_context.ui.messageBox("Error Scanning or Reading Pilot Dossier Files! ", BoxButtons::Ok,
-                                    BoxIcon::Critical);
+        // A damaged first dossier is reported and shown as such; the scan
+        // goes on, so Next reaches the others.
+        b.ReadPilotNumber = first;
+        ReadDossier();
+        if (!b.DossierFound) {
+            m_context.ui.messageBox("Error Scanning or Reading Pilot Dossier Files! " +
+                                        dossierPath(s, first).string() + " is gone since the folder was listed.",
+                                    BoxButtons::Ok, BoxIcon::Critical);
             return;
         }
-        s.DossierLines = *lines;
-        b.ShownPilotNumber = b.SelectedPilotNumber = first;
         // The first dossier found is position 1, whatever was shown before the scan.
         s.GDossierBrowseIndex = 1;
         m_view.setIndexText("1");
-        ShowDossier();
+        showShownDossier();
         if (s.GCampaignPilotID == 0 && !s.GSelectPilotNoticeShown) m_context.ui.message("Select a Pilot for active duty!");
         s.GSelectPilotNoticeShown = true;
         m_view.setLabelEnabled(PilotStatsLabel::NextPilot, true);
@@ -122,13 +128,18 @@ void PilotStats::ReadDossier() {
         return;
     }
     auto lines = readDossierLines(b.ReadPilotNumber);
+    b.ShownPilotNumber = b.SelectedPilotNumber = b.ReadPilotNumber;
+    b.ShownDamaged = !lines;
     if (!lines) {
-        m_context.ui.messageBox("Error Reading Pilot Dossier File! ", BoxButtons::Ok, BoxIcon::Critical);
+        m_context.ui.messageBox("Error Reading Pilot Dossier File! " + dossierPath(s, b.ReadPilotNumber).string() +
+                                    " cannot be read whole; it was left as it is.",
+                                BoxButtons::Ok, BoxIcon::Critical);
+        for (auto& line : s.DossierLines) line.clear();
         return;
     }
     s.DossierLines = *lines;
-    b.ShownPilotNumber = b.SelectedPilotNumber = b.ReadPilotNumber;
 }
+
 
 void PilotStats::PilotDossierCurrent(int pilotId) {
     SharedState& s = m_context.state;
@@ -136,7 +147,8 @@ void PilotStats::PilotDossierCurrent(int pilotId) {
     b.SelectedPilotNumber = pilotId;
     auto lines = dossierExists(pilotId) ? readDossierLines(pilotId) : std::nullopt;
     if (!lines) {
-        m_context.ui.messageBox("Error Reading Current Pilot Dossier File! - Try deleting all pilots in workshops ",
+        m_context.ui.messageBox("Error Reading Current Pilot Dossier File! " + dossierPath(s, pilotId).string() +
+                                    " cannot be read whole; it was left as it is.",
                                 BoxButtons::Ok, BoxIcon::Critical);
         return;
     }
@@ -173,6 +185,8 @@ void PilotStats::storeActivePilot() {
 
 void PilotStats::SelectPilot_Click() {
     SharedState& s = m_context.state;
+    // A dossier that cannot be read is never made the active pilot.
+    if (s.dossierBrowse.ShownDamaged) return;
     s.GCampaignPilotID = s.dossierBrowse.SelectedPilotNumber;
     if (s.GCampaignPilotID == 0) return;
     const std::string& status = s.DossierLines[STATUS_LINE];
@@ -246,6 +260,13 @@ void PilotStats::enableBrowseButtons() {
 void PilotStats::ChangeActivePilot_Click() {
     SharedState& s = m_context.state;
     Sounds(m_context).click("button1.wav");
+    // The active pilot stays as he is rather than give way to one whose
+    // dossier cannot be read.
+    if (s.dossierBrowse.ShownDamaged) {
+        m_context.ui.messageBox("This Pilot Dossier cannot be read - the active pilot is unchanged.", BoxButtons::Ok,
+                                BoxIcon::Exclamation);
+        return;
+    }
     if (!m_context.ui.confirm("Make this Pilot Active?")) {
         m_view.setLabelEnabled(PilotStatsLabel::ChangeActivePilot, true);
         enableBrowseButtons();

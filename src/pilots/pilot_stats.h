@@ -73,6 +73,8 @@ private:
     bool dossierExists(int pilotId) const;
     // Rebuilds BrowseTable and DossierCount from the files on disk.
     void listDossiers();
+    // Draws the dossier shown, or the empty form for one that is damaged.
+    void showShownDossier();
     // Next and Prev by the browse position.
     void enableBrowseButtons();
     // Stores the active pilot as the campaign office's keys. The office

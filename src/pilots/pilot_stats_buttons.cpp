@@ -76,9 +76,9 @@ bool PilotStats::probeDossier(int step) {
     for (int n = shown + step; n >= 1 && n <= MAX_DOSSIERS; n += step) {
         b.ReadPilotNumber = n;
         ReadDossier();
-        // The first file found ends the probe, read or not (a damaged one
-        // has been reported); only a dossier read moves the screen on.
-        if (b.DossierFound) return b.ShownPilotNumber == n;
+        // The first file found ends the probe and is shown, a damaged one
+        // with its error, so that the next step goes past it.
+        if (b.DossierFound) return true;
     }
     return false;
 }
@@ -98,7 +98,7 @@ void PilotStats::NextPilot_Click() {
     if (s.GDossierBrowseIndex == b.DossierCount) m_view.setLabelEnabled(PilotStatsLabel::NextPilot, false);
     m_view.setIndexText(std::to_string(s.GDossierBrowseIndex));
     m_view.setLabelEnabled(PilotStatsLabel::PrevPilot, true);
-    ShowDossier();
+    showShownDossier();
 }
 
 void PilotStats::PrevPilot_Click() {
@@ -113,7 +113,7 @@ void PilotStats::PrevPilot_Click() {
     if (s.GDossierBrowseIndex == 1) m_view.setLabelEnabled(PilotStatsLabel::PrevPilot, false);
     m_view.setLabelEnabled(PilotStatsLabel::NextPilot, true);
     m_view.setIndexText(std::to_string(s.GDossierBrowseIndex));
-    ShowDossier();
+    showShownDossier();
 }
 
 void PilotStats::Help_Click() {

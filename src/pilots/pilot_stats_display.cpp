@@ -48,6 +48,21 @@ void PilotStats::ClearDossierDisplay() {
     ShowMedals();
 }
 
+void PilotStats::showShownDossier() {
+    if (!m_context.state.dossierBrowse.ShownDamaged) return ShowDossier();
+    // Nothing of a dossier that cannot be read is drawn, and nothing is
+    // looked for on its behalf: its error has been shown once.
+    m_view.setDossierTexts(clearedDossierTexts());
+    for (DossierPicture picture : {DossierPicture::Roundel, DossierPicture::Emblem, DossierPicture::Photo})
+        m_view.clearPicture(picture);
+    m_view.setPhotoHintVisible(false);
+    for (int place = 0; place < MEDAL_PLACES; ++place) {
+        m_view.clearPicture(medalPicture(place));
+        m_view.setMedalCaption(place, "");
+        m_view.setPictureVisible(medalPicture(place), false);
+    }
+}
+
 void PilotStats::ShowNationRoundel() {
     const bool loaded = loadNationRoundel(m_context.state, m_context.state.DossierLines[1],
                                           [&](const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 #include "pilots/unlimited_pilots.h"
 
+#include "pilots/pilot_file_set.h"
 #include "pilots/pilot_paths.h"
 
 #include "platform/runtime_log.h"
@@ -74,14 +75,19 @@ std::string crlfBreaks(std::string_view text) {
 
 void addError(AppContext& ctx, const std::string& why) {
     ctx.log.error("CFS3's pilot file: " + why + "; the new pilot was not added");
-    ctx.ui.messageBox("UnlimitedPilot.xml file error - could not add pilot properly - try resetting CFS3 in workshops",
+    ctx.ui.messageBox("UnlimitedPilot.xml file error - could not add pilot properly: " +
+                          unlimitedPilotsPath(ctx.state).string() + " " + why + "; it was left as it was.",
                       BoxButtons::Ok, BoxIcon::Critical);
     ctx.state.GCFS3FileError = true;
 }
 
-void removalError(AppContext& ctx) {
-    ctx.ui.messageBox("UnlimitedPilot.xml file error", BoxButtons::Ok, BoxIcon::Critical);
+void removalError(AppContext& ctx, const std::filesystem::path& file, const std::string& why) {
+    ctx.log.error("CFS3's pilot file " + file.string() + ": " + why + "; it was left as it was");
+    ctx.ui.messageBox("UnlimitedPilot.xml file error: " + file.string() + " " + why + ". The file was left as it was.",
+                      BoxButtons::Ok, BoxIcon::Critical);
 }
+
+bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 } // namespace
 
@@ -185,6 +191,16 @@ AddResult AddUnlimitedPilot(AppContext& ctx, NewPilotBlock block) {
     block.id = *id;
     std::vector<std::string> blockLines = newPilotBlockLines(block);
     lines->insert(lines->end() - 1, blockLines.begin(), blockLines.end());
+    // Noted before the block is written: should the enlistment stop before
+    // the pilot's files are made, the next start finds the note and takes
+    // the block out again.
+    const auto pilotsFolder = dossierPath(s, *id).parent_path();
+    std::error_code folderEc;
+    std::filesystem::create_directories(pilotsFolder, folderEc);
+    if (WriteResult noted = writeFileAtomic(enlistmentNotePath(pilotsFolder, *id), ""); !noted) {
+        addError(ctx, "cannot note the enlistment in the pilots folder (" + noted.reason() + ")");
+        return {};
+    }
     if (WriteResult written = writeTextLines(file, *lines); !written) {
         addError(ctx, "it cannot be written (" + written.reason() + ")");
         return {};
@@ -193,11 +209,45 @@ AddResult AddUnlimitedPilot(AppContext& ctx, NewPilotBlock block) {
     return {AddOutcome::Added, *id};
 }
 
+PilotFileShape pilotFileShape(const std::vector<std::string>& lines) {
+    PilotFileShape shape;
+    shape.blocksWhole = true;
+    bool inBlock = false;
+    for (size_t i = 0; i < lines.size() && i < static_cast<size_t>(PILOT_FILE_REACH); ++i) {
+        const std::string& line = lines[i];
+        if (!shape.opened) {
+            shape.opened = line.find("<UnlimitedPilots>") != std::string::npos;
+            shape.lastBlockEnd = i + 1;
+            if (line.find(PILOT_HEADER_TEXT) != std::string::npos) shape.blocksWhole = false;
+            continue;
+        }
+        // The closing text anywhere in a line closes the file, as CFS3 reads it.
+        if (line.find(PILOTS_CLOSING_LINE) != std::string::npos) {
+            shape.closed = true;
+            if (inBlock) shape.blocksWhole = false;
+            break;
+        }
+        if (line.find(PILOT_HEADER_TEXT) != std::string::npos) {
+            if (inBlock) shape.blocksWhole = false;
+            inBlock = true;
+        } else if (line.find(PILOT_BLOCK_END) != std::string::npos) {
+            if (!inBlock) shape.blocksWhole = false;
+            inBlock = false;
+            shape.lastBlockEnd = i + 1;
+        } else if (!inBlock && !isBlank(line)) {
+            // A line cut short by a crash may be the closing line's start; anything else is foreign.
+            if (PILOTS_CLOSING_LINE.substr(0, line.size()) != line) shape.blocksWhole = false;
+        }
+    }
+    if (inBlock) shape.blocksWhole = false;
+    return shape;
+}
+
 RemoveOutcome RemoveUnlimitedPilot(AppContext& ctx, int id) {
     const auto file = unlimitedPilotsPath(ctx.state);
     auto lines = readTextLines(file);
     if (!lines) {
-        removalError(ctx);
+        removalError(ctx, file, "cannot be read");
         return RemoveOutcome::Failed;
     }
     std::vector<std::string> kept;
@@ -207,20 +257,18 @@ RemoveOutcome RemoveUnlimitedPilot(AppContext& ctx, int id) {
     while (i < lines->size()) {
         const std::string& line = (*lines)[i++];
         if (isPilotHeader(line, id)) {
-            // Skip the block up to and including its end line. A block that
-            // does not end where it must fails the removal: cutting it short
-            // would leave its tail in the file.
+            // Skip the block up to and including its own end line.
             bool ended = false;
             for (int n = 0; n < PILOT_BLOCK_REACH && i < lines->size() && !ended; ++n) {
-                const std::string& blockLine = (*lines)[i++];
-                if (blockLine == PILOTS_CLOSING_LINE) break;
+                const std::string& blockLine = (*lines)[i];
+                if (blockLine == PILOTS_CLOSING_LINE || blockLine.find(PILOT_HEADER_TEXT) != std::string::npos) break;
+                ++i;
                 ended = blockLine.find(PILOT_BLOCK_END) != std::string::npos;
             }
             if (!ended) {
-                removalError(ctx);
+                removalError(ctx, file, "holds no end line for pilot " + std::to_string(id) + "'s block");
                 return RemoveOutcome::Failed;
             }
-            kept.emplace_back();
             found = true;
             continue;
         }
@@ -232,12 +280,12 @@ RemoveOutcome RemoveUnlimitedPilot(AppContext& ctx, int id) {
         }
     }
     if (!closed) {
-        removalError(ctx);
+        removalError(ctx, file, "has no closing line");
         return RemoveOutcome::Failed;
     }
     if (!found) return RemoveOutcome::NotFound;
-    if (!writeTextLines(file, kept)) {
-        removalError(ctx);
+    if (WriteResult written = writeTextLines(file, kept); !written) {
+        removalError(ctx, file, "cannot be written (" + written.reason() + ")");
         return RemoveOutcome::Failed;
     }
     return RemoveOutcome::Removed;

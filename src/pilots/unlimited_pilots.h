@@ -71,6 +71,18 @@ PilotIdScan scanPilotIds(const std::vector<std::string>& lines);
 // does not claim; nothing when all are taken.
 std::optional<int> smallestFreePilotId(const PilotIdScan& scan, const std::function<bool(int)>& alsoTaken = {});
 
+// What the lines of a pilot file say about its own soundness.
+struct PilotFileShape {
+    bool opened = false;       // the line "<UnlimitedPilots>" comes before any block
+    bool closed = false;       // the closing line follows the last block
+    bool blocksWhole = false;  // every block ends with its own end line before the next header, and no
+                               // other text stands between blocks (blank lines do not count)
+    size_t lastBlockEnd = 0;   // the index after the last block's end line (after the opening line when none)
+};
+PilotFileShape pilotFileShape(const std::vector<std::string>& lines);
+// The file reads whole: opened, every block whole, closed.
+inline bool isSoundPilotFile(const PilotFileShape& shape) { return shape.opened && shape.closed && shape.blocksWhole; }
+
 enum class AddOutcome {
     Added,      // the block stands before the closing line
     Refused,    // a hundred pilots, or no free id: the player has been told; the file is unchanged
@@ -87,12 +99,15 @@ struct AddResult {
 AddResult AddUnlimitedPilot(AppContext& ctx, NewPilotBlock block);
 
 enum class RemoveOutcome {
-    Removed,   // the block is gone; one empty line stands where it was
+    Removed,   // the block is gone, and no empty line stands where it was
     NotFound,  // no block of that id; the file is unchanged
     Failed,    // the player has been told; the file is unchanged
 };
 
-// Removes every block of pilot `id` from CFS3's pilot file.
+// Removes every block of pilot `id` from CFS3's pilot file. A block of his
+// that meets another pilot's header, or the closing line, before its own end
+// line fails the removal and leaves the file as it was: cutting there would
+// take the next pilot with him or leave his tail behind.
 RemoveOutcome RemoveUnlimitedPilot(AppContext& ctx, int id);
 
 } // namespace qel

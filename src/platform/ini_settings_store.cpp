@@ -4,8 +4,6 @@
 #include "text_file.h"
 #include "text_match.h"
 
-#include <chrono>
-#include <ctime>
 #include <iterator>
 #include <system_error>
 
@@ -31,28 +29,6 @@ bool isJunk(std::string_view text) {
         if ((byte < 0x20 && c != '\t') || byte == 0x7F) return true;
     }
     return false;
-}
-
-std::string timeStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// A name beside `file` that no earlier copy holds.
-fs::path damagedCopyName(const fs::path& file) {
-    const std::string base = file.string() + ".damaged-" + timeStamp();
-    fs::path name = base;
-    std::error_code ec;
-    for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n) name = base + "-" + std::to_string(n);
-    return name;
 }
 
 } // namespace

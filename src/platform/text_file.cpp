@@ -1,6 +1,8 @@
 #include "text_file.h"
 
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <cstring>
 #include <random>
 #include <system_error>
@@ -195,6 +197,14 @@ WriteResult writeFileAtomic(const fs::path& file, std::string_view bytes) {
     return WriteResult::done();
 }
 
+WriteResult renameOver(const fs::path& from, const fs::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return WriteResult::failed(errnoText(errno));
+    const fs::path dir = to.parent_path().empty() ? fs::path(".") : to.parent_path();
+    Descriptor folder(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0) ::fsync(folder.get());
+    return WriteResult::done();
+}
+
 #else  // _WIN32
 
 namespace {
@@ -268,6 +278,12 @@ WriteResult writeFileAtomic(const fs::path& file, std::string_view bytes) {
     return WriteResult::done();
 }
 
+WriteResult renameOver(const fs::path& from, const fs::path& to) {
+    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return WriteResult::failed(windowsError(GetLastError()));
+    return WriteResult::done();
+}
+
 #endif
 
 std::optional<std::string> readFileBytes(const fs::path& file) {
@@ -294,6 +310,31 @@ std::optional<std::vector<std::string>> readTextLines(const fs::path& file) {
     auto bytes = readFileContents(file);
     if (!bytes) return std::nullopt;
     return splitLines(*bytes);
+}
+
+namespace {
+
+std::string timeStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+} // namespace
+
+fs::path damagedCopyName(const fs::path& file) {
+    const std::string base = file.string() + ".damaged-" + timeStamp();
+    fs::path name = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n) name = base + "-" + std::to_string(n);
+    return name;
 }
 
 std::string joinCrlf(const std::vector<std::string>& lines) {

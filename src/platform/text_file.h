@@ -49,8 +49,17 @@ private:
 // written through, so the link stays; a folder, a device or a pipe is refused.
 [[nodiscard]] WriteResult writeFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 
+// Renames the file `from` over `to` in one step (a file already at `to` is
+// replaced), flushed to the disk before it returns.
+[[nodiscard]] WriteResult renameOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Writes each line followed by CRLF, atomically.
 [[nodiscard]] WriteResult writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+// The name a damaged file is kept under before anything replaces it:
+// "<file>.damaged-<date>-<time>" beside it (a number is added when an earlier
+// copy of the same second holds the name).
+std::filesystem::path damagedCopyName(const std::filesystem::path& file);
 
 // Joins lines with CRLF after each one.
 std::string joinCrlf(const std::vector<std::string>& lines);

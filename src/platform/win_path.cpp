@@ -1,6 +1,7 @@
 #include "win_path.h"
 
 #include "platform/folder_listings.h"
+#include "platform/text_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -177,27 +178,40 @@ bool WinPath::matchesPattern(std::string_view name, std::string_view pattern) {
     return matchFrom(name, pattern);
 }
 
-bool WinPath::copyOver(const fs::path& from, const fs::path& to) {
+bool WinPath::isReadOnly(const fs::path& file) {
 #ifdef _WIN32
-    // Not std::filesystem's overwrite_existing: the MinGW runtime's file
-    // numbers are all 0, so it takes any two files for one and refuses.
-    return CopyFileW(from.c_str(), to.c_str(), FALSE) != 0;
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 #else
     std::error_code ec;
-    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec) && !ec;
+    const auto status = fs::status(file, ec);
+    return !ec && fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
 #endif
 }
 
-bool WinPath::copyMatching(const fs::path& fromDir, std::string_view pattern, const fs::path& toDir) {
+bool WinPath::copyOver(const fs::path& from, const fs::path& to, std::string* why) {
+    auto failed = [&](const fs::path& file, const std::string& reason) {
+        if (why) *why = file.string() + ": " + reason;
+        return false;
+    };
+    // A read-only file is the owner's way of keeping it; the rename below would
+    // replace it all the same, so it is refused before anything is written.
+    if (isReadOnly(to)) return failed(to, "is read-only");
+    auto bytes = readFileContents(from);
+    if (!bytes) return failed(from, bytes.error().message);
+    if (WriteResult written = writeFileAtomic(to, *bytes); !written) return failed(to, written.reason());
+    return true;
+}
+
+bool WinPath::copyMatching(const fs::path& fromDir, std::string_view pattern, const fs::path& toDir,
+                           std::string* why) {
     bool any = false;
     for (const auto& name : listFiles(fromDir)) {
         if (!matchesPattern(name, pattern)) continue;
         any = true;
-        std::error_code ec;
-        fs::path target = appendNoCase(toDir, name);
-        if (fs::exists(target, ec)) forceRemove(target);
-        if (!fs::copy_file(fromDir / name, target, fs::copy_options::overwrite_existing, ec)) return false;
+        if (!copyOver(fromDir / name, appendNoCase(toDir, name), why)) return false;
     }
+    if (!any && why) *why = (fromDir / std::string(pattern)).string() + ": no file matches";
     return any;
 }
 
@@ -205,31 +219,37 @@ namespace {
 
 // Merges the folder `from` into `to` (created when missing), replacing
 // files; stops at the first failure.
-bool copyFolderInto(const fs::path& from, const fs::path& to) {
+bool copyFolderInto(const fs::path& from, const fs::path& to, std::string* why) {
     std::error_code ec;
-    if (!fs::is_directory(to, ec) && !fs::create_directory(to, ec)) return false;
+    if (!fs::is_directory(to, ec) && !fs::create_directory(to, ec)) {
+        if (why) *why = to.string() + ": the folder cannot be made";
+        return false;
+    }
     for (const auto& name : WinPath::listFiles(from)) {
-        fs::path target = appendNoCase(to, name);
-        if (fs::exists(target, ec)) WinPath::forceRemove(target);
-        if (!fs::copy_file(from / name, target, fs::copy_options::overwrite_existing, ec)) return false;
+        if (!WinPath::copyOver(from / name, appendNoCase(to, name), why)) return false;
     }
     for (const auto& name : WinPath::listFolders(from)) {
-        if (!copyFolderInto(from / name, appendNoCase(to, name))) return false;
+        if (!copyFolderInto(from / name, appendNoCase(to, name), why)) return false;
     }
     return true;
 }
 
 } // namespace
 
-bool WinPath::copyFoldersMatching(const fs::path& fromDir, std::string_view pattern, const fs::path& toDir) {
+bool WinPath::copyFoldersMatching(const fs::path& fromDir, std::string_view pattern, const fs::path& toDir,
+                                  std::string* why) {
     std::error_code ec;
-    if (!fs::is_directory(toDir, ec)) return false;
+    if (!fs::is_directory(toDir, ec)) {
+        if (why) *why = toDir.string() + ": no such folder";
+        return false;
+    }
     bool any = false;
     for (const auto& name : listFolders(fromDir)) {
         if (!matchesPattern(name, pattern)) continue;
         any = true;
-        if (!copyFolderInto(fromDir / name, appendNoCase(toDir, name))) return false;
+        if (!copyFolderInto(fromDir / name, appendNoCase(toDir, name), why)) return false;
     }
+    if (!any && why) *why = (fromDir / std::string(pattern)).string() + ": no folder matches";
     return any;
 }
 

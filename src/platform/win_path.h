@@ -55,25 +55,34 @@ public:
     static bool matchesPattern(std::string_view name, std::string_view pattern);
 
     // Copies every file of `fromDir` whose name matches `pattern` into `toDir`,
-    // overwriting. Fails (returns false) when nothing matched or a copy failed,
-    // as the Windows file-system object does.
-    static bool copyMatching(const fs::path& fromDir, std::string_view pattern,
-                             const fs::path& toDir);
+    // each through copyOver. Fails (returns false) when nothing matched or a
+    // copy failed, as the Windows file-system object does; `why` then says
+    // which file and why. What was copied before a failure stays.
+    static bool copyMatching(const fs::path& fromDir, std::string_view pattern, const fs::path& toDir,
+                             std::string* why = nullptr);
     // Copies every sub-folder of `fromDir` whose name matches `pattern` ("*.*"
     // takes them all), with everything in it, into `toDir`, as the Windows
     // file-system object does: a folder already there under any spelling is
-    // merged into, and files in it are replaced, read-only ones too. Fails
+    // merged into, and files in it are replaced through copyOver. Fails
     // (returns false) when no folder matched, `toDir` is not a folder, or a
-    // copy failed; what was copied before a failure stays.
-    static bool copyFoldersMatching(const fs::path& fromDir, std::string_view pattern,
-                                    const fs::path& toDir);
+    // copy failed (a read-only file in the way among them); what was copied
+    // before a failure stays.
+    static bool copyFoldersMatching(const fs::path& fromDir, std::string_view pattern, const fs::path& toDir,
+                                    std::string* why = nullptr);
     // Deletes every file of `dir` matching `pattern`, read-only ones included.
     // Returns false when nothing matched or a delete failed.
     static bool deleteMatching(const fs::path& dir, std::string_view pattern);
     // Deletes one file even when it is read-only. False when it could not.
     static bool forceRemove(const fs::path& file);
-    // Copies the file `from` to `to`, made or replaced. False when it could not.
-    static bool copyOver(const fs::path& from, const fs::path& to);
+    // The one copy that makes or replaces a file: the whole of `from` goes to a
+    // temporary file beside `to`, is flushed, and is renamed over `to`, so a
+    // crash or a full disk leaves `to` either as it was or whole and new. A
+    // read-only `to` is not forced: the copy fails. False when it could not;
+    // `why` (when given) then names the file and the reason.
+    static bool copyOver(const fs::path& from, const fs::path& to, std::string* why = nullptr);
+    // True when `file` exists and is marked read-only (the Windows attribute;
+    // elsewhere, no write permission for its owner).
+    static bool isReadOnly(const fs::path& file);
 };
 
 

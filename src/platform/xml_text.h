@@ -8,7 +8,9 @@
 
 namespace qel {
 
-// Escapes a text for an XML attribute value or element content.
+// Escapes a text for an XML attribute value or element content. Control
+// characters XML 1.0 cannot hold (all below a blank but tab, line feed and
+// carriage return) are left out.
 std::string xmlEscape(std::string_view text);
 
 } // namespace qel

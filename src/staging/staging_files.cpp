@@ -66,8 +66,7 @@ bool replaceFile(std::string_view from, std::string_view to) {
     auto target = stagingPath(to);
     std::error_code ec;
     if (!source || !target || !fs::is_regular_file(*source, ec)) return false;
-    if (fs::exists(fs::symlink_status(*target, ec))) WinPath::forceRemove(*target);
-    return fs::copy_file(*source, *target, fs::copy_options::overwrite_existing, ec) && !ec;
+    return WinPath::copyOver(*source, *target);
 }
 
 } // namespace qel

@@ -25,15 +25,16 @@ bool copyFiles(std::string_view fromFolder, std::string_view pattern, std::strin
 // Copies every subfolder of `fromFolder`, with all it holds, into
 // `toFolder`, merging with folders of the same name and replacing files
 // (WinPath::copyFoldersMatching with "*.*"). False when there was no
-// subfolder or a copy failed.
+// subfolder or a copy failed (a read-only file in the way among them).
 bool copyFolders(std::string_view fromFolder, std::string_view toFolder);
 
 // Deletes the files of `folder` matching `pattern`, but not read-only ones.
 // False when nothing matched or a file stayed.
 bool deleteFilesUnforced(std::string_view folder, std::string_view pattern);
 
-// Replaces the file `to` by a copy of the file `from`, deleting a read-only
-// `to` first. False when `from` is missing or the copy failed.
+// Replaces the file `to` by a copy of the file `from` (WinPath::copyOver: the
+// old file stays whole until the new one is). False when `from` is missing,
+// `to` is read-only or the copy failed.
 bool replaceFile(std::string_view from, std::string_view to);
 
 } // namespace qel

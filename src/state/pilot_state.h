@@ -84,6 +84,10 @@ struct DossierBrowse {
     int SelectedPilotNumber = 0;         // the dossier Select Pilot makes active and Retire removes
     bool NoDossierFound = false;         // the last scan found none
     bool DossierFound = false;           // the last ReadDossier found its file
+    // The dossier shown could not be read: its error was shown, its number is
+    // ShownPilotNumber (so browsing steps past it and Retire may remove it),
+    // and nothing else acts on it.
+    bool ShownDamaged = false;
 
     // The log box: one page is seven entries.
     int LogEntryCount = 0;                  // entries of the file shown
@@ -122,6 +126,11 @@ struct PilotState {
     DossierLineBuffer ActiveDossierLines;
     int ActiveDossierPilot = 0;
     DossierRecord dossierRecord;
+    // Log entries and claim lines of the active pilot's flights that a failed
+    // save could not write: the evaluation's one-shot requests are spent once
+    // their lines are built, so these are written by the next save.
+    std::vector<std::string> PendingLogEntries;
+    std::vector<std::string> PendingClaimLines;
     // The dossier the Pilot Dossiers screen shows (the active one after a load).
     DossierLineBuffer DossierLines;
     DossierBrowse dossierBrowse;

@@ -3,6 +3,9 @@
 #include "data/data_fixture.h"
 
 #include "state/shared_state.h"
+#include "support/disk_full.h"
+#include "support/kill_while_writing.h"
+#include "support/posix_only.h"
 
 #include <filesystem>
 #include <optional>
@@ -179,6 +182,55 @@ TEST_F(PlayerSkin, ASquadronNameWithASeparatorIsNeverJoinedIntoAPath) {
     t.state.GSquadronDefaultSkin = "..\\QEL_SE5_x";
     SetupPlayerSkin(t.context);
     EXPECT_EQ(textures("SE5_Sqd_t.dds"), "stock");
+}
+
+// Seen: a kill tore the kept "default_t.dds", a later set-up copied it over
+// the live texture, and the stock texture was lost for good (10 of 300 kills).
+TEST_F(PlayerSkin, AKilledSetUpNeverLosesTheStockTexture) {
+    QEL_POSIX_ONLY("the writer is a child process killed by a signal");
+#ifndef _WIN32
+    const std::string stock(40000, 's');
+    const std::string painted(50000, 'p');
+    writeData("Skins/QEL_SE5_56Sqn 1917.dds", painted);
+    auto reset = [&] {
+        dir.write("Aircraft/se5_sqd/Textures/SE5_Sqd_t.dds", stock);
+        std::filesystem::remove(dir.path() / "Aircraft/se5_sqd/Textures/default_t.dds");
+    };
+    reset();
+    test::killWhileWriting(
+        test::KILL_ROUNDS, [&] { SetupPlayerSkin(t.context); },
+        [&](int round) {
+            SCOPED_TRACE(round);
+            const std::string live = textures("SE5_Sqd_t.dds");
+            EXPECT_TRUE(live == stock || live == painted) << live.size();
+            if (hasTexture("default_t.dds")) EXPECT_EQ(textures("default_t.dds"), stock);
+            reset();
+        });
+#endif
+}
+
+TEST_F(PlayerSkin, AFullDiskLeavesTheTexturesByteForByte) {
+    QEL_POSIX_ONLY("the full disk is the process's file size limit");
+#ifndef _WIN32
+    const std::string stock(4000, 's');
+    dir.write("Aircraft/se5_sqd/Textures/SE5_Sqd_t.dds", stock);
+    writeData("Skins/QEL_SE5_56Sqn 1917.dds", std::string(8000, 'p'));
+    {
+        test::DiskFullAfter full(1000);
+        SetupPlayerSkin(t.context);
+    }
+    EXPECT_EQ(textures("SE5_Sqd_t.dds"), stock);
+    EXPECT_FALSE(hasTexture("default_t.dds"));
+    // With the stock texture kept, a full disk stops only the skin's copy.
+    SetupPlayerSkin(t.context);
+    dir.write("Aircraft/se5_sqd/Textures/SE5_Sqd_t.dds", stock);
+    {
+        test::DiskFullAfter full(1000);
+        SetupPlayerSkin(t.context);
+    }
+    EXPECT_EQ(textures("SE5_Sqd_t.dds"), stock);
+    EXPECT_EQ(textures("default_t.dds"), stock);
+#endif
 }
 
 class PlayerSkinList : public PlayerSkin {};

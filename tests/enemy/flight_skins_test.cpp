@@ -1,6 +1,8 @@
 #include "enemy/flight_skins.h"
 
 #include "skin_world.h"
+#include "support/disk_full.h"
+#include "support/posix_only.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,31 @@ TEST_P(SquadronSkins, ASkinThatCannotBePutOnLeavesTheTextureAndSaysSo) {
         EXPECT_EQ(w.aircraft(World::STOCK), c.kept);
         EXPECT_EQ(w.t.ui.texts("messageBox"), std::vector<std::string>{filled(GetParam().box, {{"<S>", w.skinPath(c.skin)}})});
     }
+}
+
+// A full disk stops the copy before it replaces anything: the texture and
+// its kept stock copy are byte for byte as they were.
+TEST_P(SquadronSkins, AFullDiskLeavesTheTexturesByteForByte) {
+    QEL_POSIX_ONLY("the full disk is the process's file size limit");
+#ifndef _WIN32
+    World w;
+    const std::string stock(4000, 's');
+    w.aircraftFile(World::TEXTURE, stock);
+    w.skin("QEL_Camel_70 Sqn 1918.dds", std::string(8000, 'p'));
+    {
+        test::DiskFullAfter full(1000);
+        w.install();
+    }
+    EXPECT_EQ(w.aircraft(World::TEXTURE), stock);
+    EXPECT_EQ(w.aircraft(World::STOCK), "(none)");
+    w.aircraftFile(World::STOCK, stock);
+    {
+        test::DiskFullAfter full(1000);
+        w.install();
+    }
+    EXPECT_EQ(w.aircraft(World::TEXTURE), stock);
+    EXPECT_EQ(w.aircraft(World::STOCK), stock);
+#endif
 }
 
 TEST_P(SquadronSkins, AVariantThatWouldLeaveTheAircraftFolderCopiesNothing) {

@@ -7,6 +7,12 @@
 #include "pilots/pilot_log.h"
 #include "pilots/unlimited_pilots.h"
 #include "platform/text_file.h"
+#include "platform/win_path.h"
+#include "pilots/pilot_file_set.h"
+#include "support/kill_while_writing.h"
+#include "support/posix_only.h"
+
+#include <set>
 #include "state/shared_state.h"
 
 namespace qel {
@@ -130,6 +136,15 @@ TEST_F(Enlisting, RefusesUnfinishedEntriesInTheirOrder) {
          std::string(SPECIAL_CHARACTERS_TEXT) + " [Transfer]", true},
         {"a brace", [&] { view.setText(C::PlayerFirstName, "{"); }, std::string(SPECIAL_CHARACTERS_TEXT) + " [Transfer]",
          true},
+        // Seen: a pasted line break made a dossier that never loads, a \x01 an invalid CFS3 pilot file.
+        {"a pasted line break", [&] { view.setText(C::PlayerLastName, "Lewis\r\nJr"); },
+         std::string(NAME_FORM_TEXT) + " [Transfer]", true},
+        {"a control character", [&] { view.setText(C::PlayerFirstName, "Ce\x01il"); },
+         std::string(NAME_FORM_TEXT) + " [Transfer]", true},
+        {"an empty name", [&] { view.setText(C::PlayerFirstName, ""); }, std::string(NAME_FORM_TEXT) + " [Transfer]",
+         true},
+        {"a blank name", [&] { view.setText(C::PlayerLastName, "  "); }, std::string(NAME_FORM_TEXT) + " [Transfer]",
+         true},
         {"the aircraft missing before the names", [&] {
              t.state.GCraftInvalid = true;
              view.setText(C::PlayerFirstName, "First");
@@ -230,15 +245,22 @@ TEST_F(Enlisting, AnUnreadablePilotFileLeavesTheEnlistment) {
     EXPECT_FALSE(anyFilesOf(1));
 }
 
-// Once his CFS3 block is written, a failure takes it out again.
+// Once his CFS3 block is written, a failure takes it out again, and leaves
+// the pilot file as it was, blank lines and all. A file already there under
+// his number is nobody's to delete.
 TEST_F(Enlisting, ARosterThatCannotBeMadeLeavesNoPilotBehind) {
     writePlain("Pilots/Pilot3Log.txt", "0\r\n");
     t.state.GSquadronClass = "elite";
     form.AddPilot_Click();
-    EXPECT_EQ(t.ui.texts("messageBox").back(), "Error Creating Pilot Dossier File! ");
-    EXPECT_EQ(cfs3().find("id=\"3\""), std::string::npos);
-    EXPECT_NE(cfs3().find("id=\"2\""), std::string::npos);
-    EXPECT_FALSE(anyFilesOf(3));
+    EXPECT_EQ(t.ui.texts("messageBox").back(),
+              "Error Creating Pilot Dossier File! the squadron roster could not be generated");
+    EXPECT_EQ(cfs3(), cfs3Before);
+    EXPECT_FALSE(pilotFileExists(3, "Dossier"));
+    EXPECT_FALSE(pilotFileExists(3, "Claims"));
+    EXPECT_EQ(fileLines(3, "Log"), std::vector<std::string>{"0"});
+    EXPECT_TRUE(WinPath::listFiles(dir.path() / "Campaigns/CampaignData/Pilots").size() > 0);
+    for (const auto& name : WinPath::listFiles(dir.path() / "Campaigns/CampaignData/Pilots"))
+        EXPECT_EQ(name.find(".qel"), std::string::npos) << name;
     EXPECT_TRUE(neighbours.calls.empty());
     EXPECT_EQ(view.pointer, AddPilotPointer::NoDrop);
 }
@@ -294,6 +316,60 @@ TEST_F(Enlisting, NewFilesKeepTheBiographyOnOneLine) {
     const auto dossier = fileLines(9, "Dossier");
     ASSERT_EQ(dossier.size(), 91u);
     EXPECT_EQ(dossier[35], "Born in London. Learnt to fly at Brooklands.");
+}
+
+// The enlistment killed at random moments: CFS3's pilot file is always
+// whole, and after the start-up check every block has its three files and
+// every pilot file its block. Seen: 109 of 300 kills left a block without a
+// dossier, holding its number for ever.
+TEST_F(Enlisting, AKilledEnlistmentLeavesEveryBlockWithItsFiles) {
+    QEL_POSIX_ONLY("the writer is a child process killed by a signal");
+#ifndef _WIN32
+    const auto pilots = dir.path() / "Campaigns/CampaignData/Pilots";
+    const auto cfs3File = dir.path() / "UserData/UnlimitedPilots.xml";
+    auto reset = [&] {
+        dir.write("UserData/UnlimitedPilots.xml", cfs3Before);
+        for (const auto& name : WinPath::listFiles(pilots))
+            if (name.rfind("Pilot", 0) == 0) std::filesystem::remove(pilots / name);
+    };
+    reset();
+    const NewPilotBlock recruit{0, "Cecil", "Lewis", "56Sqn", "pilot_default.bmp", "RFC_Pilot1", "Britain", "Bio"};
+    int enlisted = 0;
+    test::killWhileWriting(
+        test::KILL_ROUNDS,
+        [&] {
+            const AddResult added = AddUnlimitedPilot(t.context, recruit);
+            if (added.outcome == AddOutcome::Added) (void)CreateDossierFiles(t.context, added.id, "Bio");
+        },
+        [&](int round) {
+            SCOPED_TRACE(round);
+            auto lines = readTextLines(cfs3File);
+            ASSERT_TRUE(lines);
+            EXPECT_TRUE(isSoundPilotFile(pilotFileShape(*lines)));
+            SettlePilotFiles(t.context);
+            lines = readTextLines(cfs3File);
+            std::set<std::string> expected;
+            for (int id : scanPilotIds(*lines).ids) {
+                if (id <= 2) continue;
+                ++enlisted;
+                const std::string stem = "Pilot" + std::to_string(id);
+                EXPECT_EQ(fileLines(id, "Dossier").size(), 91u);
+                for (const char* kind : {"Log", "Claims"}) {
+                    EXPECT_TRUE(parseCountedLines(fileLines(id, kind), kind)) << stem << kind;
+                    expected.insert(stem + kind + ".txt");
+                }
+                expected.insert(stem + "Dossier.txt");
+            }
+            std::set<std::string> found;
+            for (const auto& name : WinPath::listFiles(pilots))
+                if (name.rfind("Pilot", 0) == 0 && name.find(".qeltmp-") == std::string::npos) found.insert(name);
+            EXPECT_EQ(found, expected);
+            reset();
+        },
+        // An enlistment is a dozen flushes to the disk: the kills must reach past a whole one.
+        60000);
+    EXPECT_GT(enlisted, 0);
+#endif
 }
 
 } // namespace

@@ -109,6 +109,7 @@ TEST_F(SquadronRoster, FailsWithThePilotsFilesBoxesAndChangesNothingShown) {
         std::string name;
         std::function<void()> damage;
         std::string firstBox;
+        std::string named = "";  // a text one of the boxes holds
     };
     const std::vector<Case> cases{
         {"bad EOR", [&] { writePlain("Rosters/56Sqn.txt", test::recordFileText({{"Captain", "A", "B", "-", "EOR"},
@@ -122,6 +123,20 @@ TEST_F(SquadronRoster, FailsWithThePilotsFilesBoxesAndChangesNothingShown) {
          "Pilots File Error EOR Check = EOR Record Number 4"},
         {"no pilots file", [&] { t.state.QELAddPilotMembers.SquadronPilotsFile = "Rosters\\Nobody"; },
          "Pilots File Error EOR Check =  Record Number 0"},
+        // Never a seven-field roster line, never a read outside the campaign folder.
+        {"a \";\" in a name list", [&] {
+             writePlain("BritainLastNames.txt", test::nameListText({"Bowman", "Crowe;Major", "Maybery"}));
+         },
+         "Pilots File Error EOR Check = EOR Record Number 4", "entry 2 holds a \";\""},
+        {"a rank title with a control character", [&] {
+             writePlain("Pilots/BritainRanks.txt", test::rankFileText({"Sergeant", "Lieu\x01tenant", "Captain", "Major"}));
+         },
+         "Pilots File Error EOR Check = EOR Record Number 4", "control character"},
+        {"a nation naming another folder", [&] {
+             t.state.GPlayerNation = "..\\..\\x";
+             dir.write("x" "FirstNames.txt", test::nameListText({"Outside"}));
+         },
+         "Pilots File Error EOR Check = EOR Record Number 4", "cannot name a file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,6 +149,9 @@ TEST_F(SquadronRoster, FailsWithThePilotsFilesBoxesAndChangesNothingShown) {
         const auto shown = boxes();
         ASSERT_EQ(shown.size(), 2u);
         EXPECT_EQ(shown[0], c.firstBox);
+        if (!c.named.empty()) {
+            EXPECT_NE((shown[0] + shown[1]).find(c.named), std::string::npos) << shown[1];
+        }
         EXPECT_EQ(t.state.GSquadronPilotsNum, 7);
         EXPECT_EQ(t.state.GSquadRoster[1], "kept");
     }

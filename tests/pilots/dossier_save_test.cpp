@@ -3,6 +3,7 @@
 #include "pilots/pilot_log.h"
 
 #include "pilot_fixture.h"
+#include "support/disk_full.h"
 #include "support/posix_only.h"
 
 #ifndef _WIN32
@@ -242,7 +243,9 @@ TEST_F(DossierSave, TheRosterIsWrittenUpToTheSquadronsSize) {
     t.state.GPrestigePoints = 1;
     EXPECT_FALSE(save());
     EXPECT_EQ(dossierLines()[52], "1620.5");
-    EXPECT_EQ(t.ui.texts("messageBox"), std::vector<std::string>{"Error Saving Pilot Dossier or Log File! "});
+    EXPECT_EQ(t.ui.texts("messageBox"),
+              std::vector<std::string>{"Error Saving Pilot Dossier or Log File! Pilot 7's dossier, log and claims were "
+                                       "left as they were; the runtime log holds the details."});
 }
 
 TEST_F(DossierSave, AMissingDossierIsNotCreated) {
@@ -287,29 +290,63 @@ TEST_F(DossierSave, ALogThatCannotBeReadKeepsItsContentAndTheFlightToLog) {
               "X = 0\r\nC = 1\r\nNumClaims = 0\r\nNumLogs = 0\r\nGSquadronPilotsNum: 12\r\n");
 }
 
-// The flight is in the log when the claims fail: it is not logged twice, its
-// time advance comes with the next save, and its claims wait for the next
-// logged flight.
-TEST_F(DossierSave, ClaimsThatCannotBeWrittenLoseNothing) {
+// The log, the claims and the dossier are saved all or nothing: claims that
+// cannot be read stop the save before anything is written or spent, and the
+// next save writes the flight, its claims and its time advance once.
+TEST_F(DossierSave, ClaimsThatCannotBeReadLoseNothing) {
+    writeData("Pilots/Pilot7Log.txt", {"0"});
     writeData("Pilots/Pilot7Claims.txt", {"three"});
     claim({{1, "Albatros DIII", "Driven down"}});
     flyCampaignFlight();
     EXPECT_FALSE(save());
-    EXPECT_EQ(dataLines("Pilots/Pilot7Log.txt"), (std::vector<std::string>{"1", FLIGHT_ENTRY}));
+    EXPECT_EQ(dataLines("Pilots/Pilot7Log.txt"), std::vector<std::string>{"0"});
     EXPECT_EQ(dataLines("Pilots/Pilot7Claims.txt"), std::vector<std::string>{"three"});
+    EXPECT_EQ(dossier(), original);
     EXPECT_EQ(t.state.GClaimsThisFlight, 1);
+    EXPECT_TRUE(t.state.GFlightEvaluated);
     EXPECT_EQ(neighbours.timeAdvances, 0);
 
     writeData("Pilots/Pilot7Claims.txt", {"0"});
     ASSERT_TRUE(save());
     EXPECT_EQ(neighbours.timeAdvances, 1);
-    EXPECT_EQ(dataLines("Pilots/Pilot7Log.txt").size(), 2u);
+    EXPECT_EQ(dataLines("Pilots/Pilot7Log.txt"), (std::vector<std::string>{"1", FLIGHT_ENTRY}));
+    EXPECT_EQ(dataLines("Pilots/Pilot7Claims.txt").front(), "1");
     EXPECT_EQ(dossierLines()[6], "10");
+    EXPECT_EQ(t.state.GClaimsThisFlight, 0);
+}
 
+// A set that cannot be written once its lines are built keeps them for the
+// next save: the flight is logged once, and its time advance is not repeated.
+TEST_F(DossierSave, ASetThatCannotBeWrittenIsWrittenByTheNextSave) {
+    QEL_POSIX_ONLY("the full disk is the process's file size limit");
+#ifndef _WIN32
+    writeData("Pilots/Pilot7Log.txt", {"0"});
+    writeData("Pilots/Pilot7Claims.txt", {"0"});
+    claim({{1, "Albatros DIII", "Driven down"}});
+    flyCampaignFlight();
+    {
+        test::DiskFullAfter full(100);
+        EXPECT_FALSE(save());
+    }
+    EXPECT_EQ(dossier(), original);
+    EXPECT_EQ(dataLines("Pilots/Pilot7Log.txt"), std::vector<std::string>{"0"});
+    EXPECT_EQ(neighbours.timeAdvances, 1);
+    ASSERT_TRUE(save());
+    EXPECT_EQ(neighbours.timeAdvances, 1);
+    EXPECT_EQ(dataLines("Pilots/Pilot7Log.txt"), (std::vector<std::string>{"1", FLIGHT_ENTRY}));
+    EXPECT_EQ(dataLines("Pilots/Pilot7Claims.txt").front(), "1");
+    EXPECT_EQ(dossierLines()[6], "10");
+#endif
+}
+
+// A log or claims file holding more entries than its count keeps them all;
+// the save counts them.
+TEST_F(DossierSave, EntriesPastTheCountAreKept) {
+    writeData("Pilots/Pilot7Log.txt", {"1", "1/;5/;1917 ;7h;0 ;one", "2/;5/;1917 ;7h;0 ;two"});
     flyCampaignFlight();
     ASSERT_TRUE(save());
-    EXPECT_EQ(dataLines("Pilots/Pilot7Claims.txt").front(), "1");
-    EXPECT_EQ(t.state.GClaimsThisFlight, 0);
+    EXPECT_EQ(dataLines("Pilots/Pilot7Log.txt"),
+              (std::vector<std::string>{"3", "1/;5/;1917 ;7h;0 ;one", "2/;5/;1917 ;7h;0 ;two", FLIGHT_ENTRY}));
 }
 
 // The file-size limit stops the writer in the middle of the new dossier: once

@@ -126,8 +126,13 @@ TEST_F(PilotDossierLoad, ADamagedDossierChangesNothing) {
         EXPECT_EQ(t.state.GPlayerNation, "France");
         EXPECT_EQ(t.state.GDay, 2);
         EXPECT_EQ(t.state.ActiveDossierPilot, 0);
-        EXPECT_EQ(t.ui.texts("messageBox"),
-                  std::vector<std::string>{"Error Getting Pilot Dossier File! - Try deleting all pilots in workshops "});
+        ASSERT_EQ(t.ui.texts("messageBox").size(), 1u);
+        EXPECT_EQ(t.ui.texts("messageBox")[0].rfind("Error Getting Pilot Dossier File! " +
+                                                        (dir.path() / "Install/Campaigns/CampaignData/Pilots/Pilot7Dossier.txt").string() +
+                                                        " line ",
+                                                    0),
+                  0u);
+        EXPECT_EQ(t.ui.texts("messageBox")[0].find("delet"), std::string::npos);
     }
 }
 

@@ -3,6 +3,10 @@
 #include "cfs3_fixture.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "platform/win_path.h"
+#include "support/temp_dir.h"
 
 namespace qel {
 namespace {
@@ -62,8 +66,11 @@ TEST_F(PilotStatistics, ABadBlockChangesNoCounterAndStopsTheFlight) {
         EXPECT_TRUE(t.state.GCFS3FileError);
         EXPECT_EQ(stats().numAirKills, 4);
         EXPECT_EQ(stats().numRoundsFired, 0);
-        EXPECT_EQ(t.ui.texts("messageBox"),
-                  std::vector<std::string>{"CFS3 UnlimitedPilots.xml file processing error - try resetting CFS3 in workshops"});
+        ASSERT_EQ(t.ui.texts("messageBox").size(), 1u);
+        EXPECT_EQ(t.ui.texts("messageBox")[0],
+                  "CFS3 UnlimitedPilots.xml file processing error: " +
+                      (dir.path() / "UserData/UnlimitedPilots.xml").string() +
+                      " could not be read for pilot 1; nothing was changed.");
     }
 }
 
@@ -76,19 +83,23 @@ TEST_F(PilotStatistics, APilotWithoutABlockIsMissing) {
         EXPECT_TRUE(t.state.GCFS3PilotMissing);
         EXPECT_FALSE(t.state.GCFS3FileError);
         EXPECT_EQ(t.ui.texts("messageBox"),
-                  std::vector<std::string>{"Pilot not nound in CFS3 Uisel.xml File, delete current Pilot and enlist a "
-                                           "new one,  or try deleting all the pilots in workshops!"});
+                  std::vector<std::string>{"Pilot " + std::to_string(pilot) + " not found in CFS3's pilot file " +
+                                           (dir.path() / "UserData/UnlimitedPilots.xml").string() +
+                                           "; his dossier, log and claims are kept as they are."});
     }
 }
 
-TEST_F(PilotStatistics, AClosingLineInsideTheBlockIsAFileTooLarge) {
+// A block the closing line cuts short is damage: the check keeps the file
+// and, without a whole backup, stops the flight.
+TEST_F(PilotStatistics, AClosingLineInsideTheBlockIsDamage) {
     auto block = test::pilotBlock(1, FLOWN);
     block.resize(20);
     writePilots(test::pilotFile({block}));
     read();
     EXPECT_TRUE(t.state.GCFS3FileError);
-    EXPECT_EQ(t.ui.texts("messageBox"),
-              std::vector<std::string>{"CFS3 UnlimitedPilots.xml file error - file is very large - try resetting CFS3 in workshops"});
+    ASSERT_EQ(t.ui.texts("messageBox").size(), 1u);
+    EXPECT_EQ(t.ui.texts("messageBox")[0].rfind("UnlimitedPilots.xml file processing error: ", 0), 0u);
+    EXPECT_EQ(pilots(), joinCrlf(test::pilotFile({block})));
 }
 
 // The check finds the closing text anywhere in a line; the read wants it alone.
@@ -117,49 +128,75 @@ TEST_F(PilotStatistics, ALaunchBacksThePilotFileUpWhole) {
     EXPECT_EQ(stats().numAirKills, 5);
 }
 
-TEST_F(PilotStatistics, FiveHundredEmptyLinesPassTheCheckAndOneMoreRestoresTheBackup) {
-    const auto good = test::pilotFile({test::pilotBlock(1, FLOWN)});
-    dir.write("UserData/UnlimitedPilotsbak.xml", joinCrlf(good));
-    ASSERT_TRUE(t.log.open(dir.path() / "QELLog.txt"));
-
-    auto damaged = test::pilotFile({test::pilotBlock(1, {{"numAirKills", "6"}})});
-    damaged.insert(damaged.end() - 1, 500, "");
-    writePilots(damaged);
-    read();
-    EXPECT_EQ(pilots(), joinCrlf(damaged));
-    EXPECT_EQ(stats().numAirKills, 6);
-    EXPECT_TRUE(t.ui.calls.empty());
-
-    damaged.insert(damaged.end() - 1, "");
-    writePilots(damaged);
-    read();
-    t.log.close();
-    EXPECT_EQ(pilots(), joinCrlf(good));
-    EXPECT_EQ(stats().numAirKills, 5);
-    EXPECT_TRUE(flightMayGoOn());
-    EXPECT_EQ(t.ui.texts("confirm"),
-              (std::vector<std::string>{"The CFS3 File: 'Unlimimtedpilots.xml' is corrupt - attempting to fix. If you "
-                                        "still have problems then press the Reset CFS3 button in workshops!",
-                                        "The CFS3 File: 'Unlimimtedpilots.xml' was fixed. If you still have problems "
-                                        "then press the Reset CFS3 button in workshops!"}));
-    EXPECT_EQ(dir.read("QELLog.txt"), "??Unlim Pilot File corrupt - will attempt to fix from backup.....\r\n"
-                                      "??Fix Attempt Completed! Backup retrieved!\r\n");
-}
-
-TEST_F(PilotStatistics, AFileCutShortWithoutABackupCannotBeMended) {
-    ASSERT_TRUE(t.log.open(dir.path() / "QELLog.txt"));
-    auto cut = test::pilotFile({test::pilotBlock(1, FLOWN)});
-    cut.pop_back();
-    writePilots(cut);
-    read();
-    t.log.close();
-    EXPECT_TRUE(t.state.GCFS3FileError);
-    EXPECT_EQ(pilots(), joinCrlf(cut));
-    EXPECT_EQ(t.ui.texts("messageBox"),
-              std::vector<std::string>{"UnlimitedPilots.xml file processing error file is missing: cannot check or fix "
-                                       "integrity - Try resetting CFS3 in workshops"});
-    EXPECT_NE(dir.read("QELLog.txt").find("!!UnlimitedPilots.xml file processing error cannot check or fix integrity!"),
-              std::string::npos);
+// The repair never throws pilots away: the damaged file is kept, a file
+// whose blocks all read whole gets its closing line back, and the backup is
+// taken only when it reads whole itself.
+TEST_F(PilotStatistics, TheIntegrityRepairKeepsEveryPilotItCan) {
+    const auto block1 = test::pilotBlock(1, FLOWN);
+    const auto block2 = test::pilotBlock(2);
+    const auto block3 = test::pilotBlock(3);
+    auto torn = block2;
+    torn.resize(12);
+    auto withBlanks = test::pilotFile({block1, block2});
+    withBlanks.insert(withBlanks.end() - 1, 600, "");
+    auto unclosed = test::pilotFile({block1, block2, block3});
+    unclosed.pop_back();
+    auto cutInClosing = test::pilotFile({block1, block2, block3});
+    cutInClosing.back() = "</Unlimi";
+    const auto tornFile = test::pilotFile({block1, torn, block3});
+    const auto oldBackup = joinCrlf(test::pilotFile({block1}));
+    struct Case {
+        const char* name;
+        std::vector<std::string> file;
+        std::optional<std::string> backup;
+        std::string expected;  // the pilot file afterwards
+        bool damagedKept;
+        bool error;
+        const char* lastWords;  // in the last page shown
+    };
+    const Case cases[] = {
+        {"600 blank lines are no damage", withBlanks, oldBackup, joinCrlf(withBlanks), false, false, nullptr},
+        {"the closing line lost under three whole blocks (seen: pilots 2 and 3 lost to the backup)", unclosed,
+         oldBackup, joinCrlf(test::pilotFile({block1, block2, block3})), true, false, "every pilot in it kept"},
+        {"the closing line cut half-way", cutInClosing, oldBackup, joinCrlf(test::pilotFile({block1, block2, block3})),
+         true, false, "every pilot in it kept"},
+        {"a torn block and a whole backup", tornFile, oldBackup, oldBackup, true, false, "restored from its backup"},
+        {"a torn block and a torn backup", tornFile, joinCrlf(tornFile), joinCrlf(tornFile), true, true,
+         "its backup"},
+        {"a torn block and no backup", tornFile, std::nullopt, joinCrlf(tornFile), true, true, "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir fresh;
+        t.state.GUserDataDir = fresh.path().string() + "\\UserData";
+        fresh.write("UserData/UnlimitedPilots.xml", joinCrlf(c.file));
+        if (c.backup) fresh.write("UserData/UnlimitedPilotsbak.xml", *c.backup);
+        t.ui.calls.clear();
+        CheckUnlimIntegrity(t.context);
+        EXPECT_EQ(fresh.read("UserData/UnlimitedPilots.xml"), c.expected);
+        EXPECT_EQ(t.state.GCFS3FileError, c.error);
+        std::vector<std::string> kept;
+        for (const auto& name : WinPath::listFiles(fresh.path() / "UserData"))
+            if (name.rfind("UnlimitedPilots.xml.damaged-", 0) == 0) kept.push_back(name);
+        ASSERT_EQ(kept.size(), c.damagedKept ? 1u : 0u);
+        if (c.damagedKept) {
+            EXPECT_EQ(fresh.read("UserData/" + kept[0]), joinCrlf(c.file));
+        }
+        if (!c.lastWords) {
+            EXPECT_TRUE(t.ui.calls.empty());
+            continue;
+        }
+        const auto shown = c.error ? t.ui.texts("messageBox") : t.ui.texts("confirm");
+        ASSERT_FALSE(shown.empty());
+        EXPECT_NE(shown.back().find(c.lastWords), std::string::npos) << shown.back();
+        EXPECT_NE(shown.back().find(kept[0]), std::string::npos) << shown.back();
+        for (const auto& text : t.ui.texts("confirm")) {
+            EXPECT_EQ(text.find("Reset"), std::string::npos) << text;
+            if (c.error) {
+                EXPECT_EQ(text.find("fixed"), std::string::npos) << text;
+            }
+        }
+    }
 }
 
 TEST_F(PilotStatistics, AMissingPilotFileCannotBeChecked) {

@@ -94,14 +94,34 @@ TEST_F(Browsing, DossiersThatVanishedAfterTheScanLeaveTheShownPilotInPlace) {
     EXPECT_EQ(std::make_tuple(shown(), position()), std::make_tuple(9, 3));
 }
 
-TEST_F(Browsing, ADamagedDossierIsReportedAndNotPassedOff) {
+// One damaged dossier never locks the screen: Next and Prev show its error
+// and step past it, and it is never made active.
+TEST_F(Browsing, ADamagedDossierIsReportedAndSteppedPast) {
     auto damaged = test::sampleDossier();
     damaged.resize(60);
     writeDossier(5, damaged);
+    const std::string error = "Error Reading Pilot Dossier File! " + dataPath("Pilots/Pilot5Dossier.txt").string() +
+                              " cannot be read whole; it was left as it is.";
     stats.NextPilot_Click();
-    EXPECT_EQ(t.ui.texts("messageBox"), std::vector<std::string>{"Error Reading Pilot Dossier File! "});
+    EXPECT_EQ(t.ui.texts("messageBox"), std::vector<std::string>{error});
+    EXPECT_EQ(std::make_tuple(shown(), position()), std::make_tuple(5, 2));
+    EXPECT_TRUE(t.state.dossierBrowse.ShownDamaged);
+    EXPECT_EQ(t.state.DossierLines[5], "");  // nothing of pilot 2 is left on the form
+    stats.SelectPilot_Click();
+    t.ui.confirmAnswers = {true};
+    stats.ChangeActivePilot_Click();
+    EXPECT_EQ(t.state.GCampaignPilotID, 2);
+    EXPECT_TRUE(t.ui.texts("confirm").empty());
+    t.ui.calls.clear();
+
+    stats.NextPilot_Click();
+    EXPECT_EQ(std::make_tuple(shown(), position()), std::make_tuple(9, 3));
+    EXPECT_FALSE(t.state.dossierBrowse.ShownDamaged);
+    EXPECT_EQ(t.state.DossierLines[5], "Pilot9");
+    stats.PrevPilot_Click();
+    stats.PrevPilot_Click();
     EXPECT_EQ(std::make_tuple(shown(), position()), std::make_tuple(2, 1));
-    EXPECT_EQ(t.state.dossierBrowse.SelectedPilotNumber, 2);
+    EXPECT_EQ(t.ui.texts("messageBox"), std::vector<std::string>{error});
 }
 
 TEST_F(Browsing, TheDossierTextOpensTheSheetOfItsAircraftWithoutThePlayerVariant) {
@@ -305,6 +325,30 @@ TEST_F(Retire, AFailedRemovalFromCfs3KeepsHisFiles) {
     EXPECT_FALSE(t.ui.texts("messageBox").empty());
     EXPECT_TRUE(filesOf(3));
     EXPECT_EQ(t.state.dossierBrowse.DossierCount, 2);
+}
+
+// Seen: with dossier 3 damaged, a scan failed and Retire then removed pilot
+// 7, shown earlier, while the screen showed an empty form. Now the scan goes
+// on, the damaged dossier is the one shown, and Retire removes it after the
+// usual question, and only it.
+TEST_F(Retire, ADamagedDossierCanBeRetiredAndNoOtherPilotGoesWithIt) {
+    showPilot7();
+    auto damaged = test::sampleDossier();
+    damaged.resize(40);
+    writeData("Pilots/Pilot3Dossier.txt", damaged);
+    stats.PilotDossierScan();
+    ASSERT_EQ(t.ui.texts("messageBox").size(), 1u);
+    EXPECT_EQ(t.state.dossierBrowse.ShownPilotNumber, 3);
+    EXPECT_EQ(t.state.dossierBrowse.DossierCount, 2);
+
+    t.ui.confirmAnswers = {true};
+    stats.DeletePilot_Click();
+    EXPECT_EQ(t.ui.texts("confirm"), std::vector<std::string>{"Delete this Pilot Dossier??"});
+    EXPECT_FALSE(filesOf(3));
+    EXPECT_FALSE(hasBlock(3));
+    EXPECT_TRUE(filesOf(7));
+    EXPECT_TRUE(hasBlock(7));
+    EXPECT_EQ(t.state.dossierBrowse.ShownPilotNumber, 7);
 }
 
 TEST_F(Retire, TheLastPilotLeadsToTheEnlistment) {

@@ -60,15 +60,25 @@ TEST_F(DossierScan, WithoutDossiersSendsThePlayerToTheEnlistment) {
     EXPECT_EQ(view.photoHintVisible, false);
 }
 
-TEST_F(DossierScan, ADamagedFirstDossierIsReported) {
+// The scan goes on past a damaged first dossier: it is reported and shown as
+// such, and Next reaches the others.
+TEST_F(DossierScan, ADamagedFirstDossierIsReportedAndTheScanGoesOn) {
     auto lines = test::sampleDossier();
     lines.resize(90);
     writeDossier(3, lines);
+    writeDossier(7, test::sampleDossier());
     stats.PilotDossierScan();
-    EXPECT_EQ(t.ui.texts("messageBox"), std::vector<std::string>{"Error Scanning or Reading Pilot Dossier Files! "});
-    EXPECT_EQ(t.state.dossierBrowse.DossierCount, 1);
-    // Nothing half read is offered for selection.
-    EXPECT_EQ(t.state.dossierBrowse.SelectedPilotNumber, 0);
+    ASSERT_EQ(t.ui.texts("messageBox").size(), 1u);
+    EXPECT_EQ(t.ui.texts("messageBox")[0].rfind("Error Reading Pilot Dossier File! ", 0), 0u);
+    EXPECT_EQ(t.state.dossierBrowse.DossierCount, 2);
+    EXPECT_EQ(t.state.dossierBrowse.ShownPilotNumber, 3);
+    EXPECT_TRUE(t.state.dossierBrowse.ShownDamaged);
+    // Nothing half read is made active.
+    stats.SelectPilot_Click();
+    EXPECT_EQ(t.state.GCampaignPilotID, 0);
+    stats.NextPilot_Click();
+    EXPECT_EQ(t.state.dossierBrowse.ShownPilotNumber, 7);
+    EXPECT_EQ(t.state.DossierLines[1], "Britain");
 }
 
 TEST_F(DossierScan, CurrentPilotFindsItsPositionEvenWhenEnlistedAfterTheScan) {
@@ -92,8 +102,9 @@ TEST_F(DossierScan, CurrentPilotWithoutDossierKeepsTheDisplay) {
     stats.PilotDossierScan();
     const auto before = view.calls.size();
     stats.PilotDossierCurrent(9);
-    EXPECT_EQ(t.ui.texts("messageBox"),
-              std::vector<std::string>{"Error Reading Current Pilot Dossier File! - Try deleting all pilots in workshops "});
+    ASSERT_EQ(t.ui.texts("messageBox").size(), 1u);
+    EXPECT_EQ(t.ui.texts("messageBox")[0].rfind("Error Reading Current Pilot Dossier File! ", 0), 0u);
+    EXPECT_EQ(t.ui.texts("messageBox")[0].find("delet"), std::string::npos);
     EXPECT_EQ(view.calls.size(), before);
     EXPECT_EQ(t.state.dossierBrowse.ShownPilotNumber, 3);
     EXPECT_EQ(t.state.dossierBrowse.SelectedPilotNumber, 9);
@@ -308,7 +319,7 @@ TEST_F(ActivePilot, ADamagedDossierIsNotMadeActive) {
     stats.PilotDossierCurrent(7);
     stats.SelectPilot_Click();
     EXPECT_EQ(t.state.GCampaignPilotID, 0);
-    EXPECT_EQ(t.ui.texts("messageBox").back(), "Error Getting Pilot Dossier File! - Try deleting all pilots in workshops ");
+    EXPECT_EQ(t.ui.texts("messageBox").back().rfind("Error Getting Pilot Dossier File! ", 0), 0u);
     EXPECT_EQ(neighbours.uiselUpdates, 0);
 }
 

@@ -2,6 +2,9 @@
 
 #include "cfs3_fixture.h"
 
+#include "pilots/pilot_file_set.h"
+#include "platform/win_path.h"
+
 namespace qel {
 namespace {
 
@@ -40,13 +43,31 @@ TEST(Cfs3PilotLines, ANewBlockEscapesTheEnlistmentsTexts) {
 
 class RemovePilot : public test::Cfs3FolderTest {};
 
-TEST_F(RemovePilot, LeavesAnEmptyLineWhereEachRemovedBlockStood) {
+// Seen: the 501st enlist-and-retire cycle left 500 blank lines, and the
+// integrity check then took the file for damaged.
+TEST_F(RemovePilot, LeavesNoLineWhereARemovedBlockStood) {
     writePilots(test::pilotFile({test::pilotBlock(1), test::pilotBlock(10), test::pilotBlock(12)}));
     ASSERT_EQ(RemoveUnlimitedPilot(t.context, 1), RemoveOutcome::Removed);
-    EXPECT_EQ(pilots(), joinCrlf(test::pilotFile({{""}, test::pilotBlock(10), test::pilotBlock(12)})));
+    EXPECT_EQ(pilots(), joinCrlf(test::pilotFile({test::pilotBlock(10), test::pilotBlock(12)})));
     ASSERT_EQ(RemoveUnlimitedPilot(t.context, 12), RemoveOutcome::Removed);
-    EXPECT_EQ(pilots(), joinCrlf(test::pilotFile({{""}, test::pilotBlock(10), {""}})));
+    EXPECT_EQ(pilots(), joinCrlf(test::pilotFile({test::pilotBlock(10)})));
     EXPECT_TRUE(t.ui.calls.empty());
+}
+
+// Seen: pilot 2 without his end line took pilot 3's block with him.
+TEST_F(RemovePilot, ABlockThatMeetsTheNextPilotFirstRemovesNothing) {
+    auto open2 = test::pilotBlock(2);
+    open2.pop_back();
+    const auto lines = test::pilotFile({test::pilotBlock(1), open2, test::pilotBlock(3)});
+    writePilots(lines);
+    EXPECT_EQ(RemoveUnlimitedPilot(t.context, 2), RemoveOutcome::Failed);
+    EXPECT_EQ(pilots(), joinCrlf(lines));
+    ASSERT_EQ(t.ui.texts("messageBox").size(), 1u);
+    EXPECT_NE(t.ui.texts("messageBox")[0].find("no end line for pilot 2's block"), std::string::npos);
+    EXPECT_NE(t.ui.texts("messageBox")[0].find("left as it was"), std::string::npos);
+    // Pilot 3 himself is removed whole.
+    ASSERT_EQ(RemoveUnlimitedPilot(t.context, 3), RemoveOutcome::Removed);
+    EXPECT_EQ(pilots(), joinCrlf(test::pilotFile({test::pilotBlock(1), open2})));
 }
 
 TEST_F(RemovePilot, DropsTheLinesAfterTheClosingLineAndRemovesEveryBlockOfTheId) {
@@ -54,7 +75,7 @@ TEST_F(RemovePilot, DropsTheLinesAfterTheClosingLineAndRemovesEveryBlockOfTheId)
     lines.emplace_back("left over by an editor");
     writePilots(lines);
     ASSERT_EQ(RemoveUnlimitedPilot(t.context, 3), RemoveOutcome::Removed);
-    EXPECT_EQ(pilots(), joinCrlf(test::pilotFile({{""}, test::pilotBlock(5), {""}})));
+    EXPECT_EQ(pilots(), joinCrlf(test::pilotFile({test::pilotBlock(5)})));
 }
 
 TEST_F(RemovePilot, AnAbsentPilotLeavesTheFileAlone) {
@@ -79,7 +100,8 @@ TEST_F(RemovePilot, FailsOnAFileItCannotRewriteSoundly) {
         writePilots(lines);
         EXPECT_EQ(RemoveUnlimitedPilot(t.context, 1), RemoveOutcome::Failed);
         EXPECT_EQ(pilots(), joinCrlf(lines));
-        EXPECT_EQ(t.ui.texts("messageBox"), std::vector<std::string>{"UnlimitedPilot.xml file error"});
+        ASSERT_EQ(t.ui.texts("messageBox").size(), 1u);
+        EXPECT_EQ(t.ui.texts("messageBox")[0].rfind("UnlimitedPilot.xml file error: ", 0), 0u);
     }
     std::filesystem::remove(dir.path() / "UserData/UnlimitedPilots.xml");
     EXPECT_EQ(RemoveUnlimitedPilot(t.context, 1), RemoveOutcome::Failed);
@@ -181,12 +203,39 @@ TEST_F(AddPilot, AFileItCannotRewriteSoundlyIsReportedAndLeftAlone) {
         EXPECT_EQ(AddUnlimitedPilot(t.context, newPilot).outcome, AddOutcome::FileError);
         EXPECT_TRUE(t.state.GCFS3FileError);
         EXPECT_EQ(pilots(), joinCrlf(lines));
-        EXPECT_EQ(t.ui.texts("messageBox"),
-                  std::vector<std::string>{
-                      "UnlimitedPilot.xml file error - could not add pilot properly - try resetting CFS3 in workshops"});
+        ASSERT_EQ(t.ui.texts("messageBox").size(), 1u);
+        EXPECT_EQ(t.ui.texts("messageBox")[0].rfind("UnlimitedPilot.xml file error - could not add pilot properly: ", 0),
+                  0u);
+        EXPECT_EQ(t.ui.texts("messageBox")[0].find("reset"), std::string::npos);
     }
     std::filesystem::remove(dir.path() / "UserData/UnlimitedPilots.xml");
     EXPECT_EQ(AddUnlimitedPilot(t.context, newPilot).outcome, AddOutcome::FileError);
+}
+
+// Seen: 109 of 300 killed enlistments left a block without a dossier, which
+// held its pilot number for ever. The start-up check takes such a block out;
+// a block whose dossier came stays.
+TEST_F(AddPilot, AnEnlistmentCutShortIsUndoneByTheStartUpCheck) {
+    writePilots(fileOf({1}));
+    ASSERT_EQ(AddUnlimitedPilot(t.context, newPilot).id, 2);
+    ASSERT_EQ(AddUnlimitedPilot(t.context, newPilot).id, 3);
+    writeData("Pilots/Pilot3Dossier.txt", test::sampleDossier());
+    SettlePilotFiles(t.context);
+    EXPECT_EQ(pilots().find("id=\"2\""), std::string::npos);
+    EXPECT_NE(pilots().find("id=\"3\""), std::string::npos);
+    EXPECT_NE(pilots().find("id=\"1\""), std::string::npos);
+    EXPECT_EQ(WinPath::listFiles(dir.path() / "Install/Campaigns/CampaignData/Pilots"),
+              std::vector<std::string>{"Pilot3Dossier.txt"});
+    ASSERT_EQ(AddUnlimitedPilot(t.context, newPilot).id, 2);
+}
+
+// Seen: a \x01 in a name made CFS3's pilot file invalid XML.
+TEST(Cfs3PilotLines, NoControlCharacterReachesTheFile) {
+    const auto lines = newPilotBlockLines({4, "Ce\x01\x1F" "cil", "Le\x0Bwis", "56Sqn", "pilot_default.bmp",
+                                           "RFC_Pilot1", "Britain", "Tab\there,\x02 line\nbreak"});
+    EXPECT_EQ(lines[1], "<value name=\"strFirstName\" value=\"Cecil\"/>");
+    EXPECT_EQ(lines[2], "<value name=\"strLastName\" value=\"Lewis\"/>");
+    EXPECT_EQ(lines[36], "<background>Tab\there, line\r\nbreak</background>");
 }
 
 // A biography typed on several lines makes the background element span them,

@@ -1,11 +1,14 @@
 #include "platform/win_path.h"
 
+#include "support/disk_full.h"
+#include "support/posix_only.h"
 #include "support/same_path.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace qel {
 namespace {
@@ -124,6 +127,73 @@ TEST(WinPath, CopyOverMakesOrReplacesTheTarget) {
     EXPECT_EQ(dir.read("texture_t.dds"), "new");
 }
 
+TEST(WinPath, EveryReplacingCopyRefusesAReadOnlyTargetAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::function<bool(const TempDir&, std::string*)> copy;
+    };
+    const Case cases[] = {
+        {"one file", [](const TempDir& d, std::string* why) {
+             return WinPath::copyOver(d.path() / "from/set/a.xdp", d.path() / "to/set/a.xdp", why);
+         }},
+        {"by pattern", [](const TempDir& d, std::string* why) {
+             return WinPath::copyMatching(d.path() / "from/set", "*.xdp", d.path() / "to/set", why);
+         }},
+        {"folders", [](const TempDir& d, std::string* why) {
+             return WinPath::copyFoldersMatching(d.path() / "from", "*.*", d.path() / "to", why);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("from/set/a.xdp", "new a");
+        const auto locked = dir.write("to/set/a.xdp", "old a");
+        fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        std::string why;
+        EXPECT_FALSE(c.copy(dir, &why));
+        EXPECT_EQ(dir.read("to/set/a.xdp"), "old a");
+        EXPECT_NE(why.find("a.xdp: is read-only"), std::string::npos) << why;
+        EXPECT_TRUE(WinPath::isReadOnly(locked));
+    }
+}
+
+// A disk that fills up half-way through a copy leaves the old file as it
+// was, byte for byte, and no temporary file behind.
+TEST(WinPath, EveryReplacingCopyKeepsTheOldFileWholeWhenTheDiskIsFull) {
+    QEL_POSIX_ONLY("the full disk is the process's file size limit");
+#ifndef _WIN32
+    struct Case {
+        const char* name;
+        std::function<bool(const TempDir&)> copy;
+    };
+    const Case cases[] = {
+        {"one file", [](const TempDir& d) { return WinPath::copyOver(d.path() / "from/set/a.xdp", d.path() / "to/set/a.xdp"); }},
+        {"by pattern", [](const TempDir& d) { return WinPath::copyMatching(d.path() / "from/set", "*.xdp", d.path() / "to/set"); }},
+        {"folders", [](const TempDir& d) { return WinPath::copyFoldersMatching(d.path() / "from", "*.*", d.path() / "to"); }},
+    };
+    const std::string bigger(4096, 'n');
+    const std::string old = "old a, whole";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("from/set/a.xdp", bigger);
+        dir.write("to/set/a.xdp", old);
+        bool copied = true;
+        {
+            test::DiskFullAfter full(100);
+            copied = c.copy(dir);
+        }
+        EXPECT_FALSE(copied);
+        EXPECT_EQ(dir.read("to/set/a.xdp"), old);
+        EXPECT_EQ(WinPath::listFiles(dir.path() / "to/set"), (std::vector<std::string>{"a.xdp"}));
+        // With room again the same copy goes through.
+        EXPECT_TRUE(c.copy(dir));
+        EXPECT_EQ(dir.read("to/set/a.xdp"), bigger);
+    }
+#endif
+}
+
 TEST(WinPath, MatchesShellWildCards) {
     struct Case {
         std::string_view name, pattern;
@@ -160,12 +230,11 @@ TEST(WinPath, FolderCopyByPatternMergesIntoFoldersOfAnySpelling) {
     dir.write("from/bullets1/deep/b.txt", "new b");
     dir.write("from/shells/c.xdp", "c");
     dir.write("from/loose.txt", "not a folder");
-    const auto locked = dir.write("to/BULLETS1/A.XDP", "old a");
+    dir.write("to/BULLETS1/A.XDP", "old a");
     dir.write("to/BULLETS1/kept.txt", "kept");
-    fs::permissions(locked, fs::perms::owner_read);
 
     EXPECT_TRUE(WinPath::copyFoldersMatching(dir.path() / "from", "bullet*", dir.path() / "to"));
-    EXPECT_EQ(dir.read("to/BULLETS1/A.XDP"), "new a");     // replaced under its own spelling, read-only or not
+    EXPECT_EQ(dir.read("to/BULLETS1/A.XDP"), "new a");     // replaced under its own spelling
     EXPECT_EQ(dir.read("to/BULLETS1/kept.txt"), "kept");   // a merge, not a replacement of the folder
     EXPECT_EQ(dir.read("to/BULLETS1/deep/b.txt"), "new b");
     EXPECT_EQ(WinPath::listFolders(dir.path() / "to"), (std::vector<std::string>{"BULLETS1"}));

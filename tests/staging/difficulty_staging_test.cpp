@@ -103,8 +103,6 @@ struct BattleInstall : test::StagingInstall {
                 file(at + name, std::string(set) + "/" + name);
         }
         file(std::string(ROOT) + "facilities/ground_smoke_1.xml", "old smoke");
-        fs::permissions(dir.path() / ROOT / "facilities/ground_smoke_1.xml", fs::perms::owner_write,
-                        fs::perm_options::remove);
         openLog();
     }
 };
@@ -173,6 +171,21 @@ TEST(StageBattleFacilities, StagesTheQuietFrontOrTheRagingBattleOfTheDetailLevel
         EXPECT_TRUE(install.t.ui.texts("messageBox").empty());
         EXPECT_FALSE(s.GDataFileError);
     }
+}
+
+// A read-only file is its owner's to keep: the smoke is not forced over it,
+// and the staging reports the failed copy.
+TEST(StageBattleFacilities, AReadOnlySmokeFileIsKept) {
+    BattleInstall install;
+    fs::permissions(install.dir.path() / ROOT / "facilities/ground_smoke_1.xml",
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove);
+    auto& s = install.t.state;
+    s.GYear = 1916;
+    s.GBattleOn = true;
+    s.GBattleKey = "Somme";
+    StageBattleFacilities(install.t.context);
+    EXPECT_EQ(install.read(std::string(ROOT) + "facilities/ground_smoke_1.xml"), "old smoke");
+    EXPECT_EQ(install.logLines().back(), "!!An error occurred copying Battle xmls or Smoke/Gas xmls!!");
 }
 
 TEST(DifficultyStagingTables, RowsAreNumberedAndEveryGroupHasThreeLevels) {
