@@ -44,7 +44,7 @@ private:
     };
     const Listing& listing(const std::filesystem::path& dir);
 
-    std::unordered_map<std::string, Listing> m_listings;  // by the folder's path text
+    std::unordered_map<std::filesystem::path::string_type, Listing> m_listings;  // by the folder's path text
     FolderListings* m_outer;
     int m_folderReads = 0;
 };

@@ -20,6 +20,8 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 namespace qel {
@@ -94,7 +96,8 @@ TEST_F(Pages, StretchFormScalesControlsFontsAndOptionallyTheScreen) {
     EXPECT_EQ(label->font().pixelSize(), 19);  // 15 x 1.29167
     EXPECT_EQ(combo->geometry().topLeft(), QPoint(13, 13));
     EXPECT_EQ(combo->width(), 150);
-    EXPECT_EQ(combo->height(), 22);
+    // A combo box keeps its height, unless its font needs more, as Windows gives it.
+    EXPECT_EQ(combo->height(), std::max(22, combo->sizeHint().height()));
     EXPECT_EQ(inner->geometry(), QRect(13, 27, 38, 53));  // in its container's coordinates
     EXPECT_EQ(inner->font(), before);                     // no font of its own
     EXPECT_EQ(screen.geometry(), QRect(40, 30, 400, 300));
