@@ -1,4 +1,5 @@
 #include "pilots/pilot_dossier.h"
+#include "pilots/pilot_paths.h"
 
 #include "pilot_fixture.h"
 
@@ -128,7 +129,7 @@ TEST_F(PilotDossierLoad, ADamagedDossierChangesNothing) {
         EXPECT_EQ(t.state.ActiveDossierPilot, 0);
         ASSERT_EQ(t.ui.texts("messageBox").size(), 1u);
         EXPECT_EQ(t.ui.texts("messageBox")[0].rfind("Error Getting Pilot Dossier File! " +
-                                                        (dir.path() / "Install/Campaigns/CampaignData/Pilots/Pilot7Dossier.txt").string() +
+                                                        dossierPath(t.state, 7).string() +
                                                         " line ",
                                                     0),
                   0u);

@@ -1,4 +1,5 @@
 #include "pilots/pilot_statistics.h"
+#include "pilots/pilot_paths.h"
 
 #include "cfs3_fixture.h"
 
@@ -69,7 +70,7 @@ TEST_F(PilotStatistics, ABadBlockChangesNoCounterAndStopsTheFlight) {
         ASSERT_EQ(t.ui.texts("messageBox").size(), 1u);
         EXPECT_EQ(t.ui.texts("messageBox")[0],
                   "CFS3 UnlimitedPilots.xml file processing error: " +
-                      (dir.path() / "UserData/UnlimitedPilots.xml").string() +
+                      unlimitedPilotsPath(t.state).string() +
                       " could not be read for pilot 1; nothing was changed.");
     }
 }
@@ -84,7 +85,7 @@ TEST_F(PilotStatistics, APilotWithoutABlockIsMissing) {
         EXPECT_FALSE(t.state.GCFS3FileError);
         EXPECT_EQ(t.ui.texts("messageBox"),
                   std::vector<std::string>{"Pilot " + std::to_string(pilot) + " not found in CFS3's pilot file " +
-                                           (dir.path() / "UserData/UnlimitedPilots.xml").string() +
+                                           unlimitedPilotsPath(t.state).string() +
                                            "; his dossier, log and claims are kept as they are."});
     }
 }

@@ -1,4 +1,5 @@
 #include "pilot_stats_fixture.h"
+#include "pilots/pilot_paths.h"
 
 #include "cfs3_fixture.h"
 
@@ -100,7 +101,7 @@ TEST_F(Browsing, ADamagedDossierIsReportedAndSteppedPast) {
     auto damaged = test::sampleDossier();
     damaged.resize(60);
     writeDossier(5, damaged);
-    const std::string error = "Error Reading Pilot Dossier File! " + dataPath("Pilots/Pilot5Dossier.txt").string() +
+    const std::string error = "Error Reading Pilot Dossier File! " + dossierPath(t.state, 5).string() +
                               " cannot be read whole; it was left as it is.";
     stats.NextPilot_Click();
     EXPECT_EQ(t.ui.texts("messageBox"), std::vector<std::string>{error});
