@@ -115,17 +115,20 @@ bool CheckClaimsAtHomeOffice(AppContext& context) {
     SharedState& s = context.state;
     DossierRecord& r = s.dossierRecord;
     const std::filesystem::path file = pilotClaimsPath(s, s.GCampaignPilotID);
-    const std::optional<std::vector<std::string>> lines = readTextLines(file);
+    // Decisions not yet saved stand in for the file, which still holds them pending.
+    const std::optional<std::vector<std::string>> lines =
+        s.DecidedClaimsLines.empty() ? readTextLines(file) : std::optional(s.DecidedClaimsLines);
     ClaimsDecision decision;
     decision.failed = true;
     if (lines)
         decision = decidePendingClaims(*lines, s.GRealismEasy, s.GRealismEasiest,
                                        [&] { return context.random.Rnd(); });
-    // Nothing is counted until the file holds the decisions, so a claim is never confirmed twice.
-    if (decision.failed || !writeTextLines(file, decision.lines)) {
+    if (decision.failed) {
         context.ui.messageBox(" Error checking claims!", BoxButtons::Ok, BoxIcon::Critical);
         return false;
     }
+    // The decisions reach the file with the counts they change, in the dossier save's set.
+    s.DecidedClaimsLines = std::move(decision.lines);
     r.ConfirmCount = static_cast<int>(decision.confirmedLines.size());
     if (r.ConfirmedClaimLines.size() < decision.confirmedLines.size() + 1)
         r.ConfirmedClaimLines.resize(decision.confirmedLines.size() + 1);

@@ -46,7 +46,8 @@ ClaimsDecision decidePendingClaims(const std::vector<std::string>& fileLines, bo
                                    const std::function<float()>& draw);
 
 // Decides the active pilot's pending claim lines and rewrites his claims
-// file. A check that fails (" Error checking claims!") changes nothing.
+// file as the next dossier save writes it (`DecidedClaimsLines`). A check
+// that fails (" Error checking claims!") changes nothing.
 // True when the check ran.
 bool CheckClaimsAtHomeOffice(AppContext& context);
 

@@ -109,7 +109,7 @@ bool SavePilotDossier(AppContext& ctx, PilotNeighbours& neighbours) {
     const auto logFile = pilotLogPath(s, pilot);
     const auto claimsFile = pilotClaimsPath(s, pilot);
     const bool writeLog = logged || !s.PendingLogEntries.empty();
-    const bool writeClaims = claiming || !s.PendingClaimLines.empty();
+    const bool writeClaims = claiming || !s.PendingClaimLines.empty() || !s.DecidedClaimsLines.empty();
     std::optional<std::vector<std::string>> logEntries, claimEntries;
     if (writeLog) {
         p.step = 1;
@@ -119,7 +119,11 @@ bool SavePilotDossier(AppContext& ctx, PilotNeighbours& neighbours) {
     }
     if (writeClaims) {
         p.step = 3;
-        claimEntries = readEntries(claimsFile);
+        if (s.DecidedClaimsLines.empty()) {
+            claimEntries = readEntries(claimsFile);
+        } else if (auto decided = parseCountedLines(s.DecidedClaimsLines, claimsFile.string())) {
+            claimEntries = std::move(*decided);
+        }
         if (!claimEntries) return fail(ctx, p);
         p.claims = claimEntries->size();
     }
@@ -172,6 +176,7 @@ bool SavePilotDossier(AppContext& ctx, PilotNeighbours& neighbours) {
     }
     s.PendingLogEntries.clear();
     s.PendingClaimLines.clear();
+    s.DecidedClaimsLines.clear();
     s.ActiveDossierLines = lines;
     return true;
 }

@@ -227,6 +227,13 @@ void GetPilotDossier(AppContext& ctx, int pilotId) {
         return;
     }
     applyDossier(*parsed, s);
+    // What waits for the next save belongs to the pilot it was made for:
+    // another pilot's lines must never reach this one's files.
+    if (s.ActiveDossierPilot != pilotId) {
+        s.PendingLogEntries.clear();
+        s.PendingClaimLines.clear();
+        s.DecidedClaimsLines.clear();
+    }
     s.ActiveDossierLines = parsed->lines;
     s.ActiveDossierPilot = pilotId;
     s.DossierLines = parsed->lines;

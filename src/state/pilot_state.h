@@ -131,6 +131,11 @@ struct PilotState {
     // their lines are built, so these are written by the next save.
     std::vector<std::string> PendingLogEntries;
     std::vector<std::string> PendingClaimLines;
+    // The active pilot's claims file (count line first) as the home office
+    // decided it: written by the next dossier save with his dossier and log,
+    // so confirmed kills and decided claims always land together; empty when
+    // nothing waits.
+    std::vector<std::string> DecidedClaimsLines;
     // The dossier the Pilot Dossiers screen shows (the active one after a load).
     DossierLineBuffer DossierLines;
     DossierBrowse dossierBrowse;

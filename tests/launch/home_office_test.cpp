@@ -1,5 +1,6 @@
 #include "launch/home_office.h"
 
+#include "platform/text_file.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
@@ -94,6 +95,7 @@ struct HomeOfficeStepTest : ::testing::Test {
         std::string text;
         for (const auto& line : claimsFile(lines)) text += line + "\r\n";
         dir.write("Pilots/Pilot2Claims.txt", text);
+        t.state.DecidedClaimsLines.clear();  // the file holds every decision saved so far
         t.state.dossierRecord.PendingClaims = pending;
         t.state.GPlayerClaimsText = std::to_string(pending);
     }
@@ -104,8 +106,11 @@ struct HomeOfficeStepTest : ::testing::Test {
 
 TEST_F(HomeOfficeStepTest, ConfirmedKillsAndTheNoteOfTheRejected) {
     writeClaims({claimLine(2, "Status : Pending", "90"), claimLine(1, "Status : Pending", "5")}, 3);
+    const std::string before = dir.read("Pilots/Pilot2Claims.txt");
     t.state.dossierRecord.ConfirmedKills = 1;
     homeOfficeStep(t.context, record);
+    // The decisions wait for the dossier save, which writes them with the kills they add.
+    EXPECT_EQ(dir.read("Pilots/Pilot2Claims.txt"), before);
     EXPECT_EQ(t.state.dossierRecord.ConfirmedKills, 3);
     EXPECT_EQ(t.state.GPlayerKillsText, "3");
     EXPECT_EQ(record.HomeOfficeMessage,
@@ -116,7 +121,7 @@ TEST_F(HomeOfficeStepTest, ConfirmedKillsAndTheNoteOfTheRejected) {
     EXPECT_EQ(t.state.GPlayerClaimsText, "0");
     EXPECT_TRUE(t.state.GFlightEvaluated);
     EXPECT_EQ(t.state.dossierRecord.ConfirmCount, 1);
-    EXPECT_NE(dir.read("Pilots/Pilot2Claims.txt").find("Status : Rejected ;5"), std::string::npos);
+    EXPECT_NE(joinCrlf(t.state.DecidedClaimsLines).find("Status : Rejected ;5"), std::string::npos);
 }
 
 TEST_F(HomeOfficeStepTest, PendingCountedButNoPendingLine) {
@@ -159,6 +164,7 @@ TEST_F(HomeOfficeStepTest, AFailedCheckChangesNothing) {
     EXPECT_EQ(t.state.GMissionsSinceClaimsCheck, 7);
     EXPECT_EQ(record.HomeOfficeMessage, "");
     EXPECT_FALSE(t.state.GFlightEvaluated);
+    EXPECT_TRUE(t.state.DecidedClaimsLines.empty());
 }
 
 TEST_F(HomeOfficeStepTest, MoreThanFiftyConfirmedLinesAllStay) {

@@ -147,6 +147,23 @@ TEST_F(DossierSave, AFlightWithConfirmationsAndClaimsAppendsEveryLineWithTheSame
     EXPECT_EQ(neighbours.timeAdvances, 1);
 }
 
+// The home office's decisions reach the claims file only with the dossier
+// and log that count them, in one set.
+TEST_F(DossierSave, TheHomeOfficesDecisionsAreWrittenWithTheSet) {
+    const std::string pending = "2/;5/;1917 ;7h;0 ;Flanders ;... Status : Pending ;70";
+    const std::string confirmed = "2/;5/;1917 ;7h;0 ;Flanders ;... Status : Confirmed ;";
+    writeData("Pilots/Pilot7Log.txt", {"0"});
+    writeData("Pilots/Pilot7Claims.txt", {"1", pending});
+    t.state.DecidedClaimsLines = {"1", confirmed};
+    t.state.dossierRecord.ConfirmCount = 1;
+    t.state.dossierRecord.ConfirmedClaimLines[1] = confirmed;
+    flyCampaignFlight();
+    ASSERT_TRUE(save());
+    EXPECT_EQ(dataLines("Pilots/Pilot7Claims.txt"), (std::vector<std::string>{"1", confirmed}));
+    EXPECT_EQ(dataLines("Pilots/Pilot7Log.txt").size(), 3u);  // the count, the flight, its confirmation
+    EXPECT_TRUE(t.state.DecidedClaimsLines.empty());
+}
+
 TEST_F(DossierSave, AtMostThirtyClaimRowsAreWritten) {
     std::vector<std::tuple<int, std::string, std::string>> rows(35, {1, "Albatros DIII", "Driven down"});
     claim(rows);

@@ -86,7 +86,7 @@ TEST_F(DemoPilots, TheHomeOfficeDecidesPilotOnesPendingClaims) {
     EXPECT_EQ(s.dossierRecord.ConfirmedKills, 7);
     EXPECT_EQ(s.dossierRecord.MedalCount, 1);  // 5 to 9 kills: the first band
     EXPECT_EQ(s.dossierRecord.PendingClaims, 0);
-    const std::string claims = readFileBytes(pilotClaimsPath(s, 1)).value_or("");
+    const std::string claims = joinCrlf(s.DecidedClaimsLines);  // as the next dossier save writes them
     EXPECT_EQ(claims.find("tatus : Pending"), std::string::npos);
     EXPECT_EQ(claims.find("status : pending"), std::string::npos);
     EXPECT_NE(claims.find("Balloon seen burning near Vitry. Witnessed by: Nobody Status : Confirmed ;"), std::string::npos);
