@@ -1,6 +1,6 @@
 #include "CampaignBriefingNeighbours.h"
 
-#include "app/unbuilt_neighbours.h"
+#include "app/not_available.h"
 #include "campaign/QELCampaignManager.h"
 #include "campaign/campaign_neighbours.h"
 #include "campaign/squadron_check.h"
@@ -25,7 +25,7 @@ CampaignBriefingNeighbours::CampaignBriefingNeighbours(AppContext& context, Work
       m_mission(context, userDecimalSeparator()) {}
 
 bool CampaignBriefingNeighbours::notAvailable(std::string_view what) {
-    m_context.ui.message(UnbuiltNeighbours::notAvailableText(what));
+    m_context.ui.message(notAvailableText(what));
     return false;
 }
 

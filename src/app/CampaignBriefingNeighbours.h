@@ -8,7 +8,7 @@
 
 #include "campaign/briefing_sequence.h"
 #include "app/campaign_mission.h"
-#include "app/unbuilt_staging_neighbours.h"
+#include "app/period_staging_neighbours.h"
 
 #include <string_view>
 
@@ -58,7 +58,7 @@ private:
 
     AppContext& m_context;
     WorkshopsService& m_workshops;
-    UnbuiltStagingNeighbours m_staging;
+    PeriodStagingNeighbours m_staging;
     CampaignMission m_mission;
 };
 

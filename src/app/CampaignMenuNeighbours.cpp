@@ -15,17 +15,17 @@ namespace qel {
 void CampaignMenuNeighbours::Initialize_Manager(const std::function<void()>& exitsClick) {
     // The screen's load fixes the display size the other screens scale to.
     if (m_context.screens && m_context.workshopsNeighbours) m_context.screens->get<QELSceneryManager>();
-    UnbuiltNeighbours::Initialize_Manager(exitsClick);
+    MenuStagingNeighbours::Initialize_Manager(exitsClick);
 }
 
 void CampaignMenuNeighbours::UnloadWorkshops() {
     if (m_context.screens) m_context.screens->unload<QELSceneryManager>();
     // Saves only when the screen's unload has not saved already.
-    UnbuiltNeighbours::UnloadWorkshops();
+    MenuStagingNeighbours::UnloadWorkshops();
 }
 
 bool CampaignMenuNeighbours::ShowWorkshops() {
-    if (!m_context.screens || !m_context.workshopsNeighbours) return UnbuiltNeighbours::ShowWorkshops();
+    if (!m_context.screens || !m_context.workshopsNeighbours) return MenuStagingNeighbours::ShowWorkshops();
     m_context.screens->get<QELSceneryManager>().showScreen();
     return true;
 }

@@ -4,17 +4,17 @@
 // Workshops unseen, the data refresh, the duty roster and the entry are the
 // office's, the dossier, CFS3's pilot file and user selections are the pilot
 // records', "Pilot Dossiers" opens the dossiers and "Workshops" shows its
-// screen; every other part is as UnbuiltNeighbours has it.
+// screen; every other part is as MenuStagingNeighbours has it.
 
 #include "app/ScreenInstallationNeighbours.h"
-#include "app/unbuilt_neighbours.h"
+#include "app/menu_staging_neighbours.h"
 
 namespace qel {
 
-class CampaignMenuNeighbours : public UnbuiltNeighbours {
+class CampaignMenuNeighbours : public MenuStagingNeighbours {
 public:
     CampaignMenuNeighbours(AppContext& context, WorkshopsService& workshops)
-        : UnbuiltNeighbours(context, workshops), m_context(context), m_installation(context, workshops) {}
+        : MenuStagingNeighbours(context, workshops), m_context(context), m_installation(context, workshops) {}
 
     // What the installation reaches here; the Workshops commands run it too.
     InstallationNeighbours& installation() { return m_installation; }

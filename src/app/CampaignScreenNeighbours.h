@@ -2,17 +2,17 @@
 // The campaign office's neighbours with the Pilot Dossiers screen and the
 // newspaper in the build: the office and the Duty Room open the active
 // pilot's dossier on it, and the office's exits unload the newspaper; every
-// other part is as UnbuiltCampaignNeighbours has it.
+// other part is as CampaignLogicNeighbours has it.
 
-#include "app/unbuilt_campaign_neighbours.h"
+#include "app/campaign_logic_neighbours.h"
 
 namespace qel {
 
-class CampaignScreenNeighbours : public UnbuiltCampaignNeighbours {
+class CampaignScreenNeighbours : public CampaignLogicNeighbours {
 public:
     CampaignScreenNeighbours(AppContext& context, MenuNeighbours& menu, WorkshopsService& workshops,
                              PilotNeighbours& pilots)
-        : UnbuiltCampaignNeighbours(context, menu, workshops, pilots), m_context(context) {}
+        : CampaignLogicNeighbours(context, menu, workshops, pilots), m_context(context) {}
 
     void OpenPilotDossier(int pilotId) override;
     void UnloadNews() override;

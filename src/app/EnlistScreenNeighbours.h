@@ -2,15 +2,15 @@
 // The enlistment's neighbours with the screens in the build: the squadron
 // history is shown from the registry, and its Done writes into the
 // enlistment screen, loaded when it is not; a pilot once enlisted is shown
-// on the Pilot Dossiers screen. The rest as UnbuiltEnlistNeighbours.
+// on the Pilot Dossiers screen. The rest as EnlistStagingNeighbours.
 
-#include "app/unbuilt_enlist_neighbours.h"
+#include "app/enlist_staging_neighbours.h"
 
 namespace qel {
 
-class EnlistScreenNeighbours : public UnbuiltEnlistNeighbours {
+class EnlistScreenNeighbours : public EnlistStagingNeighbours {
 public:
-    using UnbuiltEnlistNeighbours::UnbuiltEnlistNeighbours;
+    using EnlistStagingNeighbours::EnlistStagingNeighbours;
 
     bool ShowSquadHistory() override;
     EnlistmentChoiceView* enlistmentScreen() override;

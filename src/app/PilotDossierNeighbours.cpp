@@ -1,6 +1,6 @@
 #include "PilotDossierNeighbours.h"
 
-#include "app/unbuilt_neighbours.h"
+#include "app/not_available.h"
 #include "campaign/QELCampaignManager.h"
 #include "campaign/campaign_office.h"
 #include "enlist/QELAddPilot.h"
@@ -56,7 +56,7 @@ void PilotDossierNeighbours::TimeAdvance() {
 }
 
 bool PilotDossierNeighbours::notAvailable(std::string_view what) {
-    m_context.ui.message(UnbuiltNeighbours::notAvailableText(what));
+    m_context.ui.message(notAvailableText(what));
     return false;
 }
 

@@ -2,7 +2,7 @@
 // What the installation reaches with the screens in the build: the main
 // menu's entries and its exit, the campaign office and the Workshops pointer.
 
-#include "app/installation_neighbours.h"
+#include "app/settings_installation_neighbours.h"
 
 namespace qel {
 

@@ -1,6 +1,6 @@
 #include "app/campaign_mission.h"
 
-#include "app/unbuilt_neighbours.h"
+#include "app/not_available.h"
 #include "missiongen/campaign_mission_steps.h"
 #include "enemy/flight_skins.h"
 #include "enemy/spawn_facilities.h"
@@ -38,7 +38,7 @@ void CampaignMission::CreateMissionFile(MissionBriefState& brief) {
 }
 
 std::string CampaignMission::writtenText() {
-    return UnbuiltNeighbours::notAvailableText("The briefing room is") + "\r\nToday's mission has been written to \"" +
+    return notAvailableText("The briefing room is") + "\r\nToday's mission has been written to \"" +
            std::string(CAMPAIGN_MISSION_FILE) + "\" in CFS3's \"Missions\\Historical\" folder.";
 }
 

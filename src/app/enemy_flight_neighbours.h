@@ -1,8 +1,8 @@
 #pragma once
-// The mission generator's neighbours with the enemy flights: they write their
-// flights into the mission; the spawn facilities and the briefing stand aside
-// as in UnbuiltMissionNeighbours. Until the enemy skins are built, the enemy
-// flights fly their aircraft's stock skins.
+// The mission generator joined to the enemy flights: they write their
+// flights into the mission, and install their skins through the calls of
+// EnemySkinCalls, which CampaignMissionNeighbours joins to the skins; the
+// briefing is UnbuiltMissionNeighbours'.
 
 #include "app/unbuilt_mission_neighbours.h"
 #include "enemy/enemy_skin_calls.h"
@@ -21,9 +21,6 @@ public:
     void BuildEnemyAceFlight(MissionBriefState& brief, MissionGeneratorState& generator) override;
     void BuildOtherEnemyFighterFlight(MissionBriefState& brief, MissionGeneratorState& generator) override;
     void BuildEnemyBomberFlight(MissionBriefState& brief, MissionGeneratorState& generator) override;
-
-    void InstallEnemySquadronSkin() override {}
-    void InstallEnemyAceSkin() override {}
 
 protected:
     AppContext& m_context;

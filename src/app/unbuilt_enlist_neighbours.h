@@ -1,10 +1,10 @@
 #pragma once
-// The enlistment's neighbours without its screens: the aircraft check is the
-// staging's own, the aircraft data sheet is not built yet and says so,
-// and so do the squadron history, the enlistment screen and the Pilot
-// Dossiers screen, which EnlistScreenNeighbours adds where the screens are
-// in the build.
+// What the enlistment reaches that this build does not have: the aircraft
+// data sheet is not built yet and says so, and so do the squadron history,
+// the enlistment screen and the Pilot Dossiers screen without the screens
+// (EnlistScreenNeighbours adds them where they are in the build).
 
+#include "app/not_available.h"
 #include "enlist/enlist_neighbours.h"
 
 #include <string_view>
@@ -17,8 +17,6 @@ class UnbuiltEnlistNeighbours : public EnlistNeighbours {
 public:
     explicit UnbuiltEnlistNeighbours(AppContext& context) : m_context(context) {}
 
-    // The staging's check of the variant's certificate.
-    void QELCraftCertify(std::string& variant) override;
     void Show_Aircraft_Stats(std::string&, std::string&) override { notAvailable("The aircraft data sheet is"); }
     bool ShowSquadHistory() override { return notAvailable("The squadron history screen is"); }
     EnlistmentChoiceView* enlistmentScreen() override { return nullptr; }
@@ -27,7 +25,7 @@ public:
     void ChangeActivePilot() override {}
 
 protected:
-    bool notAvailable(std::string_view what);
+    bool notAvailable(std::string_view what) { return tellNotAvailable(m_context, what); }
 
     AppContext& m_context;
 };

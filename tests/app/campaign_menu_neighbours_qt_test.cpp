@@ -5,9 +5,9 @@
 #include "pilots/pilot_fixture.h"
 #include "campaign/campaign_neighbours.h"
 #include "app/PilotDossierNeighbours.h"
-#include "app/unbuilt_campaign_neighbours.h"
+#include "app/campaign_logic_neighbours.h"
 #include "app/staging_workshops_neighbours.h"
-#include "app/unbuilt_staging_neighbours.h"
+#include "app/period_staging_neighbours.h"
 #include "staging/season_staging.h"
 #include "state/Screens.h"
 #include "support/qt_screen_test.h"
@@ -30,7 +30,7 @@ TEST_F(CampaignMenuNeighboursTest, TheMenusStartUpLoadsTheOfficeUnseen) {
     WorkshopsService workshops(t.context);
     CampaignMenuNeighbours menu(t.context, workshops);
     PilotDossierNeighbours pilots(t.context, menu, workshops);
-    UnbuiltCampaignNeighbours office(t.context, menu, workshops, pilots);
+    CampaignLogicNeighbours office(t.context, menu, workshops, pilots);
     t.context.campaign = &office;
 
     menu.LoadCampaignOffice();
@@ -47,7 +47,7 @@ TEST_F(CampaignMenuNeighboursTest, TheCampaignEntryAnswersWhetherTheOfficeIsUp) 
     WorkshopsService workshops(t.context);
     CampaignMenuNeighbours menu(t.context, workshops);
     PilotDossierNeighbours pilots(t.context, menu, workshops);
-    UnbuiltCampaignNeighbours office(t.context, menu, workshops, pilots);
+    CampaignLogicNeighbours office(t.context, menu, workshops, pilots);
     t.context.campaign = &office;
     // The clock's first tick needs its day and night pictures.
     test::TempDir dir;
@@ -88,7 +88,7 @@ TEST_F(CampaignMenuNeighboursTest, TheWorkshopsPointerIsBusyWhileAFlightIsStaged
     CampaignMenuNeighbours menu(context, workshops);
     StagingWorkshopsNeighbours workshopsNeighbours(context, menu.installation());
     context.workshopsNeighbours = &workshopsNeighbours;
-    UnbuiltStagingNeighbours staging(context, &menu.installation());
+    PeriodStagingNeighbours staging(context, &menu.installation());
     ui.screen = &screens.get<QELSceneryManager>();
     test::TempDir dir;
     t.state.GQEL3Loaded = true;

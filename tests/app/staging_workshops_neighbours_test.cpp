@@ -1,6 +1,6 @@
 #include "app/staging_workshops_neighbours.h"
 
-#include "app/installation_neighbours.h"
+#include "app/settings_installation_neighbours.h"
 #include "support/install_tree.h"
 #include "weather/workshops_service.h"
 

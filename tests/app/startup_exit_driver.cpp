@@ -10,7 +10,7 @@
 // run leaves a mission number of its own, so every start and every exit
 // writes the settings file. RUNS 0 or absent: until killed.
 
-#include "app/unbuilt_neighbours.h"
+#include "app/menu_staging_neighbours.h"
 #include "platform/ini_settings_store.h"
 #include "platform/key_state.h"
 #include "platform/registry.h"
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         RuntimeLog log;
         AppContext context{state, settings, registry, clock, random, ui, keys, process, sound, log};
         WorkshopsService workshops(context);
-        UnbuiltNeighbours neighbours(context, workshops);
+        MenuStagingNeighbours neighbours(context, workshops);
         context.neighbours = &neighbours;
         test::Journal journal;
         test::RecordingMenuView view(journal);

@@ -1,4 +1,4 @@
-#include "app/unbuilt_enlist_neighbours.h"
+#include "app/enlist_staging_neighbours.h"
 #include "data/counted_list_file.h"
 #include "data/key_base.h"
 #include "demo_enlist.h"
@@ -37,7 +37,7 @@ TEST(DemoSquadronHistory, EveryRecordOfEverySquadronShowsWithItsEmblemAndOnlyThe
     s.GKeyBase = *keyBase;
     s.GCampaignDataDir = install.string() + "\\Campaigns\\CampaignData\\";
     s.GInstallDir = install.string() + "\\";
-    UnbuiltEnlistNeighbours neighbours(t.context);
+    EnlistStagingNeighbours neighbours(t.context);
     t.context.enlist = &neighbours;
 
     int records = 0;

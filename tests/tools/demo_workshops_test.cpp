@@ -1,6 +1,6 @@
 #include "demo_workshops.h"
 
-#include "app/installation_neighbours.h"
+#include "app/settings_installation_neighbours.h"
 #include "app/staging_workshops_neighbours.h"
 #include "shell/PageWidgets.h"
 #include "support/qt_screen_test.h"

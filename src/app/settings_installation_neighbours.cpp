@@ -1,4 +1,4 @@
-#include "installation_neighbours.h"
+#include "app/settings_installation_neighbours.h"
 
 #include "platform/settings_store.h"
 #include "state/app_context.h"

@@ -1,4 +1,4 @@
-#include "app/unbuilt_enlist_neighbours.h"
+#include "app/enlist_staging_neighbours.h"
 
 #include "record_file_crypt.h"
 #include "state/shared_state.h"
@@ -10,12 +10,12 @@
 namespace qel {
 namespace {
 
-TEST(UnbuiltEnlistNeighbours, TheAircraftCheckReadsTheVariantsCertificate) {
+TEST(EnlistStagingNeighbours, TheAircraftCheckReadsTheVariantsCertificate) {
     test::TempDir dir;
     test::TestContext t;
     t.state.GInstallDir = dir.path().string() + "\\";
     t.state.GKeyBase = "Abc123Def456Ghi789Jkl";
-    UnbuiltEnlistNeighbours neighbours(t.context);
+    EnlistStagingNeighbours neighbours(t.context);
     std::string variant = "SE5_Sqd";
     neighbours.QELCraftCertify(variant);
     EXPECT_TRUE(t.state.GCraftInvalid);  // not installed
@@ -34,9 +34,9 @@ TEST(UnbuiltEnlistNeighbours, TheAircraftCheckReadsTheVariantsCertificate) {
     EXPECT_FALSE(t.state.GCraftInvalid);
 }
 
-TEST(UnbuiltEnlistNeighbours, TheSquadronHistorySaysItIsNotBuiltAndDoesNotOpen) {
+TEST(EnlistStagingNeighbours, TheSquadronHistorySaysItIsNotBuiltAndDoesNotOpen) {
     test::TestContext t;
-    UnbuiltEnlistNeighbours neighbours(t.context);
+    EnlistStagingNeighbours neighbours(t.context);
     EXPECT_FALSE(neighbours.ShowSquadHistory());
     EXPECT_EQ(t.ui.texts("message").size(), 1u);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The staging's neighbours as this build has them: the spawnable aircraft
-// lists, the aircraft spawn flags and the airfield facilities are the
-// staging's own; the Workshops pointer is the installation's, which has the
+// The war period and season staging joined to the rest of the staging: the
+// spawnable aircraft lists, the aircraft spawn flags and the airfield
+// facilities; the Workshops pointer is the installation's, which has the
 // screen when the screens are in the build.
 
 #include "staging/staging_neighbours.h"
@@ -11,11 +11,11 @@ namespace qel {
 struct AppContext;
 class InstallationNeighbours;
 
-class UnbuiltStagingNeighbours : public StagingNeighbours {
+class PeriodStagingNeighbours : public StagingNeighbours {
 public:
     // Without `pointer` (the war period set-up, which never stages a flight)
     // no pointer changes.
-    explicit UnbuiltStagingNeighbours(AppContext& context, InstallationNeighbours* pointer = nullptr)
+    explicit PeriodStagingNeighbours(AppContext& context, InstallationNeighbours* pointer = nullptr)
         : m_context(context), m_pointer(pointer) {}
 
     bool SetAircraftSpawnLists() override;

@@ -1,8 +1,8 @@
 #include "app/PilotDossierNeighbours.h"
-#include "app/unbuilt_campaign_neighbours.h"
+#include "app/campaign_logic_neighbours.h"
 
 #include "support/test_context.h"
-#include "app/unbuilt_neighbours.h"
+#include "app/menu_staging_neighbours.h"
 #include "weather/workshops_service.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +10,12 @@
 namespace qel {
 namespace {
 
-TEST(UnbuiltCampaignNeighbours, TheSavesAreTheirOwnersAndTheRestSayTheyAreNotThereYet) {
+TEST(CampaignLogicNeighbours, TheSavesAreTheirOwnersAndTheRestSayTheyAreNotThereYet) {
     test::TestContext t;
     WorkshopsService workshops(t.context);
-    UnbuiltNeighbours menu(t.context, workshops);
+    MenuStagingNeighbours menu(t.context, workshops);
     PilotDossierNeighbours pilots(t.context, menu, workshops);
-    UnbuiltCampaignNeighbours office(t.context, menu, workshops, pilots);
+    CampaignLogicNeighbours office(t.context, menu, workshops, pilots);
 
     // No active pilot: nothing to save. A pilot whose dossier was never loaded is not written.
     EXPECT_TRUE(office.SavePilotDossier());

@@ -1,11 +1,11 @@
 #pragma once
-// The main menu's neighbours as this build has them: the Workshops service,
-// the two small staging services and the war period set-up are real; every
-// other part answers that it is not available yet, so its menu entry stops
-// and the menu stays usable.
+// What the main menu reaches that this build does not have: each part
+// answers that it is not available yet, so its menu entry stops and the menu
+// stays usable. The Workshops service and the staging are joined in
+// MenuStagingNeighbours; the screens, the pilot records and the office in
+// CampaignMenuNeighbours.
 
-#include "app/installation_neighbours.h"
-#include "app/unbuilt_staging_neighbours.h"
+#include "app/not_available.h"
 #include "state/menu_neighbours.h"
 
 #include <string_view>
@@ -13,23 +13,15 @@
 namespace qel {
 
 struct AppContext;
-class WorkshopsService;
 
-class UnbuiltNeighbours : public MenuNeighbours {
+class UnbuiltMenuNeighbours : public MenuNeighbours {
 public:
-    UnbuiltNeighbours(AppContext& context, WorkshopsService& workshops)
-        : m_context(context), m_workshops(workshops), m_staging(context), m_installation(context, workshops) {}
+    explicit UnbuiltMenuNeighbours(AppContext& context) : m_context(context) {}
 
-    void Initialize_Manager(const std::function<void()>& exitsClick) override;
-    void UnloadWorkshops() override;
     bool ShowWorkshops() override { return notAvailable("The Workshops screen is"); }
     void HideWorkshops() override {}
     void SetWorkshopsPointerNormal() override {}
     void EnableWorkshopsQCLabel() override {}
-
-    void Install_QEL() override;
-    void FileClean() override;
-    bool SetPeriod() override;
 
     bool GetPilotDossier(int&) override { return notAvailable("The pilot records are"); }
     bool GetPilotUnlimStats() override { return notAvailable("The pilot records are"); }
@@ -52,16 +44,10 @@ public:
     bool MultiPlayer_Click() override { return notAvailable("Multi Player is"); }
     bool OpenCredits() override { return notAvailable("The credits are"); }
 
-    // "<what> not available yet in this version of Qelvane."
-    static std::string notAvailableText(std::string_view what);
-
 private:
-    bool notAvailable(std::string_view what);
+    bool notAvailable(std::string_view what) { return tellNotAvailable(m_context, what); }
 
     AppContext& m_context;
-    WorkshopsService& m_workshops;
-    UnbuiltStagingNeighbours m_staging;
-    SettingsInstallationNeighbours m_installation;
 };
 
 } // namespace qel

@@ -1,4 +1,4 @@
-#include "app/unbuilt_neighbours.h"
+#include "app/menu_staging_neighbours.h"
 
 #include "platform/registry.h"
 #include "support/install_tree.h"
@@ -13,11 +13,11 @@ namespace {
 
 using namespace test;
 
-TEST(UnbuiltNeighbours, TheInstallationLeavesItsFlagsAndKeepsTheSettings) {
+TEST(MenuStagingNeighbours, TheInstallationLeavesItsFlagsAndKeepsTheSettings) {
     InstallTree tree;
     TestContext& t = tree.t;
     WorkshopsService service(t.context);
-    UnbuiltNeighbours neighbours(t.context, service);
+    MenuStagingNeighbours neighbours(t.context, service);
     t.settings.set("QELManager", "Settings", "GQEL3Installed", "True");
     t.settings.set("QELManager", "Settings", "SoundsOff", "True");
     t.state.GInstallFailed = true;
@@ -32,11 +32,11 @@ TEST(UnbuiltNeighbours, TheInstallationLeavesItsFlagsAndKeepsTheSettings) {
 
 // A run that ended without "Leave" (a crash, a killed process) must not leave
 // the flight's clear dialogue file in CFS3's folders for good.
-TEST(UnbuiltNeighbours, TheStartUpRemovesADialogueFileAnEarlierRunLeft) {
+TEST(MenuStagingNeighbours, TheStartUpRemovesADialogueFileAnEarlierRunLeft) {
     TestContext t;
     TempDir dir;
     WorkshopsService service(t.context);
-    UnbuiltNeighbours neighbours(t.context, service);
+    MenuStagingNeighbours neighbours(t.context, service);
     const std::string root = (dir.path() / "Games" / "Ostrevel Qelvane").string();
     dir.write("Games/Ostrevel Qelvane/CFS3.exe", "MZ");
     dir.write("Games/Ostrevel Qelvane/Campaigns/CampaignData/QELINI.txt",
@@ -53,11 +53,11 @@ TEST(UnbuiltNeighbours, TheStartUpRemovesADialogueFileAnEarlierRunLeft) {
     EXPECT_FALSE(std::filesystem::exists(staged));
 }
 
-TEST(UnbuiltNeighbours, AStoreThatRefusesTheInstallationsWritesFailsIt) {
+TEST(MenuStagingNeighbours, AStoreThatRefusesTheInstallationsWritesFailsIt) {
     InstallTree tree;
     TestContext& t = tree.t;
     WorkshopsService service(t.context);
-    UnbuiltNeighbours neighbours(t.context, service);
+    MenuStagingNeighbours neighbours(t.context, service);
     t.settings.setReadOnly(true);
     neighbours.Install_QEL();
     EXPECT_TRUE(t.state.GInstallFailed);
@@ -66,20 +66,20 @@ TEST(UnbuiltNeighbours, AStoreThatRefusesTheInstallationsWritesFailsIt) {
     EXPECT_EQ(t.ui.texts("messageBox").back().rfind("QELMan: Fatal Error Installing QEL - QEL will now exit!", 0), 0u);
 }
 
-TEST(UnbuiltNeighbours, AMissingPartSaysSoAndAnswersFalse) {
+TEST(MenuStagingNeighbours, AMissingPartSaysSoAndAnswersFalse) {
     TestContext t;
     WorkshopsService service(t.context);
-    UnbuiltNeighbours neighbours(t.context, service);
+    MenuStagingNeighbours neighbours(t.context, service);
     int pilot = 3;
     EXPECT_FALSE(neighbours.GetPilotDossier(pilot));
     EXPECT_EQ(t.ui.texts("message"), (std::vector<std::string>{"The pilot records are not available yet in this "
                                                                "version of Qelvane."}));
 }
 
-TEST(UnbuiltNeighbours, SettingsNeverReadAreNeverSavedOnUnload) {
+TEST(MenuStagingNeighbours, SettingsNeverReadAreNeverSavedOnUnload) {
     TestContext t;
     WorkshopsService service(t.context);
-    UnbuiltNeighbours neighbours(t.context, service);
+    MenuStagingNeighbours neighbours(t.context, service);
     t.settings.set("QELManager", "Settings", "SoundsOff", "True");
     neighbours.UnloadWorkshops();  // a second copy ends before reading anything
     EXPECT_EQ(t.settings.get("QELManager", "Settings", "SoundsOn", "absent"), "absent");
