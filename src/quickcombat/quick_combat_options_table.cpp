@@ -37,60 +37,53 @@ constexpr std::array<QCEntry, 4> SEASONS{{
     {"Winter", 1, 10,  1,  3},
 }};
 
-constexpr std::array<QCOptionList, 11> MISSIONS_LISTS{{
-    { 1, C::QCType,               &S::GQCMissionType,        MISSION_TYPES},
-    { 2, C::NumWingmen,           &S::GQCNumWingmen,         WINGMEN},
-    { 3, C::NumEnemyWingmen,      &S::GQCEnemyNumWingmen,    ENEMY_AIRCRAFT},
-    { 4, C::EnemyPilotSkillList,  &S::GEnemyPilotSkillType,  PILOT_SKILLS},
-    { 5, C::EnemyGroundSkillList, &S::GEnemyGroundSkillType, GROUND_SKILLS},
-    { 6, C::FlakGunnersSkillList, &S::GFlakSkillType,        FLAK},
-    { 7, C::LocationList,         &S::GQCLocationType,       MISSION_LOCATIONS},
-    { 8, C::TODList,              &S::GQCTODType,            TIMES_OF_DAY},
-    { 9, C::SituationList,        &S::GQCSituationType,      SITUATIONS},
-    {10, C::SeasonsList,          &S::GColdSeason,           SEASONS},
-    {11, C::PilotSkillList,       nullptr,                   PILOT_SKILLS},
+using On = QCScreens;
+
+// Rows of one screen only stand beside their twin of the other.
+constexpr std::array<QCOptionList, 13> OPTION_LISTS{{
+    { 1, On::Missions,    C::QCType,               &S::GQCMissionType,        MISSION_TYPES},
+    { 2, On::QuickCombat, C::QCType,               &S::GQCType,               QUICK_COMBAT_TYPES},
+    { 3, On::Both,        C::NumWingmen,           &S::GQCNumWingmen,         WINGMEN},
+    { 4, On::Both,        C::NumEnemyWingmen,      &S::GQCEnemyNumWingmen,    ENEMY_AIRCRAFT},
+    { 5, On::Both,        C::EnemyPilotSkillList,  &S::GEnemyPilotSkillType,  PILOT_SKILLS},
+    { 6, On::Both,        C::EnemyGroundSkillList, &S::GEnemyGroundSkillType, GROUND_SKILLS},
+    { 7, On::Both,        C::FlakGunnersSkillList, &S::GFlakSkillType,        FLAK},
+    { 8, On::Missions,    C::LocationList,         &S::GQCLocationType,       MISSION_LOCATIONS},
+    { 9, On::QuickCombat, C::LocationList,         &S::GQCLocationType,       QUICK_COMBAT_LOCATIONS},
+    {10, On::Both,        C::TODList,              &S::GQCTODType,            TIMES_OF_DAY},
+    {11, On::Both,        C::SituationList,        &S::GQCSituationType,      SITUATIONS},
+    {12, On::Both,        C::SeasonsList,          &S::GColdSeason,           SEASONS},
+    {13, On::Missions,    C::PilotSkillList,       nullptr,                   PILOT_SKILLS},
 }};
 
-constexpr std::array<QCOptionList, 10> QUICK_COMBAT_LISTS{{
-    { 1, C::QCType,               &S::GQCType,               QUICK_COMBAT_TYPES},
-    { 2, C::NumWingmen,           &S::GQCNumWingmen,         WINGMEN},
-    { 3, C::NumEnemyWingmen,      &S::GQCEnemyNumWingmen,    ENEMY_AIRCRAFT},
-    { 4, C::EnemyPilotSkillList,  &S::GEnemyPilotSkillType,  PILOT_SKILLS},
-    { 5, C::EnemyGroundSkillList, &S::GEnemyGroundSkillType, GROUND_SKILLS},
-    { 6, C::FlakGunnersSkillList, &S::GFlakSkillType,        FLAK},
-    { 7, C::LocationList,         &S::GQCLocationType,       QUICK_COMBAT_LOCATIONS},
-    { 8, C::TODList,              &S::GQCTODType,            TIMES_OF_DAY},
-    { 9, C::SituationList,        &S::GQCSituationType,      SITUATIONS},
-    {10, C::SeasonsList,          &S::GColdSeason,           SEASONS},
+// Reading and writing order; the flight type is the ninth key of either screen.
+constexpr std::array<QCSettingRow, 12> SETTINGS{{
+    { 1, On::Both,        &ENEMY_GROUND_SKILL_TYPE, &S::GEnemyGroundSkillType, nullptr,          nullptr},
+    { 2, On::Both,        &QC_NUM_WINGMEN,          &S::GQCNumWingmen,         nullptr,          nullptr},
+    { 3, On::Both,        &QC_ENEMY_NUM_WINGMEN,    &S::GQCEnemyNumWingmen,    nullptr,          nullptr},
+    { 4, On::Both,        &ENEMY_PILOT_SKILL_TYPE,  &S::GEnemyPilotSkillType,  nullptr,          nullptr},
+    { 5, On::Both,        &QC_LOCATION_TYPE,        &S::GQCLocationType,       nullptr,          nullptr},
+    { 6, On::Both,        &FLAK_SKILL_TYPE,         &S::GFlakSkillType,        nullptr,          nullptr},
+    { 7, On::Both,        &QC_TOD_TYPE,             &S::GQCTODType,            nullptr,          nullptr},
+    { 8, On::Both,        &QC_SITUATION_TYPE,       &S::GQCSituationType,      nullptr,          nullptr},
+    { 9, On::Missions,    &QC_MISSION_TYPE,         &S::GQCMissionType,        nullptr,          nullptr},
+    {10, On::QuickCombat, &QC_TYPE,                 &S::GQCType,               nullptr,          nullptr},
+    {11, On::Both,        nullptr,                  nullptr,                   &QC_ENEMY_NATION, &S::GQCEnemyNation},
+    {12, On::Both,        nullptr,                  nullptr,                   &ENEMY_CRAFT,     &S::GEnemyCraft},
 }};
 
-constexpr std::array<QCSettingRow, 11> MISSIONS_SETTINGS{{
-    { 1, &ENEMY_GROUND_SKILL_TYPE, &S::GEnemyGroundSkillType, nullptr,          nullptr},
-    { 2, &QC_NUM_WINGMEN,          &S::GQCNumWingmen,         nullptr,          nullptr},
-    { 3, &QC_ENEMY_NUM_WINGMEN,    &S::GQCEnemyNumWingmen,    nullptr,          nullptr},
-    { 4, &ENEMY_PILOT_SKILL_TYPE,  &S::GEnemyPilotSkillType,  nullptr,          nullptr},
-    { 5, &QC_LOCATION_TYPE,        &S::GQCLocationType,       nullptr,          nullptr},
-    { 6, &FLAK_SKILL_TYPE,         &S::GFlakSkillType,        nullptr,          nullptr},
-    { 7, &QC_TOD_TYPE,             &S::GQCTODType,            nullptr,          nullptr},
-    { 8, &QC_SITUATION_TYPE,       &S::GQCSituationType,      nullptr,          nullptr},
-    { 9, &QC_MISSION_TYPE,         &S::GQCMissionType,        nullptr,          nullptr},
-    {10, nullptr,                  nullptr,                   &QC_ENEMY_NATION, &S::GQCEnemyNation},
-    {11, nullptr,                  nullptr,                   &ENEMY_CRAFT,     &S::GEnemyCraft},
-}};
+bool isOn(QCScreens screens, QuickFlightScreen screen) {
+    if (screens == QCScreens::Both) return true;
+    return (screens == QCScreens::Missions) == (screen == QuickFlightScreen::Missions);
+}
 
-constexpr std::array<QCSettingRow, 11> QUICK_COMBAT_SETTINGS{{
-    { 1, &ENEMY_GROUND_SKILL_TYPE, &S::GEnemyGroundSkillType, nullptr,          nullptr},
-    { 2, &QC_NUM_WINGMEN,          &S::GQCNumWingmen,         nullptr,          nullptr},
-    { 3, &QC_ENEMY_NUM_WINGMEN,    &S::GQCEnemyNumWingmen,    nullptr,          nullptr},
-    { 4, &ENEMY_PILOT_SKILL_TYPE,  &S::GEnemyPilotSkillType,  nullptr,          nullptr},
-    { 5, &QC_LOCATION_TYPE,        &S::GQCLocationType,       nullptr,          nullptr},
-    { 6, &FLAK_SKILL_TYPE,         &S::GFlakSkillType,        nullptr,          nullptr},
-    { 7, &QC_TOD_TYPE,             &S::GQCTODType,            nullptr,          nullptr},
-    { 8, &QC_SITUATION_TYPE,       &S::GQCSituationType,      nullptr,          nullptr},
-    { 9, &QC_TYPE,                 &S::GQCType,               nullptr,          nullptr},
-    {10, nullptr,                  nullptr,                   &QC_ENEMY_NATION, &S::GQCEnemyNation},
-    {11, nullptr,                  nullptr,                   &ENEMY_CRAFT,     &S::GEnemyCraft},
-}};
+template <class Row, size_t N>
+std::vector<Row> rowsOn(const std::array<Row, N>& rows, QuickFlightScreen screen) {
+    std::vector<Row> on;
+    for (const Row& row : rows)
+        if (isOn(row.screens, screen)) on.push_back(row);
+    return on;
+}
 
 constexpr std::array<SnowCoverRow, 3> SNOW_COVERS{{
     {1, "Light Snow",  true,  true},
@@ -100,14 +93,14 @@ constexpr std::array<SnowCoverRow, 3> SNOW_COVERS{{
 
 } // namespace
 
-std::span<const QCOptionList> quickCombatLists(QuickFlightScreen screen) {
-    if (screen == QuickFlightScreen::Missions) return MISSIONS_LISTS;
-    return QUICK_COMBAT_LISTS;
-}
+std::span<const QCOptionList> allQuickCombatLists() { return OPTION_LISTS; }
+std::span<const QCSettingRow> allQuickCombatSettings() { return SETTINGS; }
+
+std::vector<QCOptionList> quickCombatLists(QuickFlightScreen screen) { return rowsOn(OPTION_LISTS, screen); }
 
 const QCOptionList* quickCombatList(QuickFlightScreen screen, QCControl control) {
-    for (const QCOptionList& list : quickCombatLists(screen))
-        if (list.control == control) return &list;
+    for (const QCOptionList& list : OPTION_LISTS)
+        if (list.control == control && isOn(list.screens, screen)) return &list;
     return nullptr;
 }
 
@@ -123,10 +116,7 @@ const QCEntry* entryOfValue(const QCOptionList& list, int value) {
     return nullptr;
 }
 
-std::span<const QCSettingRow> quickCombatSettings(QuickFlightScreen screen) {
-    if (screen == QuickFlightScreen::Missions) return MISSIONS_SETTINGS;
-    return QUICK_COMBAT_SETTINGS;
-}
+std::vector<QCSettingRow> quickCombatSettings(QuickFlightScreen screen) { return rowsOn(SETTINGS, screen); }
 
 std::span<const SnowCoverRow> snowCovers() { return SNOW_COVERS; }
 

@@ -1,7 +1,10 @@
 #pragma once
-// The quick-combat option set as data: for each screen, the entries of every
-// option list with the value its global takes, and the eleven keys that
-// persist from one run to the next, in the order they are read and written.
+// The quick-combat option set as data: the entries of every option list with
+// the value its global takes, and the eleven keys of each screen that persist
+// from one run to the next, in the order they are read and written. Both
+// screens share one table; a row says which screens it serves, and where the
+// screens differ (the flight type, the first start location, the skill of
+// the player's own flight) each has a row of its own.
 
 #include "data/quick_flight_screen.h"
 #include "quickcombat/quick_combat_view.h"
@@ -10,6 +13,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace qel {
 
@@ -25,15 +29,22 @@ struct QCEntry {
     int careerTo = -1;
 };
 
+enum class QCScreens {
+    Both,
+    Missions,     // the main menu's quick combat only
+    QuickCombat,  // CFS3's own quick combat only
+};
+
 struct QCOptionList {
     int row;
+    QCScreens screens;
     QCControl control;
     int SharedState::*global;  // nullptr: the screen member PlayerFlightSkill
     std::span<const QCEntry> entries;
 };
 
 // The option lists of `screen`, each with its entries in list order.
-std::span<const QCOptionList> quickCombatLists(QuickFlightScreen screen);
+std::vector<QCOptionList> quickCombatLists(QuickFlightScreen screen);
 // The row of `control`; nullptr when the screen has no such list.
 const QCOptionList* quickCombatList(QuickFlightScreen screen, QCControl control);
 // The entry of `list` showing `text`, else the one of `value`; nullptr when none.
@@ -42,6 +53,7 @@ const QCEntry* entryOfValue(const QCOptionList& list, int value);
 
 struct QCSettingRow {
     int row;
+    QCScreens screens;
     const IntSetting* integer;            // an integer option, stored as decimal text ...
     int SharedState::*integerGlobal;
     const TextSetting* text;              // ... or a text option, stored as it stands
@@ -49,7 +61,11 @@ struct QCSettingRow {
 };
 
 // The eleven persisted options of `screen` in reading and writing order.
-std::span<const QCSettingRow> quickCombatSettings(QuickFlightScreen screen);
+std::vector<QCSettingRow> quickCombatSettings(QuickFlightScreen screen);
+
+// Every row, both screens', for the tests that walk the tables.
+std::span<const QCOptionList> allQuickCombatLists();
+std::span<const QCSettingRow> allQuickCombatSettings();
 
 // The snow covers a season offers after "None".
 struct SnowCoverRow {

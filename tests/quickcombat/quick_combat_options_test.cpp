@@ -19,29 +19,33 @@ using C = QCControl;
 using Screen = QuickFlightScreen;
 using Items = std::vector<std::string>;
 
-TEST(QuickCombatOptionsTable, RowsAreNumberedAndEveryListReadsBackItsEntries) {
+TEST(QuickCombatOptionsTable, RowsAreNumberedAndEachScreenHasElevenKeysAndOneRowPerList) {
+    int row = 1;
+    for (const QCOptionList& list : allQuickCombatLists()) {
+        SCOPED_TRACE(list.row);
+        EXPECT_EQ(list.row, row++);
+        EXPECT_FALSE(list.entries.empty());
+        std::set<std::string_view> texts;
+        for (const QCEntry& entry : list.entries) {
+            EXPECT_TRUE(texts.insert(entry.text).second);
+            EXPECT_EQ(entryOfText(list, entry.text), &entry);
+        }
+    }
+    row = 1;
+    for (const QCSettingRow& setting : allQuickCombatSettings()) {
+        SCOPED_TRACE(setting.row);
+        EXPECT_EQ(setting.row, row++);
+        EXPECT_NE(setting.integer == nullptr, setting.text == nullptr);
+        EXPECT_EQ(setting.integer == nullptr, setting.integerGlobal == nullptr);
+        EXPECT_EQ(setting.text == nullptr, setting.textGlobal == nullptr);
+    }
     for (const Screen screen : {Screen::Missions, Screen::QuickCombat}) {
         SCOPED_TRACE(static_cast<int>(screen));
-        int row = 1;
-        for (const QCOptionList& list : quickCombatLists(screen)) {
-            SCOPED_TRACE(list.row);
-            EXPECT_EQ(list.row, row++);
-            EXPECT_FALSE(list.entries.empty());
-            std::set<std::string_view> texts;
-            for (const QCEntry& entry : list.entries) {
-                EXPECT_TRUE(texts.insert(entry.text).second);
-                EXPECT_EQ(entryOfText(list, entry.text), &entry);
-            }
-        }
-        row = 1;
+        std::set<QCControl> controls;
+        for (const QCOptionList& list : quickCombatLists(screen)) EXPECT_TRUE(controls.insert(list.control).second);
         std::set<std::string_view> keys;
-        for (const QCSettingRow& setting : quickCombatSettings(screen)) {
-            EXPECT_EQ(setting.row, row++);
-            EXPECT_NE(setting.integer == nullptr, setting.text == nullptr);
-            EXPECT_EQ(setting.integer == nullptr, setting.integerGlobal == nullptr);
-            EXPECT_EQ(setting.text == nullptr, setting.textGlobal == nullptr);
+        for (const QCSettingRow& setting : quickCombatSettings(screen))
             EXPECT_TRUE(keys.insert(setting.integer ? setting.integer->key : setting.text->key).second);
-        }
         EXPECT_EQ(keys.size(), 11u);
     }
 }

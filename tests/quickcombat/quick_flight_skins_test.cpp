@@ -103,6 +103,13 @@ protected:
         t.state.GQCEnemyModel = variant.empty() ? model + "_QC1" : variant;
     }
     std::vector<std::string> boxes() const { return t.ui.texts("messageBox"); }
+    // The player's camel, flown as "Camel_QC1", with "camel_Naval8.dds" chosen.
+    void chooseCamelSkin(QuickFlightSkins& skins) {
+        skin("camel_Naval8.dds");
+        player("Sopwith_Camel", "Camel_QC1");
+        skins.FillPlayerSkinList();
+        EXPECT_TRUE(skins.pick(SkinSide::Player, "camel_Naval8.dds"));
+    }
 
     test::TempDir dir;
     test::TestContext t;
@@ -178,13 +185,10 @@ TEST_F(QuickSkins, AListWithoutSkinsOffersOnlyTheDefault) {
 }
 
 TEST_F(QuickSkins, ACopyThenARestoreLeavesTheTextureAsItWas) {
-    skin("camel_Naval8.dds");
     // The texture kept only under the add-on's name, and the folder spelt in another case.
     texture("camel_qc1", "QEL_CAMEL_QC1_T.DDS", "own camel");
-    player("Sopwith_Camel", "Camel_QC1");
     QuickFlightSkins skins(t.context, QuickFlightScreen::QuickCombat);
-    skins.FillPlayerSkinList();
-    ASSERT_TRUE(skins.pick(SkinSide::Player, "camel_Naval8.dds"));
+    chooseCamelSkin(skins);
     skins.CopyPlayerSkin();
     EXPECT_TRUE(t.state.GPlayerSkinSwapped);
     EXPECT_EQ(read("camel_qc1", "QEL_CAMEL_QC1_T.DDS"), "skin camel_Naval8.dds");
@@ -250,12 +254,9 @@ TEST_F(QuickSkins, NothingIsCopiedFromAListWithoutSkinsOrForANameOutsideIt) {
 }
 
 TEST_F(QuickSkins, ATextureMissingUnderBothNamesIsReportedAndLeavesTheFlag) {
-    skin("camel_Naval8.dds");
     texture("Camel_QC1", "camel_t.dds", "not the quick flight's texture");
-    player("Sopwith_Camel", "Camel_QC1");
     QuickFlightSkins skins(t.context, QuickFlightScreen::QuickCombat);
-    skins.FillPlayerSkinList();
-    ASSERT_TRUE(skins.pick(SkinSide::Player, "camel_Naval8.dds"));
+    chooseCamelSkin(skins);
     skins.CopyPlayerSkin();
     EXPECT_FALSE(t.state.GPlayerSkinSwapped);
     EXPECT_EQ(boxes(), std::vector<std::string>{"Error Copying Selected QC Player skin: " + t.state.GCampaignDataDir +
@@ -286,12 +287,9 @@ TEST_F(QuickSkins, OneVariantOnBothSidesWearsTheEnemySkinAndRestoresTwice) {
 
 TEST_F(QuickSkins, AFailedRestoreKeepsItsFlagAndALaterOneSucceeds) {
     ASSERT_TRUE(t.log.open(dir.path() / "QELLog.txt"));
-    skin("camel_Naval8.dds");
     texture("Camel_QC1", "camel_QC1_t.dds", "own camel");
-    player("Sopwith_Camel", "Camel_QC1");
     QuickFlightSkins skins(t.context, QuickFlightScreen::QuickCombat);
-    skins.FillPlayerSkinList();
-    ASSERT_TRUE(skins.pick(SkinSide::Player, "camel_Naval8.dds"));
+    chooseCamelSkin(skins);
     skins.CopyPlayerSkin();
     ASSERT_TRUE(t.state.GPlayerSkinSwapped);
     const fs::path backup = dir.path() / "Install" / "Aircraft" / "Camel_QC1" / "textures" / "default_t.dds";
