@@ -32,7 +32,7 @@ constexpr std::array<SkinListMember, 5> SKIN_LIST_MEMBERS{{
     {2, "QELQuickCombat.FillPlayerSkinList",     "PlayerSkinList", Ac::QCPlayerAircraft, Key::AircraftName,  "Default Skin",  After::Nothing,         QC_PLAYER_ERROR, false},
     {3, "QELQuickCombat.FillEnemySkinList",      "EnemySkinList",  Ac::QCEnemyAircraft,  Key::AircraftName,  "Default Skin",  After::Nothing,         QC_ENEMY_ERROR,  false},
     {4, "QELMissions.FillPlayerSkinList",        "PlayerSkinList", Ac::QCPlayerAircraft, Key::AircraftName,  "Default Skin",  After::Nothing,         QC_PLAYER_ERROR, true },
-    {5, "QELMissions.FillEnemySkinList",         "EnemySkinList",  Ac::QCEnemyAircraft,  Key::AircraftName,  "Default Skin",  After::Nothing,         QC_PLAYER_ERROR, true },
+    {5, "QELMissions.FillEnemySkinList",         "EnemySkinList",  Ac::QCEnemyAircraft,  Key::AircraftName,  "Default Skin",  After::Nothing,         QC_ENEMY_ERROR,  true },
 }};
 
 } // namespace

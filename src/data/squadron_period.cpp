@@ -14,8 +14,6 @@ namespace qel {
 
 namespace {
 
-// Models that are not CFS3 aircraft of their own and keep their name as variant.
-constexpr std::string_view PLAIN_VARIANT_MODELS = "Model_T_Ford , bicycle ";
 constexpr std::string_view LINE_BREAK = "\r\n";
 
 const std::string& field(const std::vector<std::string>& lines, int k) { return lines[static_cast<size_t>(k)]; }

@@ -101,6 +101,9 @@ RecordFileRequest squadronPeriodRequest(const std::string& campaignDataDir, cons
 // ("_QC1" the player's machine, "_Sqd" the squadron's, "_SQ1" AI flights).
 std::string CraftVariantName(std::string_view model, std::string_view suffix);
 inline constexpr std::string_view PLAYER_VARIANT = "_QC1";
+// The models that are not CFS3 aircraft of their own: a model lying within
+// this text (case-blind) keeps its name as its variant, whatever the suffix.
+inline constexpr std::string_view PLAIN_VARIANT_MODELS = "Model_T_Ford , bicycle ";
 inline constexpr std::string_view SQUADRON_VARIANT = "_Sqd";
 
 // The squadron's emblem picture, named for its unit.

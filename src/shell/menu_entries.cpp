@@ -7,6 +7,7 @@
 #include "platform/runtime_log.h"
 #include "shell/sounds.h"
 #include "shell/startup_sequence.h"
+#include "shell/swapped_skins.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
 
@@ -160,8 +161,9 @@ void MenuEntries::QCMission_Click() {
     else if (!quickCombatSetUp("--Missions and QC: Entering State", false))
         return endStep();
 
-    s.GPlayerSkinSwapped = false;
-    s.GEnemySkinSwapped = false;
+    // A launch that stopped before its flight left its skins on; they come
+    // off before the screen starts afresh.
+    restoreSwappedSkins(s, m_context.log);
     if (!m_neighbours.OpenMissions()) return endStep();
     m_context.clock.processEvents();
     m_neighbours.HideWorkshops();
@@ -197,9 +199,8 @@ void MenuEntries::QCMenu_Click() {
     }
 
     m_view.setLabelsEnabled(true);
-    s.GPlayerSkinSwapped = false;
-    s.GEnemySkinSwapped = false;
-    // Prepared again now that the skin flags are clear.
+    restoreSwappedSkins(s, m_context.log);
+    // Prepared again now that the skins are off.
     if (!m_neighbours.QuickCombat_Form_Preload() || !m_neighbours.ShowQuickCombat()) return endStep();
     m_neighbours.HideWorkshops();
     m_view.hideMenu();

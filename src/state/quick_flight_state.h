@@ -22,7 +22,7 @@ struct QuickFlightState {
     // The quick combat's time of day: 0 dawn, 1 morning, 2 afternoon, 3 dusk, 4 night.
     int GQCTODType = 2;
     // "Night" was chosen on a time-of-day list (set with GCampaignNightFlight;
-    // no other choice clears it).
+    // any other time of day chosen there clears it).
     bool GQCNight = false;
 
     // The single mission chosen outside the campaign: a scenario file of the

@@ -16,6 +16,7 @@
 #include "state/menu_state.h"
 #include "state/options_state.h"
 #include "state/pilot_state.h"
+#include "state/quick_combat_state.h"
 #include "state/quick_flight_state.h"
 #include "state/screen_mode_state.h"
 #include "state/shell_state.h"
@@ -49,6 +50,7 @@ struct SharedState : ShellState,
                      MenuState,
                      MapsState,
                      QuickFlightState,
+                     QuickCombatState,
                      WeatherState,
                      StagingState,
                      EnlistState,

@@ -218,6 +218,26 @@ TEST_F(MenuFixture, QuickCombatSetsUpTheFlightAndKeepsTheAircraft) {
     EXPECT_TRUE(view.allLabelsEnabled());
 }
 
+// A quick-combat launch that stopped after its copies left the skins on
+// CFS3's textures; both entries take them off before a screen opens afresh.
+TEST_F(MenuFixture, BothQuickCombatEntriesTakeOffTheSkinsAStoppedLaunchLeft) {
+    for (const Entry entry : {&MenuEntries::QCMission_Click, &MenuEntries::QCMenu_Click}) {
+        SharedState& s = t.state;
+        dir.write("camel/texture_t.dds", "skin");
+        dir.write("camel/default_t.dds", "own camel");
+        s.GPlayerSkinSwapped = s.GEnemySkinSwapped = true;
+        s.GPlayerSkinTexturePath = s.GEnemySkinTexturePath = dir.path().string() + "\\camel\\texture_t.dds";
+        s.GPlayerSkinBackupPath = dir.path().string() + "\\camel\\Default_t.dds";
+        s.GEnemySkinBackupPath = dir.path().string() + "\\camel\\missing_t.dds";
+        (menu.*entry)();
+        EXPECT_EQ(dir.read("camel/texture_t.dds"), "own camel");
+        EXPECT_FALSE(s.GPlayerSkinSwapped);
+        // What cannot be put back waits, flagged, for a later restore.
+        EXPECT_TRUE(s.GEnemySkinSwapped);
+    }
+    EXPECT_NE(log().find("!!Quick flight skin could not be taken off, copying "), std::string::npos);
+}
+
 TEST_F(MenuFixture, CFS3QuickCombatGivesTheWorkshopsLabelBackOnAnInvalidAircraft) {
     neighbours.refresh = RefreshResult::AircraftUnavailable;
     menu.QCMenu_Click();

@@ -15,11 +15,8 @@
 
 namespace qel::demo {
 
-namespace {
-
 namespace fs = std::filesystem;
 
-// Line 1 of every record of a plain record file.
 std::vector<std::string> modelsOf(const fs::path& file) {
     std::vector<std::string> models;
     auto bytes = readFileBytes(file);
@@ -44,8 +41,6 @@ std::vector<std::string> modelsOf(const fs::path& file) {
     }
     return models;
 }
-
-} // namespace
 
 std::vector<std::string> installedAceVariants(const std::string& aceAircraft) {
     const std::string base = aceVariantBase(aceAircraft);

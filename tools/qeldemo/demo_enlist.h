@@ -23,6 +23,10 @@ namespace qel::demo {
 // written, or -1.
 int writeAircraftFolders(const std::filesystem::path& campaignData, std::string_view keyBase, std::string& error);
 
+// Line 1 of every record of a plain record file: the models of an aircraft
+// file; none when the file cannot be read or is no record file.
+std::vector<std::string> modelsOf(const std::filesystem::path& file);
+
 // The model the demo leaves out of CFS3's aircraft folders.
 inline constexpr const char* AIRCRAFT_NOT_INSTALLED = "GothaG5";
 // The aces' variant the demo leaves out, so that their flight falls back to

@@ -27,6 +27,7 @@
 #include "demo_sea.h"
 #include "demo_settings.h"
 #include "demo_simulator.h"
+#include "demo_quick_skins.h"
 #include "demo_skins.h"
 #include "demo_staging.h"
 #include "demo_sounds.h"
@@ -163,6 +164,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     total += skins;
+    // The quick flights' optional skins and the "_QC1" textures they go over.
+    const int quickSkins = qel::demo::writeQuickFlightSkins(campaignData, skinsError);
+    if (quickSkins < 0) {
+        std::fprintf(stderr, "qeldemo: %s\n", skinsError.c_str());
+        return 1;
+    }
+    total += quickSkins;
 
     auto keyBase = qel::resolveKeyBase(nullptr);
     if (!keyBase) {
