@@ -1,6 +1,7 @@
 #include "browsers/replay_record.h"
 
 #include "browsers/replay_kinds_table.h"
+#include "platform/text_file.h"
 #include "state/vb.h"
 
 #include <cmath>
@@ -20,6 +21,20 @@ std::string eraseFirst(std::string text, std::string_view part) {
 double roundedFeet(double metres) { return vb::roundHalfEven(metres * FEET_PER_METRE_SHOWN); }
 
 } // namespace
+
+bool ReplayRecordReader::open(const std::filesystem::path& file) {
+    m_next = 0;
+    std::optional<std::vector<std::string>> lines = readTextLines(file);
+    m_lines = lines ? std::move(*lines) : std::vector<std::string>{};
+    return lines.has_value();
+}
+
+Result<std::string> ReplayRecordReader::next() {
+    if (m_next >= m_lines.size())
+        return ReadError{REPLAY_RECORD_FILE, static_cast<int>(m_next + 1),
+                         "the record ends after line " + std::to_string(m_lines.size()) + " without \"MissionEnded\""};
+    return m_lines[m_next++];
+}
 
 ReplayFields::ReplayFields(std::string_view line) : m_line(line) {
     size_t start = 0;

@@ -13,6 +13,7 @@
 #include "data/lat_long_text.h"
 #include "platform/result.h"
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,21 @@ namespace qel {
 // The record's file name in the simulator's per-user folder (the file system
 // there ignores case; the openers test for this one).
 inline constexpr const char* REPLAY_RECORD_FILE = "qelData.dat";
+
+// The record read from its first line, as the replay opens it at every start,
+// restart and redraw.
+class ReplayRecordReader {
+public:
+    // Reads the whole file; false when it is missing or cannot be read.
+    bool open(const std::filesystem::path& file);
+    // The next line. Every record ends in "MissionEnded", which ends the
+    // replay, so reading past the last line is a decoding error.
+    Result<std::string> next();
+
+private:
+    std::vector<std::string> m_lines;
+    size_t m_next = 0;
+};
 
 // A line that cannot be decoded: a field that is missing, a number that is no
 // number, a position that cannot be cut. The replay stops on it.

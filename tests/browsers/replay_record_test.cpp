@@ -3,6 +3,7 @@
 
 #include "replay_lines.h"
 #include "state/vb.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -308,6 +309,24 @@ TEST(ReplayRecord, AnErrorNamesTheField) {
     ASSERT_FALSE(decoded.ok());
     EXPECT_EQ(decoded.error().message, "field 16 is missing (the line has 16)");
     EXPECT_EQ(decoded.error().file, REPLAY_RECORD_FILE);
+}
+
+TEST(ReplayRecordReader, ReadsTheRecordFromItsFirstLineAndFailsPastItsLast) {
+    test::TempDir dir;
+    const auto file = dir.write("user/qelData.dat", "0;MSG_STARTUP_000B\r\n0;Periodic;Fokker Dr.I \xe9\r\n");
+    ReplayRecordReader reader;
+    ASSERT_TRUE(reader.open(file));
+    EXPECT_EQ(*reader.next(), "0;MSG_STARTUP_000B");
+    EXPECT_EQ(*reader.next(), "0;Periodic;Fokker Dr.I \xe9");
+    const Result<std::string> past = reader.next();
+    ASSERT_FALSE(past.ok());
+    EXPECT_EQ(past.error().message, "the record ends after line 2 without \"MissionEnded\"");
+    // Opened again, it starts over.
+    ASSERT_TRUE(reader.open(file));
+    EXPECT_EQ(*reader.next(), "0;MSG_STARTUP_000B");
+
+    EXPECT_FALSE(reader.open(dir.path() / "user" / "missing.dat"));
+    EXPECT_FALSE(reader.next().ok());
 }
 
 } // namespace
