@@ -64,6 +64,24 @@ ReplaySprite spriteOf(KillSprite sprite) {
     return ReplaySprite::CrashedAircraft;
 }
 
+// The two distances from the player of a hit between others: the one hit's
+// without a stop; the attacker's with one after a rocket hit, and with a
+// trailing blank when close after a gun hit, as the sentences have always
+// been written.
+std::string victimDistanceText(double feet) {
+    return feet >= CLOSE_RANGE_FEET ? "at a distance of " + num(feet) + " feet" : std::string("at very close range");
+}
+std::string attackerDistanceText(double feet, HitWeapon weapon) {
+    const bool rocket = weapon == HitWeapon::Rocket;
+    if (feet >= CLOSE_RANGE_FEET) return "at a distance of " + num(feet) + (rocket ? " feet." : " feet");
+    return rocket ? "at very close range." : "at very close range ";
+}
+// The distance of the player's attacker.
+std::string playerAttackerDistanceText(double feet) {
+    return feet >= PLAYER_CLOSE_RANGE_FEET ? "at a distance of " + num(feet) + " feet." : std::string("at very close range.");
+}
+std::string witnessWord(const HitEvent& e) { return e.witness ? " By witness" : " No reported position"; }
+
 template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
@@ -360,19 +378,6 @@ StepResult EventStep::onBombHit(const HitEvent& e) {
     }
 }
 
-// The two distances of a hit between others: the one hit's without a stop,
-// the attacker's with one (rockets) or with a trailing blank (guns), as the
-// sentences have always been written.
-namespace {
-std::string victimDistanceText(double feet) {
-    return feet >= CLOSE_RANGE_FEET ? "at a distance of " + num(feet) + " feet" : std::string("at very close range");
-}
-std::string playerAttackerDistanceText(double feet) {
-    return feet >= PLAYER_CLOSE_RANGE_FEET ? "at a distance of " + num(feet) + " feet." : std::string("at very close range.");
-}
-std::string witnessWord(const HitEvent& e) { return e.witness ? " By witness" : " No reported position"; }
-} // namespace
-
 StepResult EventStep::onRocketHit(const HitEvent& e) {
     eventMarks(*e.position);
     switch (e.side) {
@@ -391,13 +396,10 @@ StepResult EventStep::onRocketHit(const HitEvent& e) {
         if (e.victimName.empty() || e.attackerName.empty()) return StepResult::NextLine;
         witnessMarks(e);
         if (e.dropped) return StepResult::NextLine;
-        const std::string attackerDistance = e.attackerDistance >= CLOSE_RANGE_FEET
-                                                 ? "at a distance of " + num(e.attackerDistance) + " feet."
-                                                 : std::string("at very close range.");
         return page(" A " + e.victimName + " (ID no.: " + e.victimId + " at an altitude of " + num(e.victimAltitude) +
                     " ft ; " + victimDistanceText(e.victimDistance) + " from player.) takes a rocket hit from " +
                     e.attackerName + " (ID no.: " + e.attackerId + " at an altitude of " + num(e.attackerAltitude) +
-                    " ft ; " + attackerDistance + ")(" + witnessWord(e) + ").");
+                    " ft ; " + attackerDistanceText(e.attackerDistance, e.weapon) + ")(" + witnessWord(e) + ").");
     }
     case HitSide::None: return StepResult::NextLine;
     }
@@ -450,13 +452,11 @@ StepResult EventStep::onGunHit(const HitEvent& e) {
         m_state.SkipAIHitAI = true;
         m_state.LastAIAttacker = e.attackerRawId;
         m_state.LastAIVictim = e.victimRawId;
-        const std::string attackerDistance = e.attackerDistance >= CLOSE_RANGE_FEET
-                                                 ? "at a distance of " + num(e.attackerDistance) + " feet"
-                                                 : std::string("at very close range ");
         return page(" A " + e.victimName + " (ID no.: " + e.victimId + " at an altitude of " + num(e.victimAltitude) +
                     " ft ; " + victimDistanceText(e.victimDistance) + " from player.) takes hits from " +
                     e.attackerName + " (ID no.: " + e.attackerId + " at an altitude of " + num(e.attackerAltitude) +
-                    " ft ; " + attackerDistance + " from player.)(" + witnessWord(e) + ").");
+                    " ft ; " + attackerDistanceText(e.attackerDistance, e.weapon) + " from player.)(" + witnessWord(e) +
+                    ").");
     }
     case HitSide::None: return StepResult::NextLine;
     }

@@ -171,7 +171,8 @@ private:
     }
 
     ReplayEvent killNotice() {
-        // The record writes kill notices of 19 fields at least.
+        // A kill notice has 19 fields at least; a shorter one is damaged
+        // whatever its name says.
         f.text(18);
         if (f.text(4).empty()) return IgnoredEvent{};
         KillNoticeEvent kill;
@@ -237,6 +238,12 @@ private:
     // that read it drop their line without one.
     bool attackerInRange() { return f.number(15) <= NO_DISTANCE_METRES; }
 
+    // Between two others the line speaks only when both are named.
+    bool bothNamed(HitEvent& hit) {
+        hit.attackerName = f.text(11);
+        return !hit.victimName.empty() && !hit.attackerName.empty();
+    }
+
     // Gun and rocket hits between two others: where both were seen.
     void witness(HitEvent& hit) {
         if (f.text(6).empty() || f.text(7).empty() || f.text(12).empty() || f.text(13).empty()) return;
@@ -267,8 +274,7 @@ private:
             hit.attackerName = f.text(11);
             break;
         case HitSide::AIHitAI:
-            hit.attackerName = f.text(11);
-            if (hit.victimName.empty() || hit.attackerName.empty()) {
+            if (!bothNamed(hit)) {
                 hit.dropped = true;
                 break;
             }
@@ -287,26 +293,18 @@ private:
         return hit;
     }
 
-    std::optional<PlayerFallback> fallback(size_t id, size_t craft) {
-        if (!m_context.playerId.empty() && !m_context.playerCraft.empty()) return std::nullopt;
-        PlayerFallback player;
-        player.playerId = id == 5 ? m_victimName : f.text(id);
-        player.craft = craft == 5 ? m_victimName : f.text(craft);
-        player.altitude = f.feet(13);
-        player.flownText = f.text(7);
-        return player;
-    }
+    // A gun hit names the player when no start fix did.
+    bool playerUnknown() const { return m_context.playerId.empty() || m_context.playerCraft.empty(); }
 
     ReplayEvent gunHit() {
         HitEvent hit;
         hit.weapon = HitWeapon::Gun;
         if (!victimName(hit)) return IgnoredEvent{};
-        m_victimName = hit.victimName;
         hit.side = findHitSide(f.line(), HitWeapon::Gun);
         switch (hit.side) {
         case HitSide::PlayerHitTarget:
-            // A record without a start fix names the player in the first hit.
-            hit.fallback = fallback(11, 12);
+            // Here [7] and [11] to [13] are the player's, whatever they mean elsewhere.
+            if (playerUnknown()) hit.fallback = PlayerFallback{f.text(11), f.text(12), f.feet(13), f.text(7)};
             hit.victimRawId = f.text(4);
             hit.victimId = without0401(hit.victimRawId);
             if (hit.victimName.empty()) break;
@@ -314,7 +312,7 @@ private:
             hit.victimDistance = f.whole(9) * FEET_PER_METRE_SHOWN;
             break;
         case HitSide::PlayerIsHit:
-            hit.fallback = fallback(4, 5);
+            if (playerUnknown()) hit.fallback = PlayerFallback{f.text(4), hit.victimName, f.feet(13), f.text(7)};
             hit.victimRawId = f.text(4);
             hit.victimAltitude = f.feet(8);
             hit.attackerName = f.text(11);
@@ -330,8 +328,7 @@ private:
             hit.attackerId = without0401(hit.attackerRawId);
             break;
         case HitSide::AIHitAI:
-            hit.attackerName = f.text(11);
-            if (hit.victimName.empty() || hit.attackerName.empty()) {
+            if (!bothNamed(hit)) {
                 hit.dropped = true;
                 break;
             }
@@ -356,7 +353,6 @@ private:
 
     const ReplayFields& f;
     const DecodeContext& m_context;
-    std::string m_victimName;  // [5] of a gun hit as the fallback takes it
 };
 
 } // namespace

@@ -109,7 +109,9 @@ TEST(StandInRecord, EachFlightReplaysToItsSummaryWithTheKillsItCredited) {
         EXPECT_EQ(countHolding(pages, "Player destroys Ground Unit(s)."), c.ground);
         EXPECT_GE(countHolding(pages, "'s rounds hit "), std::max(1, c.air + c.ground));
         EXPECT_GE(countHolding(pages, " fires "), 1);
-        if (!c.endSaid.empty()) EXPECT_EQ(countHolding(pages, c.endSaid), 1);
+        if (!c.endSaid.empty()) {
+            EXPECT_EQ(countHolding(pages, c.endSaid), 1);
+        }
         const Lines summary = run.recorder.startingWith("summary: ");
         ASSERT_EQ(summary.size(), 1u);
         EXPECT_NE(summary[0].find(c.summarySaid), std::string::npos) << summary[0];
