@@ -1,5 +1,7 @@
 #include "flight_standin.h"
 
+#include "flight_record.h"
+
 #include "data/lat_long_text.h"
 #include "pilots/unlimited_pilots.h"
 #include "platform/ini_settings_store.h"
@@ -40,7 +42,6 @@ const OutcomeRow* findOutcome(std::string_view name) {
 
 namespace {
 
-constexpr std::string_view PLAYER_ID = "1A2B";  // the player's aircraft in the event record
 constexpr double METRES_PER_DEGREE = 111120.0;
 constexpr double SLOWEST_LEG = 30.0;             // metres per second, for a take-off leg of speed 0
 
@@ -57,7 +58,9 @@ struct Mission {
     std::string country;      // the player formation's country
     std::string playerType;   // the player's aircraft
     std::vector<Waypoint> route;
+    std::vector<std::string> wingmanTypes;
     std::vector<std::string> enemyTypes;
+    Payload payload = Payload::None;
 };
 
 // The text of attribute `name` of an element line: `name="..."`.
@@ -93,6 +96,10 @@ std::optional<Mission> readMission(const std::vector<std::string>& lines) {
                 inPlayerFormation = true;
                 mission.country = formationCountry;
                 mission.playerType = attribute(line, "Type").value_or("");
+                // What the payload holds the briefing says; a load it does not name is bombs.
+                if (vb::Val(attribute(line, "Payload").value_or("0")) > 0) mission.payload = Payload::Bombs;
+            } else if (inPlayerFormation) {
+                mission.wingmanTypes.push_back(attribute(line, "Type").value_or(""));
             } else {
                 otherTypes.push_back(attribute(line, "Type").value_or(""));
                 otherCountries.push_back(formationCountry);
@@ -112,6 +119,9 @@ std::optional<Mission> readMission(const std::vector<std::string>& lines) {
         }
     }
     if (mission.route.empty()) return std::nullopt;
+    if (mission.payload != Payload::None)
+        for (const std::string& line : lines)
+            if (line.find("Loadout: Rockets") != std::string::npos) mission.payload = Payload::Rockets;
     for (size_t k = 0; k < otherTypes.size(); ++k)
         if (otherCountries[k] != mission.country && !otherTypes[k].empty() &&
             std::find(mission.enemyTypes.begin(), mission.enemyTypes.end(), otherTypes[k]) == mission.enemyTypes.end())
@@ -214,7 +224,7 @@ Result fly(const Request& request) {
     }
     if (outcome->fails) return {"CFS3 could not be started for this flight (the flight stand-in was asked to fail)"};
     const int airKills = request.airKills.value_or(static_cast<int>(random() % 7) / 2);  // 0..3, mostly few
-    const int groundKills = request.groundKills.value_or(random() % 4 == 0 ? 1 : 0);
+    int groundKills = request.groundKills.value_or(random() % 4 == 0 ? 1 : 0);
     const int roundsFired = 150 + static_cast<int>(random() % 500) + 120 * airKills;
     const int roundsHit = roundsFired * (5 + static_cast<int>(random() % 16)) / 100;
 
@@ -236,6 +246,8 @@ Result fly(const Request& request) {
         missionPath ? readTextLines(*missionPath) : std::nullopt;
     const std::optional<Mission> mission = missionLines ? readMission(*missionLines) : std::nullopt;
     if (!mission) return {"The mission to fly could not be read: " + missionName};
+    // An attack with rockets or bombs destroys its target unless told otherwise.
+    if (!request.groundKills && mission->payload != Payload::None) groundKills = std::max(groundKills, 1);
 
     const std::optional<std::filesystem::path> pilotsPath = WinPath::resolve(request.userFolder, "UnlimitedPilots.xml");
     std::optional<std::vector<std::string>> pilotLines = pilotsPath ? readTextLines(*pilotsPath) : std::nullopt;
@@ -266,50 +278,31 @@ Result fly(const Request& request) {
 
     const std::string lat = position(endLat, LatLongAxis::Latitude);
     const std::string lon = position(endLon, LatLongAxis::Longitude);
+    // Every flight that happened ends on the ground: landed, crashed or come down.
+    constexpr int END_ALT = 0;
     const std::vector<std::string> finalLine = {
-        fields({"QEL", std::to_string(*pilot), number(seconds), std::to_string(mission->route[last].alt), "0", lat, lon})};
+        fields({"QEL", std::to_string(*pilot), number(seconds), std::to_string(END_ALT), "0", lat, lon})};
 
-    std::vector<std::string> events;
-    const std::string player = "0x" + std::string(PLAYER_ID);
-    const std::string& type = mission->playerType;
-    events.push_back(fields({"0", "MSG_STARTUP_000B"}));
-    int roundsLeft = 500;
+    FlightStory story;
+    story.playerType = mission->playerType;
+    story.wingmanTypes = mission->wingmanTypes;
+    story.enemyTypes = mission->enemyTypes;
+    story.payload = mission->payload;
     for (size_t k = 0; k <= last; ++k) {
         const Waypoint& p = mission->route[k];
-        roundsLeft = std::max(0, roundsLeft - (k ? roundsFired / static_cast<int>(last ? last : 1) / 2 : 0));
-        events.push_back(fields({number(times[k]), "Periodic", number(times[k]), player, type, p.lat, p.lon,
-                                 std::to_string(p.alt), "0", "0", "0", "0", number(p.speed), std::to_string(roundsLeft),
-                                 std::to_string(roundsLeft), std::to_string(100 - static_cast<int>(70 * k / (last + 1))),
-                                 std::to_string(k == last ? outcome->damage : 0)}));
+        story.route.push_back({p.lat, p.lon, p.latDeg, p.lonDeg, times[k], p.speed, p.alt});
     }
-    // The fighting happens at the middle of the flight.
-    const size_t fight = last / 2;
-    const Waypoint& at = mission->route[fight];
-    const std::string when = number(times[fight] + 30);
-    for (int k = 1; k <= airKills; ++k) {
-        const std::string enemy = mission->enemyTypes[static_cast<size_t>(k - 1) % mission->enemyTypes.size()];
-        const std::string enemyId = "0401B00" + std::to_string(k);
-        events.push_back(fields({when, "CMissionEventRoundHit", "PlayerHitTarget", "0", enemyId, enemy, at.lat, at.lon,
-                                 std::to_string(at.alt), "150", "0401" + std::string(PLAYER_ID), type, at.lat, at.lon,
-                                 std::to_string(at.alt), "0"}));
-        events.push_back(fields({when, "CMissionEventAirKill", "0", "0", "0", enemy}));
-        events.push_back(fields({when, "MSG_KILLED_0026", "0", enemyId, enemy, at.lat, at.lon, "0", "0", "0", "0", "0",
-                                 "0", "0", "0", "0", "0", "0", "0"}));
-    }
-    for (int k = 1; k <= groundKills; ++k) {
-        events.push_back(fields({when, "CMissionEventGroundKill"}));
-        events.push_back(fields({when, "MSG_KILLED_0026", "0", "0401C00" + std::to_string(k), "BU Observation Balloon",
-                                 at.lat, at.lon, "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
-    }
-    const std::string end = number(seconds);
-    if (outcome->bailOuts) events.push_back(fields({end, "CMissionEventBailedOut"}));
-    if (outcome->crashes && !outcome->bailOuts) events.push_back(fields({end, "CMissionEventCrashLanded"}));
-    if (outcome->deaths)
-        events.push_back(fields({end, "MSG_KILLED_0026", "0", "0401" + std::string(PLAYER_ID), type, lat, lon, "0", "0",
-                                 "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
-    events.push_back(fields({end, "MSG_MISSION_ENDED", std::string(outcome->endWord)}));
-    events.push_back(fields({end, "MissionEnded", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-                             std::to_string(outcome->damage)}));
+    story.end = {lat, lon, endLat, endLon, seconds, mission->route[last].speed, END_ALT};
+    story.atRest = outcome->endWord == "LANDED";
+    story.airKills = airKills;
+    story.groundKills = groundKills;
+    story.roundsFired = roundsFired;
+    story.damage = outcome->damage;
+    story.crashes = outcome->crashes > 0;
+    story.bailsOut = outcome->bailOuts > 0;
+    story.dies = outcome->deaths > 0;
+    story.endWord = outcome->endWord;
+    const std::vector<std::string> events = flightRecordLines(story, random);
 
     if (!writeTextLines(request.userFolder / "QELMissionFinalPosition.dat", finalLine) ||
         !writeTextLines(request.userFolder / "qelData.dat", events))
