@@ -1,5 +1,6 @@
 #include "CampaignBriefingNeighbours.h"
 
+#include "app/CampaignLaunchNeighbours.h"
 #include "app/unbuilt_neighbours.h"
 #include "campaign/QELCampaignManager.h"
 #include "campaign/campaign_neighbours.h"
@@ -55,6 +56,8 @@ void CampaignBriefingNeighbours::SetupFlights() {
 void CampaignBriefingNeighbours::CreateMissionFile() {
     if (m_context.screens) m_mission.CreateMissionFile(m_context.screens->get<QELCampaignManager>().brief());
 }
+
+void CampaignBriefingNeighbours::GoCFS3_Click() { CampaignLaunchNeighbours(m_context).GoCFS3_Click(); }
 
 bool CampaignBriefingNeighbours::ShowBriefing() {
     if (m_context.screens) m_mission.WriteAndAnnounce(m_context.screens->get<QELCampaignManager>().brief());
