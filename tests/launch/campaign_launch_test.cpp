@@ -1,7 +1,6 @@
 #include "launch/campaign_launch.h"
 
-#include "launch/flight_frame.h"
-#include "launch/mission_evaluation.h"
+#include "campaign_launch_fakes.h"
 #include "platform/patcher_library.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
@@ -10,112 +9,14 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 
 namespace qel {
 namespace {
 
 using L = OfficeLabel;
-
-const OfficeLabel ALL_LABELS[] = {L::BrowseAces, L::BrowsePilotStats, L::AircraftStats, L::GoDutyRoom,
-                                  L::GoMission,  L::Exits,            L::News,          L::ReplayMission,
-                                  L::FlyLast,    L::GoMapRoom,        L::NextMission};
-
-// The office as the launch sees it: every call recorded, the labels' state kept.
-struct RecordingOffice : CampaignLaunchOffice {
-    explicit RecordingOffice(SharedState& s) : state(s) {
-        for (OfficeLabel label : ALL_LABELS) enabled[label] = visible[label] = true;
-    }
-    void setPicture1Visible(bool shown) override { calls.push_back(shown ? "Picture1 shown" : "Picture1 hidden"); }
-    void setPointer(OfficePointer p) override { pointer = p; }
-    bool isLabelEnabled(OfficeLabel label) const override { return enabled.at(label); }
-    void setLabelEnabled(OfficeLabel label, bool on) override { enabled[label] = on; }
-    void setLabelVisible(OfficeLabel label, bool on) override { visible[label] = on; }
-    void hideAllControls() override {
-        calls.push_back("hideAllControls");
-        for (auto& [label, shown] : visible) shown = false;
-    }
-    bool isClockRunning() const override { return clock; }
-    void setClockRunning(bool on) override { clock = on; }
-    bool isMusicTimerRunning() const override { return music; }
-    void setMusicTimerRunning(bool on) override { music = on; }
-    void unloadInformationPage() override { calls.push_back("unloadInformationPage"); }
-    void unloadBriefing() override { calls.push_back("unloadBriefing"); }
-    void DataRefresh() override {
-        calls.push_back("DataRefresh");
-        if (refreshFails) state.GDataFileError = true;
-    }
-    void Exits_Click() override { calls.push_back("Exits_Click"); }
-    bool CM_SaveSettings() override {
-        calls.push_back("CM_SaveSettings");
-        return true;
-    }
-    void CheckNews() override {
-        calls.push_back("CheckNews");
-        state.GNewsAvailable = newsOnCheck;
-    }
-    void DisplayNews() override { calls.push_back("DisplayNews"); }
-
-    // The labels that are shown and enabled.
-    std::vector<OfficeLabel> usable() const {
-        std::vector<OfficeLabel> out;
-        for (OfficeLabel label : ALL_LABELS)
-            if (visible.at(label) && enabled.at(label)) out.push_back(label);
-        return out;
-    }
-
-    SharedState& state;
-    std::vector<std::string> calls;
-    std::map<OfficeLabel, bool> enabled;
-    std::map<OfficeLabel, bool> visible;
-    OfficePointer pointer = OfficePointer::NoDrop;
-    bool clock = true;
-    bool music = true;
-    bool refreshFails = false;
-    bool newsOnCheck = false;
-};
-
-struct RecordingEvaluation : EvaluationNeighbours {
-    void hideResultsPanel() override {}
-    bool debrief(AppContext& context, EvaluationRecord&) override {
-        ++debriefs;
-        claimsAtDebrief = context.state.GClaimsThisFlight;
-        return true;
-    }
-    int debriefs = 0;
-    int claimsAtDebrief = 0;
-};
-
-// CFS3's statistics as the pilot file holds them before and after the
-// flight; a read may be scripted to fail.
-struct RecordingSteps : FlightSteps {
-    RecordingSteps(SharedState& s, std::vector<std::string>& calls) : state(s), calls(calls) {}
-    void GetPilotUnlimStats() override {
-        const bool before = state.GFlightBusy;
-        calls.push_back(before ? "GetPilotUnlimStats before" : "GetPilotUnlimStats after");
-        if (before ? failBefore : failAfter) {
-            state.GCFS3FileError = true;
-            return;
-        }
-        state.cfs3PilotStatistics = before ? statsBefore : statsAfter;
-    }
-    bool SavePilotDossier() override {
-        calls.push_back("SavePilotDossier");
-        return true;
-    }
-    void FileSetup(std::string_view mode) override { calls.push_back("FileSetup " + std::string(mode)); }
-    void FileClean() override { calls.push_back("FileClean"); }
-    void UpdateUISELMPSettings() override { calls.push_back("UpdateUISELMPSettings"); }
-    EvaluationNeighbours& evaluation() override { return evaluator; }
-
-    SharedState& state;
-    std::vector<std::string>& calls;
-    Cfs3PilotStatistics statsBefore;
-    Cfs3PilotStatistics statsAfter;
-    bool failBefore = false;
-    bool failAfter = false;
-    RecordingEvaluation evaluator;
-};
+using test::RecordingOffice;
+using test::RecordingSteps;
+using test::RETURNED;
 
 // The library's part: the flight runs `flight` (which leaves its outcome
 // files) and answers `reply`.
@@ -182,13 +83,10 @@ struct Launch {
     test::TestContext t;
     std::vector<std::string> calls;
     RecordingOffice office{t.state};
-    RecordingSteps steps{t.state, calls};
+    RecordingSteps steps{t.context, calls};
     ScriptedFlight library{calls};
 };
 
-const std::vector<OfficeLabel> RETURNED = {L::BrowseAces, L::BrowsePilotStats, L::AircraftStats, L::GoDutyRoom,
-                                           L::GoMission,  L::Exits,            L::News,          L::ReplayMission,
-                                           L::GoMapRoom,  L::NextMission};
 
 TEST(CampaignLaunch, AFlightRunsItsStepsInOrderAndTheOfficeComesBackForTheNextDay) {
     Launch f;
