@@ -60,7 +60,14 @@ void CampaignBriefingNeighbours::CreateMissionFile() {
 void CampaignBriefingNeighbours::GoCFS3_Click() { CampaignLaunchNeighbours(m_context).GoCFS3_Click(); }
 
 bool CampaignBriefingNeighbours::ShowBriefing() {
-    if (m_context.screens) m_mission.WriteAndAnnounce(m_context.screens->get<QELCampaignManager>().brief());
+    if (!m_context.screens) return false;
+    QELCampaignManager& office = m_context.screens->get<QELCampaignManager>();
+    // Without the briefing's "Go to Field!", the mission just written is
+    // flown from the office's "Fly Last Mission!".
+    if (m_mission.WriteAndAnnounce(office.brief())) {
+        office.setLabelVisible(OfficeLabel::FlyLast, true);
+        office.setLabelEnabled(OfficeLabel::FlyLast, true);
+    }
     return false;
 }
 
