@@ -28,6 +28,19 @@ inline const std::vector<OfficeLabel> RETURNED = {L::BrowseAces, L::BrowsePilotS
                                                   L::News,       L::ReplayMission,    L::GoMapRoom,
                                                   L::NextMission};
 
+// Pilot 3, British, in a campaign whose mission is ready to fly: a line
+// patrol of 35 planned minutes, no claims pending.
+inline void readyCampaignPilot(SharedState& s) {
+    s.GCampaignPilotID = 3;
+    s.GCampaignStarted = true;
+    s.GPlayerNation = "Britain";
+    s.GMissionType = "Line Patrol";
+    s.GMinutesToTarget = 20;
+    s.GPatrolMinutes = 15;
+    s.GPlayerClaimsText = "0";
+    s.GMissionReadyToFly = true;
+}
+
 // The office as the launch sees it: every call recorded, the labels' state kept.
 struct RecordingOffice : CampaignLaunchOffice {
     explicit RecordingOffice(SharedState& s) : state(s) {

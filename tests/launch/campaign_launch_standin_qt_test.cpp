@@ -26,15 +26,8 @@ struct StandInLaunch {
         s.GFileToPatch = (install.root / "CFS3.exe").string();
         s.GUserDataDir = install.user.string();
         s.GCampaignDataDir = (install.root / "Campaigns" / "CampaignData").string() + "/";
-        s.GCampaignPilotID = 3;
-        s.GCampaignStarted = true;
-        s.GPlayerNation = "Britain";
+        test::readyCampaignPilot(s);
         s.GOutcomesHard = true;
-        s.GMissionType = "Line Patrol";
-        s.GMinutesToTarget = 20;
-        s.GPatrolMinutes = 15;
-        s.GPlayerClaimsText = "0";
-        s.GMissionReadyToFly = true;
         t.context.patcher = &standIn;
         steps.realStatistics = true;
     }

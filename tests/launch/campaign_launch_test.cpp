@@ -47,15 +47,8 @@ struct Launch {
                   "<FrontLine>\r\n<Point Lat=\"N51*00'00.00&quot;\" Lon=\"E3*00'00.00&quot;\"/>\r\n"
                   "<Point Lat=\"N50*00'00.00&quot;\" Lon=\"E3*00'00.00&quot;\"/>\r\n</FrontLine>\r\n");
         s.GFileToPatch = "CFS3.exe";
-        s.GCampaignPilotID = 3;
-        s.GCampaignStarted = true;
-        s.GPlayerNation = "Britain";
+        test::readyCampaignPilot(s);
         s.GOutcomesNormal = true;
-        s.GMissionType = "Line Patrol";
-        s.GMinutesToTarget = 20;
-        s.GPatrolMinutes = 15;
-        s.GPlayerClaimsText = "0";
-        s.GMissionReadyToFly = true;
         s.GMissionPending = true;
         s.dossierRecord.StoredMissionsFlown = 1;
         steps.statsBefore.numMissionsFlown = 1;
