@@ -1,5 +1,6 @@
 #include "CampaignBriefingNeighbours.h"
 
+#include "app/CampaignLaunchNeighbours.h"
 #include "app/not_available.h"
 #include "campaign/QELCampaignManager.h"
 #include "campaign/campaign_neighbours.h"
@@ -56,8 +57,17 @@ void CampaignBriefingNeighbours::CreateMissionFile() {
     if (m_context.screens) m_mission.CreateMissionFile(m_context.screens->get<QELCampaignManager>().brief());
 }
 
+void CampaignBriefingNeighbours::GoCFS3_Click() { CampaignLaunchNeighbours(m_context).GoCFS3_Click(); }
+
 bool CampaignBriefingNeighbours::ShowBriefing() {
-    if (m_context.screens) m_mission.WriteAndAnnounce(m_context.screens->get<QELCampaignManager>().brief());
+    if (!m_context.screens) return false;
+    QELCampaignManager& office = m_context.screens->get<QELCampaignManager>();
+    // Without the briefing's "Go to Field!", the mission just written is
+    // flown from the office's "Fly Last Mission!".
+    if (m_mission.WriteAndAnnounce(office.brief())) {
+        office.setLabelVisible(OfficeLabel::FlyLast, true);
+        office.setLabelEnabled(OfficeLabel::FlyLast, true);
+    }
     return false;
 }
 

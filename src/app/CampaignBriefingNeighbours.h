@@ -1,8 +1,8 @@
 #pragma once
 // The briefing sequence's neighbours as this build has them: the posting
 // check, the squadron resolvers, the weather, the flight's staging, the
-// mission generator and the office's own refresh and roster are real. The
-// briefing room, the intelligence room and the flight launch are not built
+// mission generator, the office's own refresh and roster and the flight
+// launch are real. The briefing room and the intelligence room are not built
 // yet and say so; in the briefing room's place the mission is written at
 // once and the player told where.
 
@@ -32,7 +32,7 @@ public:
 
     void SquadronCheck() override;
     void UnloadClaimForm() override {}
-    void GoCFS3_Click() override { notAvailable("The flight launch is"); }
+    void GoCFS3_Click() override;
     void SetupFlights() override;
     void CreateMissionFile() override;
     void ResolveFriendlyFighters() override;

@@ -2,6 +2,7 @@
 
 #include "platform/process.h"
 #include "platform/text_file.h"
+#include "platform/win_path.h"
 
 #include <chrono>
 #include <system_error>
@@ -44,9 +45,11 @@ PatcherReply PatcherStandIn::callPatcher(int bufferSize) {
     const FlightStandInPlaces places = m_places();
     const std::filesystem::path replyFile = replyFilePath();
     std::filesystem::remove(replyFile, error);
+    // The user folder is the program's own path text, "\"-parts appended to
+    // the folder the start-up found: the stand-in is given it as one path.
     const int wait = m_runner.runAndWait(m_program.string(),
                                          {"--settings", places.settingsFile.string(), "--user-folder",
-                                          places.userFolder, "--reply-file", replyFile.string()},
+                                          WinPath::uniform(places.userFolder), "--reply-file", replyFile.string()},
                                          WindowShow::Normal, -1);
     if (wait != ProcessRunner::WAIT_ENDED) {
         std::filesystem::remove(replyFile, error);

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace qel {
 
@@ -67,11 +68,19 @@ bool isCraftConfigFile(std::string_view name) {
 }
 
 bool copyCraftConfigs(std::string_view fromFolder, std::string_view toFolder, bool createFolders) {
+    int folderCount = 0;
+    return copyCraftConfigs(fromFolder, toFolder, createFolders, folderCount);
+}
+
+bool copyCraftConfigs(std::string_view fromFolder, std::string_view toFolder, bool createFolders, int& folderCount) {
+    folderCount = 0;
     auto from = stagingPath(fromFolder);
     auto to = stagingPath(toFolder);
     std::error_code ec;
     if (!from || !to || !fs::is_directory(*from, ec) || !fs::is_directory(*to, ec)) return false;
-    for (const std::string& craft : WinPath::listFolders(*from)) {
+    const std::vector<std::string> crafts = WinPath::listFolders(*from);
+    folderCount = static_cast<int>(crafts.size());
+    for (const std::string& craft : crafts) {
         if (craft == "shared") continue;
         auto target = WinPath::resolve(*to, craft);
         if (!target) return false;

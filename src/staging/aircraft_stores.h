@@ -34,6 +34,10 @@ bool isCraftConfigFile(std::string_view name);
 // aircraft folder is created there; without, it is an error. Stops at the
 // first error with false; what was copied stays.
 bool copyCraftConfigs(std::string_view fromFolder, std::string_view toFolder, bool createFolders);
+// The same, telling how many folders `fromFolder` holds ("shared" among them):
+// a store is known complete by that count. It is set once the folders are
+// listed, so a copy that stops later still has it.
+bool copyCraftConfigs(std::string_view fromFolder, std::string_view toFolder, bool createFolders, int& folderCount);
 
 // The install's aircraft into a store; a store's aircraft into the install,
 // whose aircraft folders must exist.

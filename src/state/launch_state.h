@@ -32,6 +32,9 @@ struct LaunchState {
     bool GTimeAdvancePending = false;  // advance the campaign time without a log entry
     int GClaimsThisFlight = 0;         // kills to be claimed from the last flight
     std::string GFlightSummary;        // the result summary of the last flight
+    // A flight whose statistics could not be read afterwards: the stored
+    // totals were kept for it, and the next pre-flight evaluation keeps them too.
+    bool EvaluationOwed = false;
 
     // The claim form: rows filed (0..35) and one score for them all (0..100).
     int GClaimRows = 0;

@@ -40,6 +40,17 @@ TEST_F(StandInFlight, AFlightLeavesItsOutcomeFiles) {
     EXPECT_TRUE(std::filesystem::exists(install.user / "qelData.dat"));
 }
 
+TEST_F(StandInFlight, TheUserFolderIsFoundAsTheProgramSpellsIt) {
+    // The start-up appends CFS3's folder of the add-on with "\" parts.
+    PatcherStandIn spelled{runner, QELFLIGHT_PROGRAM, [this] {
+                               return FlightStandInPlaces{install.settingsFile, install.dir.path().string() + "\\user"};
+                           }};
+    t.context.patcher = &spelled;
+    setenv("QELVANE_FLIGHT_OUTCOME", "success", 1);
+    const PatcherCallResult result = PatcherCall(t.context, PatcherLaunch::Campaign);
+    EXPECT_TRUE(result.flew) << result.reply;
+}
+
 TEST_F(StandInFlight, ItsFailureIsTheLibrarysFailureReply) {
     setenv("QELVANE_FLIGHT_OUTCOME", "failure", 1);
     const PatcherCallResult result = PatcherCall(t.context, PatcherLaunch::Campaign);

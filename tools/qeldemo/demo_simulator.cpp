@@ -39,7 +39,7 @@ int writeSimulatorStandIns(const fs::path& sourceRoot, const fs::path& installRo
         if (line.find("<Pilot type=\"uint\"") != std::string::npos) line = "<Pilot type=\"uint\" val=\"0\"/>";
     if (!write(defaults / "Master Copy of uisel.xml", joinCrlf(*master))) return -1;
 
-    // The three stores; the player's two are left as earlier runs filled them.
+    // The three stores.
     const fs::path stores = sourceRoot / "SPMP";
     for (const char* store : {"OffLineCraft", "OnLineCraft", "QELDefault"}) {
         std::error_code ec;
@@ -49,9 +49,14 @@ int writeSimulatorStandIns(const fs::path& sourceRoot, const fs::path& installRo
             return -1;
         }
     }
-    if (!copyCraftConfigs((installRoot / "aircraft").string(), (stores / "QELDefault").string(), true)) {
-        error = "cannot fill " + (stores / "QELDefault").string();
-        return -1;
+    // The default set and the player's own offline set hold the demo's
+    // aircraft; the online store stays empty, so that a multiplayer swap asks
+    // whether to make it.
+    for (const char* store : {"QELDefault", "OffLineCraft"}) {
+        if (!copyCraftConfigs((installRoot / "aircraft").string(), (stores / store).string(), true)) {
+            error = "cannot fill " + (stores / store).string();
+            return -1;
+        }
     }
     return written;
 }
