@@ -26,7 +26,7 @@ struct BriefingScreenCalls {
 // The flights, facilities and skins, and the briefing room's map.
 class CampaignMissionNeighbours : public EnemyFlightNeighbours {
 public:
-    CampaignMissionNeighbours(AppContext& context, char decimalSeparator, BriefingScreenCalls briefing)
+    CampaignMissionNeighbours(AppContext& context, char decimalSeparator, BriefingScreenCalls briefing = {})
         : EnemyFlightNeighbours(context, decimalSeparator), m_briefing(std::move(briefing)) {}
     void BuildSpawnFacilities(MissionBriefState& brief, MissionGeneratorState& generator) override;
     void InstallEnemySquadronSkin() override;

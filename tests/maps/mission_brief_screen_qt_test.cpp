@@ -2,6 +2,7 @@
 
 #include "data/mission_brief_state.h"
 #include "maps/MapView.h"
+#include "maps/map_room.h"
 #include "shell/PageWidgets.h"
 #include "state/Screens.h"
 #include "state/shared_state.h"
@@ -222,6 +223,13 @@ TEST_F(MissionBriefScreen, BackClosesTheRoomWithTheAirStartClearedAndNoNewMissio
     EXPECT_FALSE(record().AlternativeTargetChosen);
     EXPECT_EQ(neighbours.calls, (std::vector<std::string>{"DataRefresh", "enableGoMission", "officeForm_Preload"}));
     EXPECT_EQ(t.log.held(), std::vector<std::string>{"--Briefing: Exiting"});
+}
+
+TEST_F(MissionBriefScreen, AnUnreadableHomeFieldIsToldAndStopsTheOpening) {
+    t.state.GHomeFieldLon = "E2 15 36";
+    screens.get<QELMissionBrief>();
+    EXPECT_TRUE(t.state.GDataFileError);
+    EXPECT_EQ(t.ui.texts("messageBox"), std::vector<std::string>{homeFieldPositionMessage()});
 }
 
 TEST_F(MissionBriefScreen, TheGeneratorsBoxesAreShownAndTheMapStandsWhereTheDesignPutsIt) {
