@@ -33,6 +33,7 @@ class PictureBox;
 class QELMissionBrief : public QWidget, public MissionBriefView {
     Q_OBJECT
 public:
+    // Made by the screen registry (context.screens), whose record it shows.
     explicit QELMissionBrief(AppContext& context);
     ~QELMissionBrief() override;
 
