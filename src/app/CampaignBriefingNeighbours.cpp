@@ -5,6 +5,8 @@
 #include "campaign/QELCampaignManager.h"
 #include "campaign/campaign_neighbours.h"
 #include "campaign/squadron_check.h"
+#include "data/mission_brief_state.h"
+#include "maps/QELMissionBrief.h"
 #include "data/sector_squadrons.h"
 #include "platform/regional_settings.h"
 #include "platform/runtime_log.h"
@@ -23,7 +25,17 @@ namespace qel {
 CampaignBriefingNeighbours::CampaignBriefingNeighbours(AppContext& context, WorkshopsService& workshops,
                                                        InstallationNeighbours& installation)
     : m_context(context), m_workshops(workshops), m_staging(context, &installation),
-      m_mission(context, userDecimalSeparator()) {}
+      m_mission(context, userDecimalSeparator(),
+                BriefingScreenCalls{[&context] {
+                                        if (!context.screens) return;
+                                        if (auto* room = context.screens->find<QELMissionBrief>())
+                                            room->HomeFieldMapPosition();
+                                    },
+                                    [&context] {
+                                        if (context.screens) context.screens->unload<QELMissionBrief>();
+                                    }}) {}
+
+MissionBriefState& CampaignBriefingNeighbours::brief() { return m_context.screens->record<MissionBriefState>(); }
 
 bool CampaignBriefingNeighbours::notAvailable(std::string_view what) {
     m_context.ui.message(notAvailableText(what));
@@ -45,16 +57,30 @@ bool CampaignBriefingNeighbours::DutyRoster() {
     return m_context.screens && m_context.screens->get<QELCampaignManager>().DutyRoster();
 }
 
+void CampaignBriefingNeighbours::showBriefingDate(std::string_view dateLine, std::string_view clock) {
+    if (m_context.screens) m_context.screens->get<QELMissionBrief>().showAdvancedDate(dateLine, clock);
+}
+
 void CampaignBriefingNeighbours::SquadronCheck() {
-    if (m_context.screens) qel::SquadronCheck(m_context, m_context.screens->get<QELCampaignManager>().brief());
+    if (m_context.screens) qel::SquadronCheck(m_context, brief());
 }
 
 void CampaignBriefingNeighbours::SetupFlights() {
-    if (m_context.screens) m_mission.SetupFlights(m_context.screens->get<QELCampaignManager>().brief());
+    if (!m_context.screens) return;
+    // The generator's first box makes the room's window and runs its load
+    // before anything is written into it.
+    m_context.screens->get<QELMissionBrief>();
+    m_mission.SetupFlights(brief());
+    // A generator that gave up has closed the room: nothing makes it again.
+    if (auto* room = m_context.screens->find<QELMissionBrief>()) room->showMission();
 }
 
 void CampaignBriefingNeighbours::CreateMissionFile() {
-    if (m_context.screens) m_mission.CreateMissionFile(m_context.screens->get<QELCampaignManager>().brief());
+    if (m_context.screens) m_mission.CreateMissionFile(brief());
+}
+
+void CampaignBriefingNeighbours::DrawPlayerCourse() {
+    if (m_context.screens) m_context.screens->get<QELMissionBrief>().DrawPlayerCourse();
 }
 
 void CampaignBriefingNeighbours::GoCFS3_Click() { CampaignLaunchNeighbours(m_context).GoCFS3_Click(); }
@@ -62,13 +88,19 @@ void CampaignBriefingNeighbours::GoCFS3_Click() { CampaignLaunchNeighbours(m_con
 bool CampaignBriefingNeighbours::ShowBriefing() {
     if (!m_context.screens) return false;
     QELCampaignManager& office = m_context.screens->get<QELCampaignManager>();
-    // Without the briefing's "Go to Field!", the mission just written is
-    // flown from the office's "Fly Last Mission!".
-    if (m_mission.WriteAndAnnounce(office.brief())) {
+    QELMissionBrief& room = m_context.screens->get<QELMissionBrief>();
+    // Until the room's own "Go to Field!" flies it, the mission is written as
+    // the room opens and flown from the office's "Fly Last Mission!".
+    if (m_mission.WriteMissionFile(brief())) {
         office.setLabelVisible(OfficeLabel::FlyLast, true);
         office.setLabelEnabled(OfficeLabel::FlyLast, true);
     }
-    return false;
+    // The mission's build may have added to the texts (an escort's rendezvous).
+    room.showMission();
+    room.show();
+    room.raise();
+    room.activateWindow();
+    return true;
 }
 
 void CampaignBriefingNeighbours::ResolveFriendlyFighters() { qel::ResolveFriendlyFighters(m_context); }
@@ -77,16 +109,7 @@ void CampaignBriefingNeighbours::ResolveEnemyFighters() { qel::ResolveEnemyFight
 void CampaignBriefingNeighbours::ResolveEnemyBombers() { qel::ResolveEnemyBombers(m_context); }
 
 void CampaignBriefingNeighbours::BriefingBack_Click() {
-    // What the briefing's "Back" does for the office until the briefing screen exists.
-    std::string click = "button1.wav";
-    Sounds(m_context).PlaySoundOpening(click);
-    m_context.log.write("--Briefing: Exiting");
-    DataRefresh();
-    m_context.state.GInBriefing = false;
-    if (!m_context.screens) return;
-    QELCampaignManager& office = m_context.screens->get<QELCampaignManager>();
-    office.setLabelEnabled(OfficeLabel::GoMission, true);
-    office.Form_Preload();
+    if (m_context.screens) m_context.screens->get<QELMissionBrief>().Back_Click();
 }
 
 void CampaignBriefingNeighbours::WeatherGen() { m_workshops.weather.WeatherGen(); }

@@ -1,10 +1,12 @@
 #pragma once
 // The briefing sequence's neighbours as this build has them: the posting
 // check, the squadron resolvers, the weather, the flight's staging, the
-// mission generator, the office's own refresh and roster and the flight
-// launch are real. The briefing room and the intelligence room are not built
-// yet and say so; in the briefing room's place the mission is written at
-// once and the player told where.
+// mission generator, the briefing room, the office's own refresh and roster
+// and the flight launch are real. The intelligence room is not built yet and
+// says so.
+//
+// The mission being set up is the briefing room's record, kept by the screen
+// registry for the run; the room's window is made at the first box written.
 
 #include "campaign/briefing_sequence.h"
 #include "app/campaign_mission.h"
@@ -27,8 +29,8 @@ public:
     bool SetPeriod() override;
     RefreshOutcome DataRefresh() override;
     bool DutyRoster() override;
-    // The briefing screen is not built: nothing shows the date.
-    void showBriefingDate(std::string_view, std::string_view) override {}
+    // Makes the briefing room's window, hidden, when it is not there.
+    void showBriefingDate(std::string_view dateLine, std::string_view clock) override;
 
     void SquadronCheck() override;
     void UnloadClaimForm() override {}
@@ -39,8 +41,7 @@ public:
     void ResolveFriendlyBombers() override;
     void ResolveEnemyFighters() override;
     void ResolveEnemyBombers() override;
-    void DrawPlayerCourse() override {}
-    // Writes the mission in the briefing room's place; the briefing is never shown.
+    void DrawPlayerCourse() override;
     bool ShowBriefing() override;
     void BriefingBack_Click() override;
     void WeatherGen() override;
@@ -55,6 +56,7 @@ public:
 
 private:
     bool notAvailable(std::string_view what);
+    MissionBriefState& brief();
 
     AppContext& m_context;
     WorkshopsService& m_workshops;

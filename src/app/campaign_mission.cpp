@@ -1,6 +1,5 @@
 #include "app/campaign_mission.h"
 
-#include "app/not_available.h"
 #include "missiongen/campaign_mission_steps.h"
 #include "enemy/flight_skins.h"
 #include "enemy/spawn_facilities.h"
@@ -20,6 +19,12 @@ void CampaignMissionNeighbours::InstallFriendlySquadronSkin() { qel::InstallFrie
 void CampaignMissionNeighbours::InstallFriendlyAceSkin() { qel::InstallFriendlyAceSkin(m_context); }
 void CampaignMissionNeighbours::InstallEnemySquadronSkin() { qel::InstallEnemySquadronSkin(m_context); }
 void CampaignMissionNeighbours::InstallEnemyAceSkin() { qel::InstallEnemyAceSkin(m_context); }
+void CampaignMissionNeighbours::HomeFieldMapPosition() {
+    if (m_briefing.HomeFieldMapPosition) m_briefing.HomeFieldMapPosition();
+}
+void CampaignMissionNeighbours::UnloadBriefing() {
+    if (m_briefing.UnloadBriefing) m_briefing.UnloadBriefing();
+}
 
 // Each step looks up the same aircraft and skins folders for flight after
 // flight: within a step each folder is read once.
@@ -37,15 +42,8 @@ void CampaignMission::CreateMissionFile(MissionBriefState& brief) {
     MissionGenerator(m_context, brief, m_generator, steps, m_separator).CreateMissionFile();
 }
 
-std::string CampaignMission::writtenText() {
-    return notAvailableText("The briefing room is") + "\r\nToday's mission has been written to \"" +
-           std::string(CAMPAIGN_MISSION_FILE) + "\" in CFS3's \"Missions\\Historical\" folder.";
-}
-
-bool CampaignMission::WriteAndAnnounce(const MissionBriefState& brief) {
-    if (!WriteMissionFile(m_context, brief, m_generator)) return false;
-    m_context.ui.message(writtenText());
-    return true;
+bool CampaignMission::WriteMissionFile(const MissionBriefState& brief) {
+    return qel::WriteMissionFile(m_context, brief, m_generator);
 }
 
 } // namespace qel

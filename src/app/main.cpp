@@ -3,6 +3,7 @@
 // starts from here.
 
 #include "app/ApplicationRules.h"
+#include "app/BriefingOfficeNeighbours.h"
 #include "app/CampaignBriefingNeighbours.h"
 #include "app/CampaignMenuNeighbours.h"
 #include "app/PilotDossierNeighbours.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
     context.campaign = &campaign;
     qel::CampaignBriefingNeighbours briefing(context, workshops, neighbours.installation());
     context.briefing = &briefing;
+    qel::BriefingOfficeNeighbours briefingRoom(context);
+    context.briefingRoom = &briefingRoom;
     qel::EnlistScreenNeighbours enlist(context);
     context.enlist = &enlist;
     ui.attach(context);

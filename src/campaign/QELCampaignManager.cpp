@@ -4,6 +4,7 @@
 #include "campaign/QELDutyRoom.h"
 #include "campaign/campaign_neighbours.h"
 #include "campaign/player_skin.h"
+#include "data/mission_brief_state.h"
 #include "platform/runtime_log.h"
 #include "platform/win1252.h"
 #include "platform/win_path.h"
@@ -388,7 +389,10 @@ void QELCampaignManager::applyLayout(const OfficeLayout& layout) {
 void QELCampaignManager::setPointer(OfficePointer pointer) { setCursor(officeCursor(pointer)); }
 
 BriefingSequence QELCampaignManager::briefingSequence() {
-    return BriefingSequence(m_context, *this, *this, m_office, *m_context.campaign, *m_context.briefing, m_brief);
+    // The mission being set up is the briefing room's record: it outlives the
+    // office, which a transfer day may leave before the briefing is shown.
+    return BriefingSequence(m_context, *this, *this, m_office, *m_context.campaign, *m_context.briefing,
+                            m_context.screens->record<MissionBriefState>());
 }
 
 void QELCampaignManager::GoMission_Click() {

@@ -10,7 +10,6 @@
 #include "campaign/office_refresh.h"
 #include "campaign/office_view.h"
 #include "campaign/briefing_sequence.h"
-#include "data/mission_brief_state.h"
 
 #include <QWidget>
 
@@ -60,8 +59,6 @@ public:
     void FlyLast_Click();
     // Also run by the dossier save after a flight.
     TimeAdvanceEnd TimeAdvance();
-    // The mission being set up, with the squadron's next posting.
-    MissionBriefState& brief() { return m_brief; }
     // Draws a new duty roster and shows it; false when the draw failed.
     bool DutyRoster();
     // Shows the last duty roster again.
@@ -187,7 +184,6 @@ private:
     OfficeEntry m_entry;
     std::map<OfficeLabel, LabelButton*> m_labels;
     std::filesystem::path m_dayNightShown;
-    MissionBriefState m_brief;
 };
 
 } // namespace qel

@@ -149,6 +149,7 @@ void MapView::loadView(int innerWidth) {
     m_surface = QImage(surfaceExtent(SURFACE_DESIGN_WIDTH, m_view.MapScaleX),
                        surfaceExtent(SURFACE_DESIGN_HEIGHT, m_view.MapScaleY), QImage::Format_RGB32);
     m_surface.fill(offMapColour());
+    if (m_placedOnScreen) return;
     const int pictureW = static_cast<int>(std::lround(m_variant.pictureWidth * sx));
     const int pictureH = static_cast<int>(std::lround(m_variant.pictureHeight * sy));
     m_picture->setGeometry(0, 0, pictureW, pictureH);
@@ -167,6 +168,25 @@ void MapView::loadView(int innerWidth) {
     }
     m_currentZoom->setGeometry(x, y, static_cast<int>(std::lround(ZOOM_LABEL_WIDTH * sx)), h);
     resize(pictureW, y + h);
+}
+
+void MapView::placeControlsOn(QWidget& screen, const MapControlPlaces& places) {
+    auto place = [&screen](QWidget* control, const QRect& at) {
+        control->setParent(&screen);
+        control->setGeometry(at);
+        control->show();
+    };
+    place(m_picture, places.picture);
+    for (int i = 0; i < 4; ++i) place(m_pan[i], places.pan[i]);
+    place(m_zoomIn, places.zoomIn);
+    place(m_zoomOut, places.zoomOut);
+    place(m_zoomMax, places.zoomMax);
+    place(m_zoomMin, places.zoomMin);
+    place(m_centre, places.centre);
+    m_placedOnScreen = true;
+    setAutoFillBackground(false);
+    setGeometry(0, 0, 0, 0);
+    hide();
 }
 
 // The view's own procedures as the one map-room load calls them.

@@ -48,6 +48,14 @@ private:
     QImage m_image;
 };
 
+// Where a screen that draws the view's strip itself puts the view's controls,
+// in its design pixels.
+struct MapControlPlaces {
+    QRect picture;
+    std::array<QRect, 4> pan;  // up, right, down, left
+    QRect zoomIn, zoomOut, zoomMax, zoomMin, centre;
+};
+
 class MapView : public QWidget {
     Q_OBJECT
 public:
@@ -63,6 +71,11 @@ public:
     // of the variant, drag timer off. `innerWidth` is the screen's width in
     // pixels before it is scaled.
     void loadView(int innerWidth);
+    // Moves the picture, the pan buttons and the zoom and Centre labels onto
+    // `screen` at `places`, before the screen is scaled, so that its scaling
+    // moves them with everything else; the view then lays out nothing itself
+    // and stays out of sight. The controls keep working the view.
+    void placeControlsOn(QWidget& screen, const MapControlPlaces& places);
     // A map room's load without steps of its own (loadMapRoom of
     // data/map_room_load.h); false when the squadron history stopped on
     // GDataFileError.
@@ -114,6 +127,9 @@ public:
     std::optional<MapPoint> homeField() const { return m_homeField; }
     void setHomeField(MapPoint point) { m_homeField = point; }
     QLabel* currentZoomLabel() const { return m_currentZoom; }
+    // "Zoom In", "Zoom Out", "Zoom Max", "Zoom Min" and "Centre".
+    std::array<LabelButton*, 5> labels() const { return {m_zoomIn, m_zoomOut, m_zoomMax, m_zoomMin, m_centre}; }
+    const std::array<QPushButton*, 4>& panButtons() const { return m_pan; }
 
     // What the surface shows where the window reaches past the period map.
     static QColor offMapColour();
@@ -152,6 +168,7 @@ private:
     std::function<void()> m_beforeChange;
     std::function<void()> m_afterChange;
     int m_penWidth = 1;
+    bool m_placedOnScreen = false;
 };
 
 } // namespace qel

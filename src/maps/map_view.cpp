@@ -49,12 +49,16 @@ const MapViewVariant& mapViewVariant(MapScreen screen) {
     return MAP_VIEW_VARIANTS.front();
 }
 
-MapViewState loadViewState(const MapViewVariant& variant, int screenWidth, int screenHeight, int innerWidth) {
-    MapViewState view;
+ScaleFactors mapScreenScaleFactors(int screenWidth, int screenHeight, double innerWidth) {
     DisplayState display;
     display.GScreenWidth = screenWidth;
     display.GScreenHeight = screenHeight;
-    const ScaleFactors factors = screenScaleFactors(display, innerWidth, MAP_SCALE_RULE);
+    return screenScaleFactors(display, innerWidth, MAP_SCALE_RULE);
+}
+
+MapViewState loadViewState(const MapViewVariant& variant, int screenWidth, int screenHeight, int innerWidth) {
+    MapViewState view;
+    const ScaleFactors factors = mapScreenScaleFactors(screenWidth, screenHeight, innerWidth);
     view.MapScaleX = factors.x;
     view.MapScaleY = factors.y;
     if (variant.replaySurface) {

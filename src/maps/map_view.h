@@ -7,6 +7,7 @@
 // The screens differ only as MAP_VIEW_VARIANTS says.
 
 #include "data/lat_long_text.h"
+#include "shell/form_scaling.h"
 
 #include <array>
 #include <optional>
@@ -41,7 +42,8 @@ struct MapViewVariant {
     int pictureHeight;
     bool showsZoom;             // "Current Zoom : " label
     bool mapErrorSetsDataFlag;  // a picture that cannot be loaded sets GDataFileError
-    bool homeFieldErrorSetsDataFlag;  // an unreadable home-field position sets GDataFileError
+    bool homeFieldErrorSetsDataFlag;  // an unreadable home-field position sets GDataFileError (the
+                                      // briefing's opening then stops: no course from an unknown field)
     bool plotErrorSetsMissionFlag;    // a failed home-drome plot sets GMissionCreationError
     int dragIntervalMs;         // the drag tick while the left button is held
     std::string_view mapErrorText;    // followed by the path that failed
@@ -49,7 +51,7 @@ struct MapViewVariant {
 
 inline constexpr std::array<MapViewVariant, 4> MAP_VIEW_VARIANTS{{
     // row screen                 zoom panX  panY  steps                     max  pan  centre                        cz  smooth replay picture    zoom  mapF  homeF plotF drag text
-    {1, MapScreen::Briefing,      60, 0.4f,  0.26f, ZoomSteps::Fives,         85, 110, CentreRule::WindowFractions,   60, false, false,  699, 632, false, false, false, false, 50, "Map File Error "},
+    {1, MapScreen::Briefing,      60, 0.4f,  0.26f, ZoomSteps::Fives,         85, 110, CentreRule::WindowFractions,   60, false, false,  699, 632, false, false, true,  false, 50, "Map File Error "},
     {2, MapScreen::SquadHistory,  60, 0.48f, 0.46f, ZoomSteps::Fives,         85, 110, CentreRule::WindowFractions,   50, true,  false,  673, 631, false, true,  true,  false, 50, "Map File Error - Try Re-installing QEL!"},
     {3, MapScreen::IntelRoom,     25, 0.4f,  0.26f, ZoomSteps::Fives,         85, 110, CentreRule::HomeFieldFraction, 25, false, false, 1020, 631, false, false, false, false, 50, "Map File Error "},
     {4, MapScreen::Replay,        60, 0.48f, 0.46f, ZoomSteps::FivesThenTwos, 99, 100, CentreRule::OnEvent,           50, true,  true,  1020, 631, true,  false, false, true,  50, "Map File Error "},
@@ -79,6 +81,11 @@ struct MapViewState {
     int surfaceSide = SURFACE_SIDE;               // S: ReplaySurfaceSide on the replay
     int ReplaySurfaceHeight = SURFACE_DESIGN_HEIGHT - 40;
 };
+
+// A map screen's scale factors: the display over the 1024 x 768 design, both
+// times 0.8 when the screen measures more than 1030 pixels across before it
+// is scaled (`innerWidth`; 1280 at 120 dots per inch).
+ScaleFactors mapScreenScaleFactors(int screenWidth, int screenHeight, double innerWidth);
 
 // The state at a screen's load. `innerWidth` is the screen's width in pixels
 // before scaling: above 1030 both factors shrink by 0.8.

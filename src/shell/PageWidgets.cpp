@@ -37,6 +37,12 @@ void installFontSubstitutes() {
         {"Bookman Old Style", {QStringLiteral("URW Bookman"), QStringLiteral("TeX Gyre Bonum"), QStringLiteral("serif")}},
         {"Arial Narrow", {QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Liberation Sans Narrow"),
                           QStringLiteral("sans-serif")}},
+        // The briefing room's: a hand for the date, plain faces for the orders.
+        {"Script", {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"), QStringLiteral("cursive")}},
+        {"Modern", {QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans Condensed"),
+                    QStringLiteral("sans-serif")}},
+        {"LithographLight", {QStringLiteral("URW Gothic"), QStringLiteral("sans-serif")}},
+        {"AvantGarde Bk BT", {QStringLiteral("URW Gothic"), QStringLiteral("sans-serif")}},
     };
     for (const Family& family : families)
         if (QFont::substitutes(QString::fromLatin1(family.name)).isEmpty())

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <any>
 #include <functional>
 #include <map>
 #include <typeindex>
@@ -42,6 +43,16 @@ public:
         auto it = m_screens.find(typeid(T));
         if (it == m_screens.end() || it->second.widget.isNull()) return nullptr;
         return static_cast<T*>(it->second.widget.data());
+    }
+
+    // A screen's own record, which lives as long as the registry: its window
+    // may be unloaded and made again, and the record keeps its values. R is
+    // default-constructed on first use.
+    template <class R>
+    R& record() {
+        std::any& slot = m_records[typeid(R)];
+        if (!slot.has_value()) slot.emplace<R>();
+        return std::any_cast<R&>(slot);
     }
 
     template <class T>
@@ -79,6 +90,7 @@ private:
 
     AppContext& m_context;
     std::map<std::type_index, Entry> m_screens;
+    std::map<std::type_index, std::any> m_records;
 };
 
 } // namespace qel

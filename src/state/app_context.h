@@ -20,6 +20,7 @@ class InstanceLock;
 class MenuNeighbours;
 class CampaignNeighbours;
 class BriefingNeighbours;
+class BriefingRoomNeighbours;
 class EnlistNeighbours;
 class PilotNeighbours;
 class WorkshopsService;
@@ -47,6 +48,8 @@ struct AppContext {
     // What the office's road into the briefing room and its time advance
     // reach; set by main() like `campaign`.
     BriefingNeighbours* briefing = nullptr;
+    // What the briefing room reaches in the other parts; set by main() like `campaign`.
+    BriefingRoomNeighbours* briefingRoom = nullptr;
     // What the enlistment reaches in the other parts; set by main() before
     // the enlistment screen is first loaded.
     EnlistNeighbours* enlist = nullptr;

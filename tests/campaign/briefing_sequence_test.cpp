@@ -181,6 +181,10 @@ TEST(BriefingSequence, EachWayThroughTheBriefingLeavesItsButtons) {
          ALL_BUT_FLY_LAST, {}, false},
         {"a stale data error", [](OfficeRig& f) { f.t.state.GDataFileError = true; },
          {"UnloadClaimForm", "SquadronCheck", "SetupFlights", "WeatherGen"}, ONLY_MAIN_MENU, {}, false},
+        // The briefing map cannot place the home field: no mission, no course, the room stays hidden.
+        {"an unreadable home field", [](OfficeRig& f) {
+             f.briefing.effects["SetupFlights"] = [&f] { f.t.state.GDataFileError = true; };
+         }, {"UnloadClaimForm", "SquadronCheck", "SetupFlights", "WeatherGen"}, ONLY_MAIN_MENU, {}, false},
         {"a resolver error", [](OfficeRig& f) {
              f.briefing.effects["ResolveEnemyFighters"] = [&f] { f.t.state.GSquadResolveError = true; };
          },

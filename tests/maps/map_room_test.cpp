@@ -69,8 +69,9 @@ TEST(MapRoom, AnUnreadableHomeFieldIsReportedOnEveryScreen) {
         EXPECT_FALSE(HomeFieldMapPosition(t.context, variant, MapViewState{}).has_value());
         ASSERT_EQ(t.ui.texts("messageBox").size(), 1u);
         EXPECT_EQ(t.ui.texts("messageBox")[0], homeFieldPositionMessage());
-        // Only the squadron history stops its load on it.
-        EXPECT_EQ(t.state.GDataFileError, variant.screen == MapScreen::SquadHistory);
+        // The squadron history stops its load on it, and the briefing its opening.
+        EXPECT_EQ(t.state.GDataFileError,
+                  variant.screen == MapScreen::SquadHistory || variant.screen == MapScreen::Briefing);
     }
     EXPECT_EQ(homeFieldPositionMessage().rfind(" HomeField File Error!: If You are Running a NON English OS", 0), 0u);
 }

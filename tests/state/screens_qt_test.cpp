@@ -75,5 +75,18 @@ TEST_F(ScreensTest, AScreenDeletedElsewhereCountsAsUnloaded) {
     EXPECT_EQ(screens.find<PlainScreen>(), nullptr);
 }
 
+TEST_F(ScreensTest, AScreensRecordOutlivesItsWindows) {
+    struct Record {
+        std::string kept;
+    };
+    Screens screens(context);
+    screens.record<Record>().kept = "Welcome to Estree-Blanche";
+    screens.get<ProbeScreen>();
+    screens.unload<ProbeScreen>();
+    screens.unloadAll();
+    EXPECT_EQ(screens.record<Record>().kept, "Welcome to Estree-Blanche");
+    EXPECT_EQ(&screens.record<Record>(), &screens.record<Record>());
+}
+
 } // namespace
 } // namespace qel

@@ -66,9 +66,8 @@ TEST(DemoMissionFile, AWholeMissionIsWrittenIntoCfs3sHistoricalFolderAndReadsAsX
         ASSERT_TRUE(mission.SetupFlights(brief));
         mission.CreateMissionFile(brief);
         EXPECT_FALSE(s.GMissionCreationError);
-        ASSERT_TRUE(mission.WriteAndAnnounce(brief));
+        ASSERT_TRUE(mission.WriteMissionFile(brief));
         EXPECT_TRUE(t.ui.texts("messageBox").empty());
-        EXPECT_EQ(t.ui.texts("message"), std::vector<std::string>{CampaignMission::writtenText()});
         const auto written =
             readFileBytes(dir.path() / "install" / "Missions" / "Historical" / "QEL_Camp_Mission.xml");
         ASSERT_TRUE(written.has_value());
@@ -105,7 +104,7 @@ TEST(DemoMissionFile, AnInstallWithoutTheHistoricalFolderIsToldAndKeepsTheFlag) 
     CampaignMission mission(t.context, '.');
     MissionBriefState brief;
     brief.MissionText = "<Mission>";
-    EXPECT_FALSE(mission.WriteAndAnnounce(brief));
+    EXPECT_FALSE(mission.WriteMissionFile(brief));
     EXPECT_TRUE(t.state.GMissionCreationError);
     EXPECT_TRUE(t.ui.texts("message").empty());
     EXPECT_EQ(t.ui.texts("messageBox"),

@@ -6,18 +6,21 @@
 // last test fails until it has one.
 
 #include "demo_install_fixture.h"
+#include "demo_briefing.h"
 #include "demo_enlist.h"
 #include "demo_maps.h"
 #include "demo_news.h"
 #include "demo_office.h"
 #include "demo_pictures.h"
 #include "demo_pilot_pictures.h"
+#include "demo_sea.h"
 #include "demo_simulator.h"
 #include "demo_skins.h"
 #include "demo_staging.h"
 #include "demo_sprites.h"
 #include "demo_workshops.h"
 
+#include "app/BriefingOfficeNeighbours.h"
 #include "app/CampaignBriefingNeighbours.h"
 #include "app/CampaignMenuNeighbours.h"
 #include "app/CampaignScreenNeighbours.h"
@@ -29,6 +32,7 @@
 #include "campaign/QELNews.h"
 #include "enlist/QELAddPilot.h"
 #include "enlist/QELSquadHistory.h"
+#include "maps/QELMissionBrief.h"
 #include "pilots/QELPilotStats.h"
 #include "pilots/pilot_dossier.h"
 #include "shell/PageWidgets.h"
@@ -370,6 +374,9 @@ struct DemoInstall {
             [&] { return demo::writeDemoSprites(data, error); },
             [&] { return demo::writePilotPictures(data, error); },
             [&] { return demo::writeNewsPictures(data, error); },
+            [&] { return demo::writeBriefingPictures(data, error); },
+            // The day's weather for the briefing copies its sea.
+            [&] { return demo::writeSeaTextures(source(), error); },
             [&] { return demo::writeDemoSkins(QEL_DEMO_SOURCES, install, error); },
             [&] { return demo::writeDemoMaps(QEL_DEMO_SOURCES, source(), data, error); },
             [&] { return demo::writeStagingSets(QEL_DEMO_SOURCES, source(), install, error); },
@@ -413,6 +420,7 @@ struct Program {
         t.context.pilots = &pilots;
         t.context.campaign = &campaign;
         t.context.briefing = &briefing;
+        t.context.briefingRoom = &briefingRoom;
         t.context.enlist = &enlist;
         installFontSubstitutes();
         fixDisplaySize(s);
@@ -434,6 +442,7 @@ struct Program {
     PilotDossierNeighbours pilots{t.context, neighbours, workshops};
     CampaignScreenNeighbours campaign{t.context, neighbours, workshops, pilots};
     CampaignBriefingNeighbours briefing{t.context, workshops, neighbours.installation()};
+    BriefingOfficeNeighbours briefingRoom{t.context};
     EnlistScreenNeighbours enlist{t.context};
 };
 
@@ -510,6 +519,19 @@ const ScreenRow SCREENS[] = {
          p.screens.unload<QELNews>();
          w.show();
          return &w;
+     }},
+    {"QELMissionBrief", [](Program& p) -> QWidget* {
+         p.activePilot();
+         SharedState& s = p.t.state;
+         s.GBriefingMapPath = s.GScenerySourceDir + "Period\\1917\\map\\alt_low.bmp";
+         auto& office = p.screens.get<QELCampaignManager>();
+         EXPECT_EQ(office.DataRefresh(), RefreshOutcome::Done);
+         p.t.random.script({0.5f, 0.9f, 0.0f, 0.0f, 0.5f});
+         office.DutyRoster();
+         // The office's " Briefing Room": the mission set up and the room shown over the office.
+         office.GoMission_Click();
+         for (const std::string& box : p.t.ui.texts("messageBox")) ADD_FAILURE() << box;
+         return p.screens.find<QELMissionBrief>();
      }},
     {"QELDutyRoom", [](Program& p) -> QWidget* {
          p.activePilot();
