@@ -225,6 +225,7 @@ void QELClaimForm::fitTexts() {
     fitFontToBox(*IntroText, IntroText->font());
     fitFontToBox(*OutroText, OutroText->font());
     fitFontToBox(*FormName, FormName->font());
+    fitFontToBox(*Squadronmembersname, Squadronmembersname->font());
 }
 
 void QELClaimForm::showSheet(ClaimSheet sheet) {

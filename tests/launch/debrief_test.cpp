@@ -328,23 +328,36 @@ TEST_F(DebriefFixture, ABalloonMissionOffersOneBalloon) {
     EXPECT_EQ(s.dossierRecord.PendingClaims, 1);
 }
 
-TEST_F(DebriefFixture, TheWholeEvaluationShowsAGermanSuccessOnItsGermanPicture) {
-    SharedState& s = t.state;
-    s.GPlayerNation = "Germany";
-    s.GOutcomesNormal = true;
-    s.GMissionType = "Line Patrol";
-    s.GMinutesToTarget = 20;
-    s.GPatrolMinutes = 15;
-    s.GFlightMinutes = 50;
-    s.GPlayerClaimsText = "0";
-    s.cfs3PilotStatistics.numMissionsFlown = 1;
-    s.cfs3PilotStatistics.numSuccessfulMissionsFlown = 1;
-    Debrief d(&panel, form);
-    MissionEvaluation(t.media, d);
-    ASSERT_EQ(t.ui.pages.size(), 1u);
-    EXPECT_EQ(page().heading, "JAGDSTAFFEL DEBRIEF");
-    EXPECT_EQ(page().picture, "SuccessG");
-    EXPECT_TRUE(panel.has("panel off"));  // the evaluation puts the panel away after the page
+TEST(DebriefWhole, AGermanPilotSeesTheGermanPicturesButTheOneCapturePicture) {
+    struct Case {
+        const char* why;
+        std::function<void(SharedState&)> flight;
+        const char* picture;
+    };
+    for (const Case& c : {
+             Case{"a success", [](SharedState& s) { s.cfs3PilotStatistics.numSuccessfulMissionsFlown = 1; }, "SuccessG"},
+             Case{"a logged flight", [](SharedState&) {}, "LoggedG"},
+             Case{"an escape", [](SharedState& s) { s.GLandedBehindLines = true; }, "Captured"},
+         }) {
+        SCOPED_TRACE(c.why);
+        DebriefRig r;
+        SharedState& s = r.t.state;
+        s.GPlayerNation = "Germany";
+        s.GOutcomesEasy = true;
+        s.GMissionType = "Line Patrol";
+        s.GMinutesToTarget = 20;
+        s.GPatrolMinutes = 15;
+        s.GFlightMinutes = 50;
+        s.GPlayerClaimsText = "0";
+        s.cfs3PilotStatistics.numMissionsFlown = 1;
+        c.flight(s);
+        Debrief d(&r.panel, r.form);
+        MissionEvaluation(r.t.media, d);
+        ASSERT_EQ(r.t.ui.pages.size(), 1u);
+        EXPECT_EQ(r.page().heading, "JAGDSTAFFEL DEBRIEF");
+        EXPECT_EQ(r.page().picture, c.picture);
+        EXPECT_TRUE(r.panel.has("panel off"));  // the evaluation puts the panel away after the page
+    }
 }
 
 } // namespace

@@ -23,7 +23,7 @@ const QColor PAPER_EDGE{214, 196, 152};
 const QColor INK{62, 44, 30};
 const QColor FAINT_INK{120, 98, 72};
 
-// What is printed on each nation's sheet.
+// What is printed on each nation's sheet (UTF-8: these are drawn, never stored as text).
 struct SheetPrint {
     ClaimSheet sheet;
     const char* service;   // the issuing service, across the top
@@ -33,21 +33,23 @@ struct SheetPrint {
     const char* signature;
     const char* officer;
     const char* stamp;
+    const char* date;
+    const char* witness;
 };
 
 const SheetPrint PRINTS[] = {
     {ClaimSheet::Britain, "ROYAL FLYING CORPS", "ARMY FORM W. 3348  -  COMBATS IN THE AIR",
      "To be rendered in duplicate to Wing Headquarters within 24 hours",
      "State height, locality, direction of flight and what became of the hostile machine.", "(Signature of Pilot)",
-     "(Commanding Officer)", "R.F.C."},
-    {ClaimSheet::France, "AERONAUTIQUE MILITAIRE", "COMPTE RENDU DE COMBAT AERIEN",
-     "A adresser au Commandant de Groupe dans les 24 heures",
+     "(Commanding Officer)", "R.F.C.", "Date :", "<- Witness: one officer of the squadron"},
+    {ClaimSheet::France, "AÉRONAUTIQUE MILITAIRE", "COMPTE RENDU DE COMBAT AÉRIEN",
+     "À adresser au Commandant de Groupe dans les 24 heures",
      "Indiquer l'altitude, le lieu, la direction et le sort de l'appareil ennemi.", "(Signature du Pilote)",
-     "(Le Commandant d'Escadrille)", "ESC."},
-    {ClaimSheet::Germany, "KOENIGLICH PREUSSISCHE FLIEGERTRUPPE", "ABSCHUSSMELDUNG  -  LUFTSIEG-BERICHT",
+     "(Le Commandant d'Escadrille)", "ESC.", "Date :", "<- Témoin : un officier de l'escadrille"},
+    {ClaimSheet::Germany, "KÖNIGLICH PREUSSISCHE FLIEGERTRUPPE", "ABSCHUSSMELDUNG  -  LUFTSIEG-BERICHT",
      "Binnen 24 Stunden an den Kommandeur der Flieger einzureichen",
-     "Hoehe, Ort, Flugrichtung und Verbleib des feindlichen Flugzeuges angeben.", "(Unterschrift des Flugzeugfuehrers)",
-     "(Der Staffelfuehrer)", "JASTA"},
+     "Höhe, Ort, Flugrichtung und Verbleib des feindlichen Flugzeuges angeben.", "(Unterschrift des Flugzeugführers)",
+     "(Der Staffelführer)", "JASTA", "Datum :", "<- Zeuge: ein Offizier der Staffel"},
 };
 
 QFont printFont(double pixels, bool bold = false, bool italic = false) {
@@ -148,11 +150,11 @@ QImage drawClaimSheet(ClaimSheet sheet) {
     drawEmblem(p, sheet, QPointF(70, 66), 34);
     p.setPen(INK);
     p.setFont(printFont(24, true));
-    centred(p, QRectF(110, 26, 578, 34), QString::fromLatin1(print->service));
+    centred(p, QRectF(110, 26, 578, 34), QString::fromUtf8(print->service));
     p.setFont(printFont(15, true));
-    centred(p, QRectF(110, 62, 578, 24), QString::fromLatin1(print->heading));
+    centred(p, QRectF(110, 62, 578, 24), QString::fromUtf8(print->heading));
     p.setFont(printFont(11, false, true));
-    centred(p, QRectF(110, 88, 578, 20), QString::fromLatin1(print->note));
+    centred(p, QRectF(110, 88, 578, 20), QString::fromUtf8(print->note));
     p.setPen(QPen(INK, 1));
     p.drawRect(QRectF(690, 40, 80, 46));
     p.setFont(printFont(10));
@@ -165,9 +167,8 @@ QImage drawClaimSheet(ClaimSheet sheet) {
     p.drawLine(QPointF(511, 182), QPointF(761, 182));
     p.setFont(printFont(11, false, true));
     p.setPen(FAINT_INK);
-    p.drawText(QRectF(446, 166, 62, 16), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Date :"));
-    p.drawText(QRectF(448, 242, 300, 16), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("<- Witness: one officer of the squadron"));
+    p.drawText(QRectF(436, 166, 72, 16), Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(print->date));
+    p.drawText(QRectF(448, 242, 300, 16), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(print->witness));
 
     // The table of claims: a frame around the column heads and the five rows.
     p.setPen(QPen(INK, 1.2));
@@ -177,7 +178,7 @@ QImage drawClaimSheet(ClaimSheet sheet) {
     for (double y : {286.0, 313.0, 344.0, 376.0, 407.0}) p.drawLine(QPointF(28, y), QPointF(754, y));
     p.setFont(printFont(11, false, true));
     p.setPen(INK);
-    p.drawText(QRectF(28, 452, 726, 18), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(print->rowsNote));
+    p.drawText(QRectF(28, 452, 726, 18), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(print->rowsNote));
     p.setPen(QPen(FAINT_INK, 0.6, Qt::DotLine));
     for (double y : {488.0, 506.0}) p.drawLine(QPointF(28, y), QPointF(754, y));
 
@@ -186,8 +187,8 @@ QImage drawClaimSheet(ClaimSheet sheet) {
     p.drawLine(QPointF(62, 640), QPointF(360, 640));
     p.drawLine(QPointF(440, 640), QPointF(740, 640));
     p.setFont(printFont(10, false, true));
-    centred(p, QRectF(62, 643, 298, 16), QString::fromLatin1(print->signature));
-    centred(p, QRectF(440, 643, 300, 16), QString::fromLatin1(print->officer));
+    centred(p, QRectF(62, 643, 298, 16), QString::fromUtf8(print->signature));
+    centred(p, QRectF(440, 643, 300, 16), QString::fromUtf8(print->officer));
     drawStamp(p, print->stamp, QPointF(650, 570));
     p.end();
     return image;
