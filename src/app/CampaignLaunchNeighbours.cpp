@@ -1,10 +1,10 @@
 #include "CampaignLaunchNeighbours.h"
 
-#include "app/not_available.h"
 #include "campaign/QELCampaignManager.h"
 #include "platform/ui.h"
 #include "shell/PageWidgets.h"
 #include "shell/QELMenuScreen.h"
+#include "maps/QELMissionBrief.h"
 #include "shell/QELMissionDebrief.h"
 #include "state/Screens.h"
 #include "state/app_context.h"
@@ -99,11 +99,9 @@ void CampaignLaunchNeighbours::DisplayNews() {
     if (auto* o = office()) o->DisplayNews();
 }
 
-void CampaignLaunchNeighbours::hideResultsPanel() { setPicture1Visible(false); }
-
-bool CampaignLaunchNeighbours::debrief(AppContext& context, EvaluationRecord&) {
-    context.ui.message(notAvailableText("The debrief page and the claim form are"));
-    return true;
+void CampaignLaunchNeighbours::unloadBriefing() {
+    // The room's record outlives its window, so the mission stays ready.
+    if (m_context.screens) m_context.screens->unload<QELMissionBrief>();
 }
 
 } // namespace qel

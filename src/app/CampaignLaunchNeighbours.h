@@ -2,21 +2,25 @@
 // The campaign launch's neighbours on the screens: the campaign office with
 // its labels, clock and own operations, the main menu's music timer and the
 // information page; the flight's other neighbours are the program's
-// (ProgramFlightSteps). The debrief page is not built yet: in its place the
-// evaluation says so, and no claim is filed.
+// (ProgramFlightSteps); the evaluation's are the debrief's and the claim
+// form's (LaunchCampaignNeighbours, the one main() hands the context).
 
+#include "app/LaunchCampaignNeighbours.h"
 #include "app/program_flight_steps.h"
 #include "launch/campaign_launch.h"
 #include "launch/mission_evaluation.h"
+#include "state/app_context.h"
 
 namespace qel {
 
 struct AppContext;
 class QELCampaignManager;
 
-class CampaignLaunchNeighbours : public CampaignLaunchOffice, public EvaluationNeighbours {
+class CampaignLaunchNeighbours : public CampaignLaunchOffice {
 public:
-    explicit CampaignLaunchNeighbours(AppContext& context) : m_context(context), m_steps(context, *this) {}
+    explicit CampaignLaunchNeighbours(AppContext& context)
+        : m_context(context), m_ownEvaluation(context),
+          m_steps(context, context.evaluation ? *context.evaluation : m_ownEvaluation) {}
 
     // Flies the mission that is ready from the office.
     void GoCFS3_Click();
@@ -33,21 +37,18 @@ public:
     bool isMusicTimerRunning() const override;
     void setMusicTimerRunning(bool running) override;
     void unloadInformationPage() override;
-    void unloadBriefing() override {}  // no briefing screen in this build
+    void unloadBriefing() override;
     void DataRefresh() override;
     void Exits_Click() override;
     bool CM_SaveSettings() override;
     void CheckNews() override;
     void DisplayNews() override;
 
-    // EvaluationNeighbours
-    void hideResultsPanel() override;
-    bool debrief(AppContext& context, EvaluationRecord& record) override;
-
 private:
     QELCampaignManager* office() const;
 
     AppContext& m_context;
+    LaunchCampaignNeighbours m_ownEvaluation;  // when main() gave the context none
     ProgramFlightSteps m_steps;
 };
 

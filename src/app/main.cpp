@@ -9,6 +9,7 @@
 #include "app/PilotDossierNeighbours.h"
 #include "app/CampaignScreenNeighbours.h"
 #include "app/EnlistScreenNeighbours.h"
+#include "app/LaunchCampaignNeighbours.h"
 #include "app/staging_workshops_neighbours.h"
 #include "platform/KeyEventFilter.h"
 #include "platform/QtClock.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
     context.briefingRoom = &briefingRoom;
     qel::EnlistScreenNeighbours enlist(context);
     context.enlist = &enlist;
+    qel::LaunchCampaignNeighbours evaluation(context);
+    context.evaluation = &evaluation;
     ui.attach(context);
     qel::installFontSubstitutes();
     qel::fixDisplaySize(state);

@@ -20,7 +20,7 @@ namespace qel {
 
 namespace {
 
-constexpr int MAX_CLAIM_LINES = 30;   // claim-form rows written per flight
+constexpr int MAX_CLAIM_LINES = MAX_FILED_CLAIM_ROWS;
 constexpr size_t MAX_COUNT = 32767;   // the count line is a 16-bit number
 
 // Where the save stood when it failed, for the runtime log. Steps: 0 the

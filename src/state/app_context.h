@@ -25,6 +25,7 @@ class EnlistNeighbours;
 class PilotNeighbours;
 class WorkshopsService;
 class WorkshopsNeighbours;
+class EvaluationNeighbours;
 
 struct AppContext {
     SharedState& state;
@@ -64,6 +65,9 @@ struct AppContext {
     // The maker's patcher library that runs every flight ("QEL.dll", or its
     // stand-in outside Windows); set by main(). Absent: no flight can start.
     PatcherLibrary* patcher = nullptr;
+    // What the mission evaluation reaches on the screens after a flight: the
+    // result film, the debrief page and the claim form; set by main().
+    EvaluationNeighbours* evaluation = nullptr;
 };
 
 } // namespace qel

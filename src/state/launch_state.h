@@ -9,6 +9,8 @@ namespace qel {
 
 // Rows 1..35 of the claim form (element 0 unused).
 inline constexpr int CLAIM_FORM_ROWS = 35;
+// Claim lines the dossier save writes for one flight.
+inline constexpr int MAX_FILED_CLAIM_ROWS = 30;
 
 struct LaunchState {
     bool GOutcomeDied = false;

@@ -31,6 +31,8 @@
 #include "campaign/QELDutyRoom.h"
 #include "campaign/QELNews.h"
 #include "enlist/QELAddPilot.h"
+#include "launch/ClaimFormScreens.h"
+#include "launch/QELClaimForm.h"
 #include "enlist/QELSquadHistory.h"
 #include "maps/QELMissionBrief.h"
 #include "pilots/QELPilotStats.h"
@@ -564,6 +566,13 @@ const ScreenRow SCREENS[] = {
          page.medals = {"MC", "Null", "DSO", "Null", "VC"};
          showInformationPage(p.t.context, page);
          return p.screens.find<QELMissionDebrief>();
+     }},
+    {"QELClaimForm", [](Program& p) -> QWidget* {
+         p.activePilot();
+         p.t.state.GSquadronUnitName = "No. 60 Squadron Royal Flying Corps";
+         p.t.state.GEnemyCountry = "Germany";
+         ClaimFormScreens(p.t.context).showClaimForm("Britain", 5, 1);
+         return p.screens.find<QELClaimForm>();
      }},
     {"QELConfirm", [](Program& p) -> QWidget* {
          auto& w = p.screens.get<QELConfirm>();

@@ -10,10 +10,12 @@
 // OUTPUT/settings.ini               the settings the installer leaves (only when absent)
 // OUTPUT/.../CampaignData/Videos, CamVids   the films, drawn and encoded here
 // OUTPUT/.../CampaignData/News, Aces         the newspaper's pictures and the aces' photos, drawn here
+// OUTPUT/.../CampaignData/ClaimForms         the three printed claim sheets, drawn here
 // The files listed in DEMO_SOURCES/enciphered.txt are enciphered after the copy.
 // Files a user made in an earlier demo run (pilots, settings) are left alone.
 
 #include "demo_briefing.h"
+#include "demo_claim_forms.h"
 #include "demo_dialogs.h"
 #include "demo_enlist.h"
 #include "demo_facilities.h"
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
              Step{[](const fs::path& data, std::string& error) {
                  return qel::demo::writeBriefingPictures(data, error);
              }},
+             Step{[](const fs::path& data, std::string& error) { return qel::demo::writeClaimSheets(data, error); }},
          }) {
         std::string error;
         int written = step.run(campaignData, error);
