@@ -9,11 +9,23 @@
 #include "state/app_context.h"
 #include "state/shared_state.h"
 
+#include <array>
 #include <system_error>
 
 namespace qel {
 
 namespace {
+
+struct BackgroundRow {
+    std::string_view nation;
+    SheetBackground background;
+};
+constexpr std::array<BackgroundRow, 4> BACKGROUNDS{{
+    {"Britain", SheetBackground::Britain},
+    {"Germany", SheetBackground::Germany},
+    {"France",  SheetBackground::France},
+    {"USA",     SheetBackground::France},
+}};
 
 std::optional<std::filesystem::path> existingPicture(const std::string& campaignDataDir, const std::string& name) {
     auto file = WinPath::resolve(WinPath::native(campaignDataDir), "Aircraft\\" + name);
@@ -45,6 +57,12 @@ void reportFailure(AppContext& ctx, LastFile file, RecordFault fault, std::strin
 }
 
 } // namespace
+
+SheetBackground sheetBackground(std::string_view nation) {
+    for (const BackgroundRow& row : BACKGROUNDS)
+        if (row.nation == nation) return row.background;
+    return SheetBackground::None;
+}
 
 std::optional<std::filesystem::path> chooseAircraftSnapshot(const std::string& campaignDataDir,
                                                             const std::string& nation,

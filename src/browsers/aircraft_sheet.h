@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qel {
 
@@ -20,6 +21,13 @@ inline constexpr const char* AIRCRAFT_SHEET_ERROR = "UserAircraftData File Error
 inline constexpr const char* SNAPSHOT_MISSING_WARNING =
     " Warning Aircraft snapshot file not found in \\Aircraft - a default Albatros DII will be displayed. Try "
     "re-installing QEL";
+
+// The three nation backgrounds of the page.
+enum class SheetBackground { None, Britain, Germany, France };
+
+// The background `nation` shows, compared with case: America flies under
+// France's, and a nation of no row shows none.
+SheetBackground sheetBackground(std::string_view nation);
 
 // What the page shows of one type. Each part is set only when the reading
 // got that far, so the page keeps its design caption (or built-in picture)
