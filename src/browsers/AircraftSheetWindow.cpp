@@ -5,8 +5,10 @@
 
 namespace qel {
 
-void AircraftSheetWindow::Show_Aircraft_Stats(std::string& nation, std::string& aircraftName) {
-    if (m_context.screens) m_context.screens->get<QELAircraftStats>().Show_Aircraft_Stats(nation, aircraftName);
+bool showAircraftSheet(AppContext& context, std::string& nation, std::string& aircraftName) {
+    if (!context.screens) return false;
+    context.screens->get<QELAircraftStats>().Show_Aircraft_Stats(nation, aircraftName);
+    return true;
 }
 
 } // namespace qel

@@ -24,7 +24,6 @@ class EnlistNeighbours;
 class PilotNeighbours;
 class WorkshopsService;
 class WorkshopsNeighbours;
-class AircraftDataSheet;
 
 struct AppContext {
     SharedState& state;
@@ -62,9 +61,6 @@ struct AppContext {
     // The maker's patcher library that runs every flight ("QEL.dll", or its
     // stand-in outside Windows); set by main(). Absent: no flight can start.
     PatcherLibrary* patcher = nullptr;
-    // The aircraft data sheet every screen may show; set by main(). Absent:
-    // the callers say it is not available.
-    AircraftDataSheet* aircraftSheet = nullptr;
 };
 
 } // namespace qel

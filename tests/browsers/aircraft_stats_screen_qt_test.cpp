@@ -58,7 +58,7 @@ protected:
     }
     // Shows the sheet as every caller does.
     QELAircraftStats& show(std::string nation, std::string craft) {
-        sheet.Show_Aircraft_Stats(nation, craft);
+        EXPECT_TRUE(showAircraftSheet(context, nation, craft));
         return *screens.find<QELAircraftStats>();
     }
     static QColor snapshotMiddle(QELAircraftStats& page) {
@@ -84,7 +84,6 @@ protected:
     RecordingSound sound;
     AppContext context{t.state, t.settings, t.registry, t.clock, t.random, t.ui, t.keys, t.process, sound, t.log};
     Screens screens{context};
-    AircraftSheetWindow sheet{context};
 };
 
 TEST_F(AircraftStatsPage, AmericaShowsFrancesBackgroundAndItsOwnBlankSnapshot) {

@@ -13,6 +13,7 @@
 // The files listed in DEMO_SOURCES/enciphered.txt are enciphered after the copy.
 // Files a user made in an earlier demo run (pilots, settings) are left alone.
 
+#include "demo_aircraft_sheet.h"
 #include "demo_dialogs.h"
 #include "demo_enlist.h"
 #include "demo_facilities.h"
@@ -109,6 +110,9 @@ int main(int argc, char** argv) {
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeKillHistories(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeDemoFilms(data, error); }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeNewsPictures(data, error); }},
+             Step{[](const fs::path& data, std::string& error) {
+                 return qel::demo::writeAircraftSheetPictures(data, error);
+             }},
          }) {
         std::string error;
         int written = step.run(campaignData, error);
