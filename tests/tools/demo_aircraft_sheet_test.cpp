@@ -5,6 +5,7 @@
 #include "data/aircraft_files.h"
 #include "data/record_file_read.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,11 @@ namespace {
 // Every type of every demo nation, base file and packs, has a sheet; all but
 // the Pup have a photograph of their own, and the Pup its nation's blank.
 TEST(DemoAircraftSheet, EveryDemoTypeHasItsSheetAndAPicture) {
+    // The pictures' captions draw text, which needs fonts, which need an application.
+    int argc = 1;
+    char arg0[5] = "test";
+    char* argv[2] = {arg0, nullptr};
+    QGuiApplication app(argc, argv);
     test::TempDir dir;
     test::TestContext t;
     ASSERT_TRUE(test::installDemo(dir, t));
