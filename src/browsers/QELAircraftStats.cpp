@@ -82,6 +82,8 @@ void QELAircraftStats::createLayout() {
     AircraftName = sheetLabel(this, "AircraftName", QRect(77, 241, 358, 30), 14.25, Qt::AlignCenter);
     AircraftStats = sheetLabel(this, "AircraftStats", QRect(28, 265, 428, 372), 9.75, Qt::AlignLeft | Qt::AlignTop);
     AircraftStats->setWordWrap(true);
+    // The text's box ends where the photograph's mount begins: a little air between them.
+    AircraftStats->setContentsMargins(0, 0, 10, 0);
     watchMouse(AircraftStats);
 
     AircraftSnapshot = new PictureBox(this);

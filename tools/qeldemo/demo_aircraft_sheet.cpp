@@ -4,6 +4,7 @@
 #include "platform/grain.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -191,8 +192,9 @@ void aircraft(QPainter& p, const SnapshotRow& row, uint32_t seed) {
     const double left = length * 0.5 - span * 0.2, wingWidth = bomber ? 130 : 78;
     const int wings = row.build == Build::Triplane ? 3 : 2;
     const double top = bomber ? -6 : 6;
+    // A triplane's middle wing sits above the fuselage, where it shows.
     for (int w = 0; w < wings; ++w) {
-        const double y = top + w * ((70 - top) / (wings - 1));
+        const double y = wings == 3 && w == 1 ? 27 : top + w * ((70 - top) / (wings - 1));
         p.setBrush(fabric.lighter(108));
         p.drawRoundedRect(QRectF(left + (wings - 1 - w) * 4, y, wingWidth, 6), 3, 3);
     }
@@ -294,13 +296,18 @@ QImage background(const NationLook& look) {
     marking(p, look.marking, QPointF(96, 105), 44);
     marking(p, look.marking, QPointF(704, 105), 44);
     p.setPen(QColor(225, 199, 128));
-    p.setFont(font("P052", 34, true));
-    p.drawText(QRectF(150, 46, 500, 52), Qt::AlignCenter, QString::fromUtf8(look.title));
+    // The longest title steps down until it fits between the two marks.
+    const QString title = QString::fromUtf8(look.title);
+    QFont titleFont = font("P052", 34, true);
+    while (titleFont.pixelSize() > 12 && QFontMetricsF(titleFont).horizontalAdvance(title) > 490)
+        titleFont.setPixelSize(titleFont.pixelSize() - 1);
+    p.setFont(titleFont);
+    p.drawText(QRectF(150, 46, 500, 52), Qt::AlignCenter, title);
     p.setPen(QColor(236, 233, 208));
     p.setFont(font("P052", 26, false, true));
     p.drawText(QRectF(150, 104, 500, 44), Qt::AlignCenter, QString::fromUtf8(look.subtitle));
     // The parchment the name and the text are typed on.
-    const QRectF sheet(20, 206, 760, 452);
+    const QRectF sheet(12, 206, 780, 452);
     QLinearGradient paper(sheet.topLeft(), sheet.bottomRight());
     paper.setColorAt(0, QColor(232, 220, 190));
     paper.setColorAt(1, QColor(210, 194, 156));
@@ -310,10 +317,8 @@ QImage background(const NationLook& look) {
         p.setPen(QPen(QColor(120, 96, 60, 18 + int(grain.next() * 20)), 1));
         p.drawPoint(QPointF(sheet.left() + grain.next() * sheet.width(), sheet.top() + grain.next() * sheet.height()));
     }
-    p.setPen(QPen(QColor(150, 120, 76), 1));
-    p.drawLine(QPointF(60, 273), QPointF(450, 273));
     // The photograph's dark mount and its corners.
-    const QRectF mount(450, 215, 338, 288);
+    const QRectF mount(451, 216, 336, 286);
     p.fillRect(mount, QColor(40, 30, 20));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 14, 8));
