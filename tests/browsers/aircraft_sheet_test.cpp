@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,6 +34,20 @@ protected:
     void writePicture(const std::string& name) { writePlain("Aircraft/" + name, "BM picture"); }
     std::string fatal(const std::string& file) const {
         return " Fatal error reading file : " + file + " - suggest re-installing QEL";
+    }
+
+    // The pictures loaded, as "<folder>\<file>" in lower case: Windows keeps
+    // the letters the program asked for, this system those of the disk.
+    std::vector<std::string> loadedNames() const {
+        std::vector<std::string> names;
+        for (const auto& p : loaded) names.push_back(pictureName(p));
+        return names;
+    }
+    static std::string pictureName(const std::optional<std::filesystem::path>& p) {
+        if (!p) return "none";
+        std::string name = p->parent_path().filename().string() + "\\" + p->filename().string();
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return name;
     }
 
     std::vector<std::filesystem::path> loaded;
@@ -175,39 +190,38 @@ TEST_F(AircraftSheetTest, ChoosesTheTypeSnapshotThenTheNationBlank) {
         const char* name;
         std::string nation;
         std::string asked;
-        std::filesystem::path chosen;
+        std::string chosen;
     };
     const Case cases[] = {
-        {"the type's own", "Britain", "SE5a", folder / "se5a_SQD.bmp"},
-        // The model is found by case, the picture by the name asked for.
-        {"the type's own by the name given", "Britain", "se5A", folder / "se5a_SQD.bmp"},
-        {"an American type of its own", "USA", "SE5a", folder / "se5a_SQD.bmp"},
+        {"the type's own", "Britain", "SE5a", "aircraft\\se5a_sqd.bmp"},
+        // The model is found without regard to case, the picture by the name asked for.
+        {"the type's own by the name given", "Britain", "se5A", "aircraft\\se5a_sqd.bmp"},
+        {"an American type of its own", "USA", "SE5a", "aircraft\\se5a_sqd.bmp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         loaded.clear();
         AircraftSheet sheet = show(c.nation, c.asked);
         EXPECT_FALSE(sheet.failed);
-        EXPECT_EQ(loaded, std::vector<std::filesystem::path>{c.chosen});
+        EXPECT_EQ(loadedNames(), std::vector<std::string>{c.chosen});
         EXPECT_TRUE(shownBoxes().empty());
     }
     std::filesystem::remove(folder / "se5a_SQD.bmp");
     loaded.clear();
     show("USA", "SE5a");
-    EXPECT_EQ(loaded, std::vector<std::filesystem::path>{folder / "USAblank.bmp"});
+    EXPECT_EQ(loadedNames(), std::vector<std::string>{"aircraft\\usablank.bmp"});
 }
 
 TEST_F(AircraftSheetTest, NamesJoinIntoTheSnapshotPathOnlyAsBareNames) {
     writePicture("Britainblank.bmp");
     writePlain("Secret_Sqd.bmp", "BM not a snapshot");
     const std::string campaignData = t.state.GCampaignDataDir;
-    const std::filesystem::path folder = dir.path() / "Campaigns" / "CampaignData" / "Aircraft";
-    EXPECT_EQ(chooseAircraftSnapshot(campaignData, "Britain", "..\\Secret"), folder / "Britainblank.bmp");
-    EXPECT_EQ(chooseAircraftSnapshot(campaignData, "Britain", "../Secret"), folder / "Britainblank.bmp");
-    EXPECT_EQ(chooseAircraftSnapshot(campaignData, "Britain", ".."), folder / "Britainblank.bmp");
+    for (const char* outside : {"..\\Secret", "../Secret", "..", ""})
+        EXPECT_EQ(pictureName(chooseAircraftSnapshot(campaignData, "Britain", outside)), "aircraft\\britainblank.bmp")
+            << outside;
     writePlain("Aircraft/Sub/Britainblank.bmp", "BM");
-    EXPECT_EQ(chooseAircraftSnapshot(campaignData, "Sub\\Britain", "Nothing"), std::nullopt);
-    EXPECT_EQ(chooseAircraftSnapshot(campaignData, "..", "Nothing"), std::nullopt);
+    EXPECT_EQ(pictureName(chooseAircraftSnapshot(campaignData, "Sub\\Britain", "Nothing")), "none");
+    EXPECT_EQ(pictureName(chooseAircraftSnapshot(campaignData, "..", "Nothing")), "none");
 }
 
 TEST_F(AircraftSheetTest, WithoutAnySnapshotWarnsAndKeepsTheBuiltInPicture) {
