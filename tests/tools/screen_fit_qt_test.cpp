@@ -6,6 +6,7 @@
 // last test fails until it has one.
 
 #include "demo_install_fixture.h"
+#include "demo_aircraft_sheet.h"
 #include "demo_enlist.h"
 #include "demo_maps.h"
 #include "demo_news.h"
@@ -29,6 +30,8 @@
 #include "campaign/QELNews.h"
 #include "enlist/QELAddPilot.h"
 #include "enlist/QELSquadHistory.h"
+#include "browsers/AircraftSheetWindow.h"
+#include "browsers/QELAircraftStats.h"
 #include "pilots/QELPilotStats.h"
 #include "pilots/pilot_dossier.h"
 #include "shell/PageWidgets.h"
@@ -370,6 +373,7 @@ struct DemoInstall {
             [&] { return demo::writeDemoSprites(data, error); },
             [&] { return demo::writePilotPictures(data, error); },
             [&] { return demo::writeNewsPictures(data, error); },
+            [&] { return demo::writeAircraftSheetPictures(data, error); },
             [&] { return demo::writeDemoSkins(QEL_DEMO_SOURCES, install, error); },
             [&] { return demo::writeDemoMaps(QEL_DEMO_SOURCES, source(), data, error); },
             [&] { return demo::writeStagingSets(QEL_DEMO_SOURCES, source(), install, error); },
@@ -557,6 +561,12 @@ const ScreenRow SCREENS[] = {
          auto& w = p.screens.get<QELMessageLarge>();
          w.DisplayMessage(LONG_PROMPT + "\r\n\r\n" + LONG_PROMPT);
          return &w;
+     }},
+    {"QELAircraftStats", [](Program& p) -> QWidget* {
+         // The demo's longest sheet: a two-seater, with the longer role sentence.
+         std::string nation = "Britain", craft = "BristolF2B";
+         showAircraftSheet(p.t.context, nation, craft);
+         return p.screens.find<QELAircraftStats>();
      }},
     {"QELDialogue", [](Program& p) -> QWidget* {
          auto& w = p.screens.get<QELDialogue>();
