@@ -1,6 +1,7 @@
 #include "app/BriefingOfficeNeighbours.h"
 
-#include "app/unbuilt_neighbours.h"
+#include "app/not_available.h"
+#include "browsers/AircraftSheetWindow.h"
 #include "campaign/QELCampaignManager.h"
 #include "platform/ui.h"
 #include "state/Screens.h"
@@ -9,7 +10,7 @@
 namespace qel {
 
 void BriefingOfficeNeighbours::notAvailable(std::string_view what) {
-    m_context.ui.message(UnbuiltNeighbours::notAvailableText(what));
+    m_context.ui.message(notAvailableText(what));
 }
 
 void BriefingOfficeNeighbours::DataRefresh() {
@@ -26,8 +27,8 @@ void BriefingOfficeNeighbours::officeForm_Preload() {
     if (m_context.screens) (void)m_context.screens->get<QELCampaignManager>().Form_Preload();
 }
 
-void BriefingOfficeNeighbours::Show_Aircraft_Stats(std::string&, std::string&) {
-    notAvailable("The aircraft data sheet is");
+void BriefingOfficeNeighbours::Show_Aircraft_Stats(std::string& nation, std::string& aircraftCfs3Name) {
+    if (!showAircraftSheet(m_context, nation, aircraftCfs3Name)) notAvailable("The aircraft data sheet is");
 }
 
 } // namespace qel

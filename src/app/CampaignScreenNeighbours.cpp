@@ -1,5 +1,6 @@
 #include "CampaignScreenNeighbours.h"
 
+#include "browsers/AircraftSheetWindow.h"
 #include "campaign/QELNews.h"
 #include "pilots/QELPilotStats.h"
 #include "state/Screens.h"
@@ -16,6 +17,10 @@ void CampaignScreenNeighbours::OpenPilotDossier(int pilotId) {
     dossiers.PilotStatsMode(mode);
     dossiers.PilotDossierCurrent(pilotId);
     dossiers.showScreen();
+}
+
+void CampaignScreenNeighbours::Show_Aircraft_Stats(std::string& nation, std::string& craft) {
+    if (!showAircraftSheet(m_context, nation, craft)) CampaignLogicNeighbours::Show_Aircraft_Stats(nation, craft);
 }
 
 void CampaignScreenNeighbours::UnloadNews() {

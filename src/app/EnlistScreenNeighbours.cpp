@@ -1,5 +1,6 @@
 #include "app/EnlistScreenNeighbours.h"
 
+#include "browsers/AircraftSheetWindow.h"
 #include "enlist/QELAddPilot.h"
 #include "enlist/QELSquadHistory.h"
 #include "pilots/QELPilotStats.h"
@@ -15,6 +16,10 @@ bool EnlistScreenNeighbours::ShowSquadHistory() {
     history.show();
     history.raise();
     return true;
+}
+
+void EnlistScreenNeighbours::Show_Aircraft_Stats(std::string& nation, std::string& craft) {
+    if (!showAircraftSheet(m_context, nation, craft)) UnbuiltEnlistNeighbours::Show_Aircraft_Stats(nation, craft);
 }
 
 EnlistmentChoiceView* EnlistScreenNeighbours::enlistmentScreen() {

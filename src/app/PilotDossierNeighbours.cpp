@@ -1,6 +1,7 @@
 #include "PilotDossierNeighbours.h"
 
 #include "app/not_available.h"
+#include "browsers/AircraftSheetWindow.h"
 #include "campaign/QELCampaignManager.h"
 #include "campaign/campaign_office.h"
 #include "enlist/QELAddPilot.h"
@@ -53,6 +54,10 @@ bool PilotDossierNeighbours::OpenEnlistment() {
 
 void PilotDossierNeighbours::TimeAdvance() {
     if (m_context.screens && m_context.briefing) m_context.screens->get<QELCampaignManager>().TimeAdvance();
+}
+
+void PilotDossierNeighbours::Show_Aircraft_Stats(std::string& nation, std::string& craft) {
+    if (!showAircraftSheet(m_context, nation, craft)) notAvailable("The aircraft data sheet is");
 }
 
 bool PilotDossierNeighbours::notAvailable(std::string_view what) {

@@ -3,8 +3,8 @@
 // the squadron data are the main menu's, the weather reset the weather
 // model's, the campaign office's settings, pointer and hiding the office's
 // own, the time advance the office's, the enlistment the enlistment
-// screen's and the user selections' multiplayer block the staging's; the
-// aircraft data sheet is not built yet and says so.
+// screen's, the user selections' multiplayer block the staging's and the
+// aircraft data sheet the browsers'.
 
 #include "pilots/pilot_neighbours.h"
 
@@ -30,7 +30,7 @@ public:
     bool CM_SaveSettings() override;
     void HideCampaignOffice() override;
     bool OpenEnlistment() override;
-    void Show_Aircraft_Stats(std::string&, std::string&) override { notAvailable("The aircraft data sheet is"); }
+    void Show_Aircraft_Stats(std::string& nation, std::string& craft) override;
 
 private:
     bool notAvailable(std::string_view what);

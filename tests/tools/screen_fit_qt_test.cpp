@@ -7,6 +7,7 @@
 
 #include "demo_install_fixture.h"
 #include "demo_briefing.h"
+#include "demo_aircraft_sheet.h"
 #include "demo_enlist.h"
 #include "demo_maps.h"
 #include "demo_news.h"
@@ -35,6 +36,8 @@
 #include "launch/QELClaimForm.h"
 #include "enlist/QELSquadHistory.h"
 #include "maps/QELMissionBrief.h"
+#include "browsers/AircraftSheetWindow.h"
+#include "browsers/QELAircraftStats.h"
 #include "pilots/QELPilotStats.h"
 #include "pilots/pilot_dossier.h"
 #include "shell/PageWidgets.h"
@@ -379,6 +382,7 @@ struct DemoInstall {
             [&] { return demo::writeBriefingPictures(data, error); },
             // The day's weather for the briefing copies its sea.
             [&] { return demo::writeSeaTextures(source(), error); },
+            [&] { return demo::writeAircraftSheetPictures(data, error); },
             [&] { return demo::writeDemoSkins(QEL_DEMO_SOURCES, install, error); },
             [&] { return demo::writeDemoMaps(QEL_DEMO_SOURCES, source(), data, error); },
             [&] { return demo::writeStagingSets(QEL_DEMO_SOURCES, source(), install, error); },
@@ -588,6 +592,12 @@ const ScreenRow SCREENS[] = {
          auto& w = p.screens.get<QELMessageLarge>();
          w.DisplayMessage(LONG_PROMPT + "\r\n\r\n" + LONG_PROMPT);
          return &w;
+     }},
+    {"QELAircraftStats", [](Program& p) -> QWidget* {
+         // The demo's longest sheet: a two-seater, with the longer role sentence.
+         std::string nation = "Britain", craft = "BristolF2B";
+         showAircraftSheet(p.t.context, nation, craft);
+         return p.screens.find<QELAircraftStats>();
      }},
     {"QELDialogue", [](Program& p) -> QWidget* {
          auto& w = p.screens.get<QELDialogue>();

@@ -16,6 +16,7 @@
 
 #include "demo_briefing.h"
 #include "demo_claim_forms.h"
+#include "demo_aircraft_sheet.h"
 #include "demo_dialogs.h"
 #include "demo_enlist.h"
 #include "demo_facilities.h"
@@ -117,6 +118,9 @@ int main(int argc, char** argv) {
                  return qel::demo::writeBriefingPictures(data, error);
              }},
              Step{[](const fs::path& data, std::string& error) { return qel::demo::writeClaimSheets(data, error); }},
+             Step{[](const fs::path& data, std::string& error) {
+                 return qel::demo::writeAircraftSheetPictures(data, error);
+             }},
          }) {
         std::string error;
         int written = step.run(campaignData, error);
