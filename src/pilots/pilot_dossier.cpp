@@ -126,6 +126,12 @@ Result<ParsedDossier> parseDossier(const std::vector<std::string>& lines, std::s
     return parsed;
 }
 
+Result<ParsedDossier> readDossierFile(const std::filesystem::path& file) {
+    auto lines = readTextLines(file);
+    if (!lines) return ReadError{file.string(), 0, "cannot be read"};
+    return parseDossier(*lines, file.string());
+}
+
 void applyDossier(const ParsedDossier& dossier, SharedState& s) {
     for (const DossierField& field : DOSSIER_FIELDS) {
         const DossierValue& value = dossier.values[at(field.line)];
@@ -212,9 +218,7 @@ void GetPilotDossier(AppContext& ctx, int pilotId) {
         s.GPilotUnavailable = true;
         return;
     }
-    auto lines = readTextLines(path);
-    Result<ParsedDossier> parsed = lines ? parseDossier(*lines, path.string())
-                                         : Result<ParsedDossier>(ReadError{path.string(), 0, "cannot be read"});
+    Result<ParsedDossier> parsed = readDossierFile(path);
     if (!parsed) {
         const ReadError& e = parsed.error();
         ctx.log.error("Pilot dossier " + e.file + " line " + std::to_string(e.line) + ": " + e.message);

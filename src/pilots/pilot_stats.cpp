@@ -61,11 +61,9 @@ bool PilotStats::dossierExists(int pilotId) const {
 }
 
 std::optional<DossierLineBuffer> PilotStats::readDossierLines(int pilotId) const {
-    auto lines = readTextLines(dossierPath(m_context.state, pilotId));
-    if (!lines || lines->size() < static_cast<size_t>(DOSSIER_LINE_COUNT)) return std::nullopt;
-    DossierLineBuffer buffer;
-    std::copy(lines->begin(), lines->begin() + DOSSIER_LINE_COUNT, buffer.begin());
-    return buffer;
+    auto parsed = readDossierFile(dossierPath(m_context.state, pilotId));
+    if (!parsed) return std::nullopt;
+    return parsed->lines;
 }
 
 void PilotStats::listDossiers() {
@@ -144,8 +142,9 @@ void PilotStats::ReadDossier() {
 void PilotStats::PilotDossierCurrent(int pilotId) {
     SharedState& s = m_context.state;
     DossierBrowse& b = s.dossierBrowse;
-    b.SelectedPilotNumber = pilotId;
     auto lines = dossierExists(pilotId) ? readDossierLines(pilotId) : std::nullopt;
+    // The pilot a later Select makes active stays the one shown: never a
+    // pilot whose dossier is not the one on the screen.
     if (!lines) {
         m_context.ui.messageBox("Error Reading Current Pilot Dossier File! " + dossierPath(s, pilotId).string() +
                                     " cannot be read whole; it was left as it is.",
@@ -154,7 +153,8 @@ void PilotStats::PilotDossierCurrent(int pilotId) {
     }
     b.NoDossierFound = false;
     s.DossierLines = *lines;
-    b.ShownPilotNumber = pilotId;
+    b.ShownPilotNumber = b.SelectedPilotNumber = pilotId;
+    b.ShownDamaged = false;
 
     auto position = [&b, pilotId]() -> int {
         for (int e = 1; e <= b.DossierCount; ++e)
