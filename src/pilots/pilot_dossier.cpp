@@ -6,6 +6,7 @@
 
 #include "platform/random.h"
 #include "platform/text_file.h"
+#include "platform/win_path.h"
 #include "platform/ui.h"
 #include "platform/runtime_log.h"
 #include "state/app_context.h"
@@ -213,8 +214,7 @@ void GetPilotDossier(AppContext& ctx, int pilotId) {
     // A save or an enlistment a crash cut short is finished or undone first.
     SettlePilotFiles(ctx);
     const auto path = dossierPath(s, pilotId);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    if (!WinPath::isFile(path)) {
         s.GPilotUnavailable = true;
         return;
     }

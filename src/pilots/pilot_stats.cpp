@@ -48,17 +48,9 @@ constexpr std::array<ModeRow, 6> MODE_TABLE{{
     {"change",       S,   S,   S,   S,   S,   H,   S,   H,   H,   H,   U,    U},
 }};
 
-void removeIfThere(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) WinPath::forceRemove(file);
-}
-
 } // namespace
 
-bool PilotStats::dossierExists(int pilotId) const {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(dossierPath(m_context.state, pilotId), ec);
-}
+bool PilotStats::dossierExists(int pilotId) const { return WinPath::isFile(dossierPath(m_context.state, pilotId)); }
 
 std::optional<DossierLineBuffer> PilotStats::readDossierLines(int pilotId) const {
     auto parsed = readDossierFile(dossierPath(m_context.state, pilotId));
@@ -274,9 +266,9 @@ void PilotStats::ChangeActivePilot_Click() {
     }
     // The previous pilot's pending mission and flight results must not be
     // taken for the new pilot's.
-    removeIfThere(WinPath::native(s.GInstallDir + "Missions\\Historical\\" + "QEL_Camp_Mission.xml"));
-    removeIfThere(WinPath::native(s.GUserDataDir + "\\qelData.dat"));
-    removeIfThere(WinPath::native(s.GUserDataDir + "\\QELMissionFinalPosition.dat"));
+    WinPath::removeIfThere(WinPath::native(s.GInstallDir + "Missions\\Historical\\" + "QEL_Camp_Mission.xml"));
+    WinPath::removeIfThere(WinPath::native(s.GUserDataDir + "\\qelData.dat"));
+    WinPath::removeIfThere(WinPath::native(s.GUserDataDir + "\\QELMissionFinalPosition.dat"));
 
     m_neighbours.SetCampaignOfficeBusy(true);
     s.GCampaignStarted = false;
@@ -312,8 +304,8 @@ void PilotStats::ClearLog_Click() {
     Sounds(m_context).click("button1.wav");
     if (!m_context.ui.confirm("Clear Pilot Log and Claims Log?")) return;
     const int shown = s.dossierBrowse.ShownPilotNumber;
-    removeIfThere(pilotLogPath(s, shown));
-    removeIfThere(pilotClaimsPath(s, shown));
+    WinPath::removeIfThere(pilotLogPath(s, shown));
+    WinPath::removeIfThere(pilotClaimsPath(s, shown));
     ShowDossier();
 }
 

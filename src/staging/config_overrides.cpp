@@ -66,8 +66,7 @@ LineEditSpec configOverridesEdit(const SharedState& s) {
 void SetupConfigOverridesSettings(AppContext& ctx) {
     SharedState& s = ctx.state;
     const std::filesystem::path file = configOverridesPath(s);
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
+    if (!WinPath::isFile(file)) {
         s.GDataFileError = true;
         ctx.ui.messageBox("Error updating Config Overrides settings - File does not exist - Reinstall QEL! " +
                           WinPath::uniform(s.GUserDataDir + "\\ConfigOverrides.xml"));

@@ -79,8 +79,7 @@ void Set_Seasons(AppContext& ctx, const std::function<void()>& stageFlightFiles)
     const std::filesystem::path live = liveUiselPath(s);
     Result<std::string> masterBytes = readFileContents(master);
     if (!masterBytes) return failSelection(ctx, NOT_FOUND_MESSAGE, "the master copy: " + masterBytes.error().message);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(live, ec))
+    if (!WinPath::isFile(live))
         return failSelection(ctx, NOT_FOUND_MESSAGE, live.string() + " does not exist");
     if (WriteResult copied = writeFileAtomic(live, *masterBytes); !copied)
         return failSelection(ctx, NOT_FOUND_MESSAGE, "the master copy cannot be copied: " + copied.reason());
