@@ -125,8 +125,7 @@ void CampaignOffice::ReplayMission_Click() {
     m_view.setPointer(OfficePointer::Hourglass);
     CheckHistoricalDates(m_context);
 
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(WinPath::native(s.GUserDataDir + FLIGHT_RECORD), ec)) {
+    if (!WinPath::isFile(WinPath::native(s.GUserDataDir + FLIGHT_RECORD))) {
         m_view.setPointer(OfficePointer::NoDrop);
         m_context.ui.message(NO_FLIGHT_DATA_TEXT);
         m_context.clock.processEvents();

@@ -106,9 +106,8 @@ EntryEnd OfficeEntry::Form_Preload() {
     m_office.clock().tmrSec2_Timer();
 
     if (s.GCampAdvAuto) m_view.setLabelVisible(OfficeLabel::NextMission, false);
-    std::error_code ec;
     if (!s.GMissionReadyToFly &&
-        std::filesystem::is_regular_file(WinPath::native(s.GInstallDir + LAST_MISSION_FILE), ec))
+        WinPath::isFile(WinPath::native(s.GInstallDir + LAST_MISSION_FILE)))
         m_view.setLabelVisible(OfficeLabel::FlyLast, true);
     if (s.GWarOver) {
         m_view.setLabelVisible(OfficeLabel::GoMission, false);

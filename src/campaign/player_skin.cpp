@@ -23,8 +23,7 @@ constexpr std::string_view SQUAD_DEFAULT = "Squad Default";
 constexpr std::string_view STOCK_TEXTURE = "default_t.dds";
 
 bool isFile(const std::string& pathText) {
-    std::error_code ec;
-    return fs::is_regular_file(WinPath::native(pathText), ec);
+    return WinPath::isFile(WinPath::native(pathText));
 }
 
 bool copyOver(const std::string& from, const std::string& to) {

@@ -51,8 +51,7 @@ RecordFileScan finish(AppContext& ctx, const RecordFileRequest& request, RecordF
 
 bool recordFileExists(const RecordFileRequest& request) {
     auto file = resolve(request);
-    std::error_code ec;
-    return file && std::filesystem::is_regular_file(*file, ec);
+    return file && WinPath::isFile(*file);
 }
 
 RecordFileScan scanDataFile(AppContext& ctx, const RecordFileRequest& request, std::string_view bytes,

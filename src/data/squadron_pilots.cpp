@@ -2,6 +2,7 @@
 
 #include "data/squadron_panel_view.h"
 
+#include "platform/text_file.h"
 #include "platform/ui.h"
 #include "platform/runtime_log.h"
 #include "state/app_context.h"
@@ -35,14 +36,7 @@ std::string rosterLine(const RosterEntry& e) {
 }
 
 std::optional<RosterEntry> parseRosterLine(std::string_view line) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t end = line.find(';', start);
-        parts.emplace_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
+    const std::vector<std::string> parts = splitFields(line);
     if (static_cast<int>(parts.size()) < ENTRY_PARTS) return std::nullopt;
     return RosterEntry{parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]};
 }

@@ -32,8 +32,7 @@ bool isJoinable(std::string_view part) {
 }
 
 bool isFile(const std::string& pathText) {
-    std::error_code ec;
-    return fs::is_regular_file(WinPath::native(pathText), ec);
+    return WinPath::isFile(WinPath::native(pathText));
 }
 
 // Every skin and every kept texture is put in place through this one copy.

@@ -20,27 +20,16 @@ std::filesystem::path finalPositionPath(const SharedState& state) {
     return WinPath::native(state.GUserDataDir + "\\" + std::string(FINAL_POSITION_FILE));
 }
 
-std::vector<std::string_view> splitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    while (true) {
-        const size_t end = line.find(';', start);
-        fields.push_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return fields;
-        start = end + 1;
-    }
-}
-
 } // namespace
 
 std::optional<FinalPosition> parseFinalPositionLine(std::string_view line) {
-    const std::vector<std::string_view> fields = splitFields(line);
+    const std::vector<std::string> fields = splitFields(line);
     if (fields.size() < FIELDS_NEEDED) return std::nullopt;
     std::string seconds(fields[2]);
     std::replace(seconds.begin(), seconds.end(), ',', '.');
     const std::optional<double> value = vb::CDbl(seconds);
     if (!value) return std::nullopt;
-    return FinalPosition{vb::roundTo(*value / 60.0, 2), std::string(fields[5]), std::string(fields[6])};
+    return FinalPosition{vb::roundTo(*value / 60.0, 2), fields[5], fields[6]};
 }
 
 void GetFlightTimeAndFinalLocation(AppContext& context) {

@@ -1,5 +1,6 @@
 #include "home_office.h"
 
+#include "pilots/pilot_log.h"
 #include "pilots/pilot_paths.h"
 #include "platform/random.h"
 #include "platform/text_file.h"
@@ -27,30 +28,9 @@ const std::array<MedalBand, 5> MEDAL_BANDS = {{
 
 namespace {
 
-constexpr size_t CLAIM_FIELDS = 13;
-constexpr size_t QUANTITY_FIELD = 9;
-constexpr size_t CIRCUMSTANCES_FIELD = 11;
-constexpr size_t SCORE_FIELD = 12;
 constexpr std::string_view PENDING = "Status : Pending";
 constexpr std::string_view CONFIRMED = "Status : Confirmed";
 constexpr std::string_view REJECTED = "Status : Rejected";
-
-std::vector<std::string> splitFields(const std::string& line) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    while (true) {
-        const size_t end = line.find(';', start);
-        fields.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return fields;
-        start = end + 1;
-    }
-}
-
-std::string joinFields(const std::vector<std::string>& fields) {
-    std::string line;
-    for (size_t k = 0; k < fields.size(); ++k) line += (k ? ";" : "") + fields[k];
-    return line;
-}
 
 void replaceStatus(std::string& text, std::string_view status) {
     const size_t at = findNoCase(text, PENDING);
@@ -85,11 +65,11 @@ ClaimsDecision decidePendingClaims(const std::vector<std::string>& fileLines, bo
     decision.lines = fileLines;
     for (int i = 1; i <= *count; ++i) {
         std::vector<std::string> fields = splitFields(fileLines[static_cast<size_t>(i)]);
-        if (fields.size() < CLAIM_FIELDS) return decision;
-        if (!containsNoCase(fields[CIRCUMSTANCES_FIELD], PENDING)) continue;
-        std::string& scoreText = fields[SCORE_FIELD];
+        if (fields.size() < CLAIM_LINE_FIELDS) return decision;
+        if (!containsNoCase(fields[CLAIM_CIRCUMSTANCES_FIELD], PENDING)) continue;
+        std::string& scoreText = fields[CLAIM_SCORE_FIELD];
         if (const size_t gt = scoreText.find('>'); gt != std::string::npos) scoreText.erase(gt, 1);
-        const std::optional<int> quantity = vb::CInt(fields[QUANTITY_FIELD]);
+        const std::optional<int> quantity = vb::CInt(fields[CLAIM_QUANTITY_FIELD]);
         const std::optional<int> score = vb::CInt(scoreText);
         if (!quantity || !score) return decision;
         const int g = vb::CInt(*score / 10.0);
@@ -98,11 +78,11 @@ ClaimsDecision decidePendingClaims(const std::vector<std::string>& fileLines, bo
         if (realismEasiest) d = 10;
         if (d > 10 - g || g > 7) {
             decision.confirmedKills += *quantity;
-            replaceStatus(fields[CIRCUMSTANCES_FIELD], CONFIRMED);
+            replaceStatus(fields[CLAIM_CIRCUMSTANCES_FIELD], CONFIRMED);
             scoreText.clear();
             decision.confirmedLines.push_back(joinFields(fields));
         } else {
-            replaceStatus(fields[CIRCUMSTANCES_FIELD], REJECTED);
+            replaceStatus(fields[CLAIM_CIRCUMSTANCES_FIELD], REJECTED);
             decision.rejectedKills += *quantity;
         }
         decision.lines[static_cast<size_t>(i)] = joinFields(fields);

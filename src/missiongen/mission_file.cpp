@@ -94,7 +94,7 @@ bool WriteMissionFile(AppContext& ctx, const MissionBriefState& brief, const Mis
     if (!writeFileAtomic(mission, brief.MissionText + std::string(CRLF))) return fail();
 
     const fs::path quickCombat = WinPath::native(generator.MissionFolder + std::string(QUICK_COMBAT_MISSION_FILE));
-    if (fs::exists(fs::symlink_status(quickCombat, ec)) && !WinPath::forceRemove(quickCombat)) return fail();
+    if (!WinPath::removeIfThere(quickCombat)) return fail();
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/text_file.h"
 #include "platform/ui.h"
+#include "platform/win_path.h"
 #include "platform/runtime_log.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
@@ -45,14 +46,9 @@ bool fail(AppContext& ctx, const SaveProgress& p) {
     return false;
 }
 
-bool fileExists(const std::filesystem::path& file) {
-    std::error_code ec;
-    return std::filesystem::exists(file, ec);
-}
-
 // The entries of a log or claims file; a file not made yet has none.
 std::optional<std::vector<std::string>> readEntries(const std::filesystem::path& file) {
-    if (!fileExists(file)) return std::vector<std::string>{};
+    if (!WinPath::isFile(file)) return std::vector<std::string>{};
     auto lines = readTextLines(file);
     if (!lines) return std::nullopt;
     auto entries = parseCountedLines(*lines, file.string());
@@ -153,7 +149,7 @@ bool SavePilotDossier(AppContext& ctx, PilotNeighbours& neighbours) {
     p.step = 13;
     const auto file = dossierPath(s, pilot);
     // A dossier is only ever created by the enlistment.
-    if (!fileExists(file)) return fail(ctx, p);
+    if (!WinPath::isFile(file)) return fail(ctx, p);
     p.step = 14;
 
     // The log, the claims and the dossier are written as one set.
@@ -166,7 +162,7 @@ bool SavePilotDossier(AppContext& ctx, PilotNeighbours& neighbours) {
     if (writeClaims) {
         if (p.claims + s.PendingClaimLines.size() > MAX_COUNT) return fail(ctx, p);
         set.push_back({claimsFile, countedFile(std::move(*claimEntries), s.PendingClaimLines)});
-    } else if (logged && !fileExists(claimsFile)) {
+    } else if (logged && !WinPath::isFile(claimsFile)) {
         set.push_back({claimsFile, joinCrlf(newCountedFile(CLAIMS_HEADER))});
     }
     set.push_back({file, joinCrlf(dossierFileLines(lines))});

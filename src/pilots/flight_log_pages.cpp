@@ -1,23 +1,13 @@
 #include "pilots/flight_log_pages.h"
 
 #include "pilots/pilot_log.h"
+#include "platform/text_file.h"
 
 namespace qel {
 
 namespace {
 
 constexpr std::string_view CRLF = "\r\n";
-
-std::vector<std::string_view> splitFields(std::string_view entry) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t at = entry.find(';'); at != std::string_view::npos; at = entry.find(';', start)) {
-        parts.push_back(entry.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(entry.substr(start));
-    return parts;
-}
 
 } // namespace
 
@@ -31,14 +21,14 @@ const LogListTexts& logListTexts(LogBoxList list) {
 
 Result<std::string> logEntryDisplay(LogBoxList list, std::string_view entry, std::string_view source) {
     const auto parts = splitFields(entry);
-    // The log leaves out a campaign flight's realism rating (field 11), the claims the score (field 12).
-    const size_t needed = list == LogBoxList::Log ? 17 : 12;
+    // The log leaves out a campaign flight's realism rating, the claims the score (their last field).
+    const size_t needed = list == LogBoxList::Log ? LOG_ENTRY_FIELDS : CLAIM_SCORE_FIELD;
     if (parts.size() < needed)
         return ReadError{std::string(source), 0,
                          "an entry has " + std::to_string(parts.size()) + " fields of " + std::to_string(needed)};
     std::string text;
     for (size_t i = 0; i < needed; ++i)
-        if (list == LogBoxList::Claims || i != 11) text += parts[i];
+        if (list == LogBoxList::Claims || i != LOG_REALISM_FIELD) text += parts[i];
     text += ".";
     text += CRLF;
     return text;

@@ -6,6 +6,7 @@
 
 #include "platform/random.h"
 #include "platform/text_file.h"
+#include "platform/win_path.h"
 #include "platform/ui.h"
 #include "platform/runtime_log.h"
 #include "state/app_context.h"
@@ -126,6 +127,12 @@ Result<ParsedDossier> parseDossier(const std::vector<std::string>& lines, std::s
     return parsed;
 }
 
+Result<ParsedDossier> readDossierFile(const std::filesystem::path& file) {
+    auto lines = readTextLines(file);
+    if (!lines) return ReadError{file.string(), 0, "cannot be read"};
+    return parseDossier(*lines, file.string());
+}
+
 void applyDossier(const ParsedDossier& dossier, SharedState& s) {
     for (const DossierField& field : DOSSIER_FIELDS) {
         const DossierValue& value = dossier.values[at(field.line)];
@@ -207,14 +214,11 @@ void GetPilotDossier(AppContext& ctx, int pilotId) {
     // A save or an enlistment a crash cut short is finished or undone first.
     SettlePilotFiles(ctx);
     const auto path = dossierPath(s, pilotId);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    if (!WinPath::isFile(path)) {
         s.GPilotUnavailable = true;
         return;
     }
-    auto lines = readTextLines(path);
-    Result<ParsedDossier> parsed = lines ? parseDossier(*lines, path.string())
-                                         : Result<ParsedDossier>(ReadError{path.string(), 0, "cannot be read"});
+    Result<ParsedDossier> parsed = readDossierFile(path);
     if (!parsed) {
         const ReadError& e = parsed.error();
         ctx.log.error("Pilot dossier " + e.file + " line " + std::to_string(e.line) + ": " + e.message);

@@ -7,6 +7,7 @@
 #include "state/pilot_state.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,6 +31,9 @@ struct ParsedDossier {
 // Checks and converts every line the load uses, before anything is stored,
 // so a damaged dossier changes nothing. Lines after 90 are ignored.
 Result<ParsedDossier> parseDossier(const std::vector<std::string>& lines, std::string_view source);
+// The one way a dossier file is read, by the load and the Pilot Dossiers
+// screen alike: its lines through parseDossier.
+Result<ParsedDossier> readDossierFile(const std::filesystem::path& file);
 
 // Column Load: the globals and the dossier record from a parsed dossier. A
 // dead or captured pilot also leaves no active pilot (GCampaignPilotID 0,

@@ -38,6 +38,12 @@ std::vector<std::string> countedFileLines(const std::vector<std::string>& entrie
 
 std::vector<std::string> newCountedFile(std::string_view header) { return {"0", std::string(header)}; }
 
+std::string joinFields(const std::vector<std::string>& fields) {
+    std::string line;
+    for (size_t k = 0; k < fields.size(); ++k) line += (k ? ";" : "") + fields[k];
+    return line;
+}
+
 std::string datePrefix(const SharedState& s) {
     return std::to_string(s.GDay) + "/;" + std::to_string(s.GMonth) + "/;" + std::to_string(s.GYear) + " ;" +
            std::to_string(s.GHour) + "h;" + std::to_string(s.GMinute);

@@ -30,6 +30,25 @@ std::vector<std::string> countedFileLines(const std::vector<std::string>& entrie
 // A file without entries: "0" and its header.
 std::vector<std::string> newCountedFile(std::string_view header);
 
+// The fields of a log entry and of a claim line, ";"-separated, as the
+// writers below make them; every reader of the two files counts by these.
+// A campaign flight's log entry: the date and clock (0..4), region, base,
+// mission type, aircraft, summary, flying time, the realism rating
+// (" R:85 "), five empty fields. A quick flight's entry has no base and one
+// empty field more; a confirmation holds a whole claim line after its date.
+inline constexpr size_t LOG_ENTRY_FIELDS = 17;
+inline constexpr size_t LOG_REALISM_FIELD = 11;
+// A claim line: the date and clock (0..4), region, base, mission type,
+// aircraft, then these.
+inline constexpr size_t CLAIM_QUANTITY_FIELD = 9;
+inline constexpr size_t CLAIM_CRAFT_FIELD = 10;
+inline constexpr size_t CLAIM_CIRCUMSTANCES_FIELD = 11;  // ends with the status, "Status : Pending"
+inline constexpr size_t CLAIM_SCORE_FIELD = 12;          // the credibility score, the last field
+inline constexpr size_t CLAIM_LINE_FIELDS = 13;
+
+// The fields (splitFields) joined back into a line.
+std::string joinFields(const std::vector<std::string>& fields);
+
 // The campaign date and clock every log entry and claim line begins with:
 // "9/;4/;1917 ;6h;5" (day, month, year, hour, minute).
 std::string datePrefix(const SharedState& s);

@@ -11,8 +11,7 @@ namespace qel {
 
 std::optional<std::filesystem::path> campaignDataFile(const SharedState& s, std::string_view relative) {
     auto file = WinPath::resolve(WinPath::native(s.GCampaignDataDir), relative);
-    std::error_code ec;
-    if (!file || !std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
+    if (!file || !WinPath::isFile(*file)) return std::nullopt;
     return file;
 }
 

@@ -48,24 +48,14 @@ constexpr std::array<ModeRow, 6> MODE_TABLE{{
     {"change",       S,   S,   S,   S,   S,   H,   S,   H,   H,   H,   U,    U},
 }};
 
-void removeIfThere(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) WinPath::forceRemove(file);
-}
-
 } // namespace
 
-bool PilotStats::dossierExists(int pilotId) const {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(dossierPath(m_context.state, pilotId), ec);
-}
+bool PilotStats::dossierExists(int pilotId) const { return WinPath::isFile(dossierPath(m_context.state, pilotId)); }
 
 std::optional<DossierLineBuffer> PilotStats::readDossierLines(int pilotId) const {
-    auto lines = readTextLines(dossierPath(m_context.state, pilotId));
-    if (!lines || lines->size() < static_cast<size_t>(DOSSIER_LINE_COUNT)) return std::nullopt;
-    DossierLineBuffer buffer;
-    std::copy(lines->begin(), lines->begin() + DOSSIER_LINE_COUNT, buffer.begin());
-    return buffer;
+    auto parsed = readDossierFile(dossierPath(m_context.state, pilotId));
+    if (!parsed) return std::nullopt;
+    return parsed->lines;
 }
 
 void PilotStats::listDossiers() {
@@ -144,8 +134,9 @@ void PilotStats::ReadDossier() {
 void PilotStats::PilotDossierCurrent(int pilotId) {
     SharedState& s = m_context.state;
     DossierBrowse& b = s.dossierBrowse;
-    b.SelectedPilotNumber = pilotId;
     auto lines = dossierExists(pilotId) ? readDossierLines(pilotId) : std::nullopt;
+    // The pilot a later Select makes active stays the one shown: never a
+    // pilot whose dossier is not the one on the screen.
     if (!lines) {
         m_context.ui.messageBox("Error Reading Current Pilot Dossier File! " + dossierPath(s, pilotId).string() +
                                     " cannot be read whole; it was left as it is.",
@@ -154,7 +145,8 @@ void PilotStats::PilotDossierCurrent(int pilotId) {
     }
     b.NoDossierFound = false;
     s.DossierLines = *lines;
-    b.ShownPilotNumber = pilotId;
+    b.ShownPilotNumber = b.SelectedPilotNumber = pilotId;
+    b.ShownDamaged = false;
 
     auto position = [&b, pilotId]() -> int {
         for (int e = 1; e <= b.DossierCount; ++e)
@@ -274,9 +266,9 @@ void PilotStats::ChangeActivePilot_Click() {
     }
     // The previous pilot's pending mission and flight results must not be
     // taken for the new pilot's.
-    removeIfThere(WinPath::native(s.GInstallDir + "Missions\\Historical\\" + "QEL_Camp_Mission.xml"));
-    removeIfThere(WinPath::native(s.GUserDataDir + "\\qelData.dat"));
-    removeIfThere(WinPath::native(s.GUserDataDir + "\\QELMissionFinalPosition.dat"));
+    WinPath::removeIfThere(WinPath::native(s.GInstallDir + "Missions\\Historical\\" + "QEL_Camp_Mission.xml"));
+    WinPath::removeIfThere(WinPath::native(s.GUserDataDir + "\\qelData.dat"));
+    WinPath::removeIfThere(WinPath::native(s.GUserDataDir + "\\QELMissionFinalPosition.dat"));
 
     m_neighbours.SetCampaignOfficeBusy(true);
     s.GCampaignStarted = false;
@@ -312,8 +304,8 @@ void PilotStats::ClearLog_Click() {
     Sounds(m_context).click("button1.wav");
     if (!m_context.ui.confirm("Clear Pilot Log and Claims Log?")) return;
     const int shown = s.dossierBrowse.ShownPilotNumber;
-    removeIfThere(pilotLogPath(s, shown));
-    removeIfThere(pilotClaimsPath(s, shown));
+    WinPath::removeIfThere(pilotLogPath(s, shown));
+    WinPath::removeIfThere(pilotClaimsPath(s, shown));
     ShowDossier();
 }
 

@@ -67,8 +67,8 @@ public:
     static constexpr int MAX_DOSSIERS = 100;
 
 private:
-    // Lines 0..90 of dossier `pilotId`; nothing when the file is missing,
-    // unreadable or shorter than a dossier.
+    // Lines 0..90 of dossier `pilotId` as the load reads them; nothing when
+    // the file is missing or the load would refuse it (damaged).
     std::optional<DossierLineBuffer> readDossierLines(int pilotId) const;
     bool dossierExists(int pilotId) const;
     // Rebuilds BrowseTable and DossierCount from the files on disk.

@@ -153,8 +153,7 @@ void PilotStats::DeletePilot_Click() {
 
     std::string kept;
     for (const auto& file : {dossierPath(s, pilot), pilotLogPath(s, pilot), pilotClaimsPath(s, pilot)}) {
-        std::error_code ec;
-        if (std::filesystem::exists(file, ec) && !WinPath::forceRemove(file)) kept += "\r\n" + file.string();
+        if (!WinPath::removeIfThere(file)) kept += "\r\n" + file.string();
     }
     if (!kept.empty())
         m_context.ui.messageBox("These pilot files could not be deleted:" + kept, BoxButtons::Ok, BoxIcon::Exclamation);

@@ -10,6 +10,7 @@
 #include "pilots/pilot_stats_view.h"
 
 #include "platform/text_file.h"
+#include "platform/win_path.h"
 #include "platform/ui.h"
 #include "shell/sounds.h"
 #include "state/app_context.h"
@@ -155,8 +156,7 @@ void PilotStats::showLogList(LogBoxList list) {
     m_view.setLogTitle(std::string(texts.title));
     const auto file = list == LogBoxList::Log ? pilotLogPath(s, b.ShownPilotNumber)
                                               : pilotClaimsPath(s, b.ShownPilotNumber);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
+    if (!WinPath::isFile(file)) {
         m_view.setLogText(std::string(texts.missing));
         m_view.setLogVisible(true);
         b.LogEntryCount = 0;

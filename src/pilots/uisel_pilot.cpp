@@ -1,5 +1,6 @@
 #include "pilots/uisel_pilot.h"
 
+#include "pilots/line_edit.h"
 #include "pilots/pilot_neighbours.h"
 #include "pilots/pilot_paths.h"
 
@@ -18,26 +19,22 @@ std::string selectionLine(std::string_view element, int pilotId) {
     return "<" + std::string(element) + " type=\"uint\" val=\"" + std::to_string(pilotId) + "\"/>";
 }
 
-bool contains(std::string_view line, std::string_view text) { return line.find(text) != std::string_view::npos; }
-
 } // namespace
 
 UiselEdit selectPilotInUisel(std::vector<std::string>& lines, int pilotId) {
-    std::optional<size_t> pilotLine, skillLine, missionPilotLine, closing;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i == static_cast<size_t>(UISEL_REACH)) return UiselEdit::TooLong;
+    const LineReach reach = reachClosingLine(lines, UISEL_CLOSING_LINE, UISEL_MASTER_LIMIT);
+    if (reach.outcome == LineEditOutcome::Exceeds) return UiselEdit::TooLong;
+    if (reach.outcome != LineEditOutcome::Done) return UiselEdit::NotUserSelections;
+    std::optional<size_t> pilotLine, skillLine, missionPilotLine;
+    for (size_t i = 0; i + 1 < reach.end; ++i) {
         const std::string& line = lines[i];
-        if (line == UISEL_CLOSING_LINE) {
-            closing = i;
-            break;
-        }
         // When a kind of line occurs more than once, the last one counts.
-        if (contains(line, "<Pilot type")) pilotLine = i;
-        if (contains(line, "<MissionEnemyGroundSkill type")) skillLine = i;
-        if (contains(line, "<MissionPilot type")) missionPilotLine = i;
+        if (holdsText(line, "<Pilot type")) pilotLine = i;
+        if (holdsText(line, "<MissionEnemyGroundSkill type")) skillLine = i;
+        if (holdsText(line, "<MissionPilot type")) missionPilotLine = i;
     }
-    if (!closing || !pilotLine || !skillLine) return UiselEdit::NotUserSelections;
-    lines.resize(*closing + 1);
+    if (!pilotLine || !skillLine) return UiselEdit::NotUserSelections;
+    lines.resize(reach.end);
     lines[*pilotLine] = selectionLine("Pilot", pilotId);
     if (missionPilotLine)
         lines[*missionPilotLine] = selectionLine("MissionPilot", pilotId);
@@ -54,9 +51,8 @@ void WriteUiselToCurrentPilot(AppContext& ctx, PilotNeighbours& neighbours, int 
     UiselEdit edit = lines ? selectPilotInUisel(*lines, pilotId) : UiselEdit::NotUserSelections;
     if (edit == UiselEdit::Done && !writeTextLines(file, *lines)) edit = UiselEdit::NotUserSelections;
     if (edit == UiselEdit::Done) return;
-    ctx.ui.messageBox(edit == UiselEdit::TooLong ? "Uisel File exceeds expected length...aborting"
-                                                 : "UISEL.xml file error",
-                      BoxButtons::Ok, BoxIcon::Critical);
+    ctx.ui.messageBox(edit == UiselEdit::TooLong ? UISEL_EXCEEDS_MESSAGE : "UISEL.xml file error", BoxButtons::Ok,
+                      BoxIcon::Critical);
     // CFS3 would fly whichever pilot the master still names.
     s.GCFS3FileError = true;
 }

@@ -3,8 +3,9 @@
 // "campaigns\CampaignData\Default\uisel.xml", which the staging copies onto
 // CFS3's live user selections before every flight.
 
+#include "pilots/user_selections.h"
+
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace qel {
@@ -12,13 +13,9 @@ namespace qel {
 struct AppContext;
 class PilotNeighbours;
 
-inline constexpr std::string_view UISEL_CLOSING_LINE = "</UserSelections>";
-// Lines a master may hold before its closing line.
-inline constexpr int UISEL_REACH = 50000;
-
 enum class UiselEdit {
     Done,
-    TooLong,        // no closing line within reach
+    TooLong,        // no closing line within UISEL_MASTER_LIMIT lines
     NotUserSelections,  // no closing line, or no pilot or mission-skill line
 };
 

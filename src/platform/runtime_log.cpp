@@ -15,8 +15,7 @@ constexpr size_t HELD_LIMIT = 1000;
 
 bool RuntimeLog::open(const std::filesystem::path& file) {
     if (m_out.is_open()) m_out.close();
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec) && !WinPath::forceRemove(file)) return false;
+    if (!WinPath::removeIfThere(file)) return false;
     m_out.open(file, std::ios::binary | std::ios::trunc);
     m_opened = m_opened || m_out.is_open();
     return m_out.is_open();

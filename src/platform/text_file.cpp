@@ -292,6 +292,17 @@ std::optional<std::string> readFileBytes(const fs::path& file) {
     return std::move(*bytes);
 }
 
+std::vector<std::string> splitFields(std::string_view line, char separator) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (true) {
+        const size_t end = line.find(separator, start);
+        fields.emplace_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return fields;
+        start = end + 1;
+    }
+}
+
 std::vector<std::string> splitLines(std::string_view bytes) {
     std::vector<std::string> lines;
     size_t start = 0;

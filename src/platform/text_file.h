@@ -22,6 +22,9 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& file);
 
 // Splits on CRLF, LF or a lone CR. A final line end does not add an empty line.
 std::vector<std::string> splitLines(std::string_view bytes);
+// The fields of a line, between its separators, as they stand: "a;;b" is
+// three fields, the middle one empty; a line without a separator is one.
+std::vector<std::string> splitFields(std::string_view line, char separator = ';');
 
 // The file's lines; nothing when it cannot be read.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file);

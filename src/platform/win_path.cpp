@@ -261,6 +261,17 @@ bool WinPath::forceRemove(const fs::path& file) {
     return fs::remove(file, ec) && !ec;
 }
 
+bool WinPath::isFile(const fs::path& file) {
+    std::error_code ec;
+    return fs::is_regular_file(file, ec);
+}
+
+bool WinPath::removeIfThere(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec))) return true;
+    return forceRemove(file);
+}
+
 bool WinPath::deleteMatching(const fs::path& dir, std::string_view pattern) {
     bool any = false;
     bool ok = true;

@@ -74,6 +74,13 @@ public:
     static bool deleteMatching(const fs::path& dir, std::string_view pattern);
     // Deletes one file even when it is read-only. False when it could not.
     static bool forceRemove(const fs::path& file);
+    // The one test and the one removal of a single file. A file is there when
+    // a file, not a folder, stands at `file` (a link followed to what it
+    // names). removeIfThere deletes whatever entry stands at `file`, a
+    // read-only file or a dangling link too, and answers whether nothing is
+    // left there: true also when there was nothing to delete.
+    static bool isFile(const fs::path& file);
+    static bool removeIfThere(const fs::path& file);
     // The one copy that makes or replaces a file: the whole of `from` goes to a
     // temporary file beside `to`, is flushed, and is renamed over `to`, so a
     // crash or a full disk leaves `to` either as it was or whole and new. A

@@ -24,9 +24,8 @@ constexpr int REDRAW_CEILING = 10000;
 std::string MenuMusic::trackFileName(int track) { return "MenuMusic" + std::to_string(track) + ".wav"; }
 
 bool MenuMusic::trackExists(int track) const {
-    std::error_code ec;
     auto file = WinPath::native(m_context.state.GCampaignDataDir + "ShellMusic\\" + trackFileName(track));
-    return std::filesystem::is_regular_file(file, ec);
+    return WinPath::isFile(file);
 }
 
 int MenuMusic::drawTrack() {

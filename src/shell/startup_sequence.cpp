@@ -214,10 +214,9 @@ void MenuStartup::playOpeningMovie() {
     waitForSkipKeysReleased(c);
 
     const std::filesystem::path movie = WinPath::native(c.state.GCampaignDataDir + std::string(OPENING_MOVIE));
-    std::error_code ec;
     // A player that cannot be made on this machine leaves the film as unseen
     // as a missing file does.
-    if (!std::filesystem::is_regular_file(movie, ec) || !m_view.player().setUrl(movie)) {
+    if (!WinPath::isFile(movie) || !m_view.player().setUrl(movie)) {
         c.log.write("!!Opening Movie Does Not Exist!!");
     } else {
         m_view.setPlayerVisible(true);

@@ -33,10 +33,9 @@ bool isGerman(const SharedState& s) { return s.GPlayerNation == "Germany"; }
 void Videos::startOrReport(std::string_view entry) {
     SharedState& s = m_context.state;
     std::string full = s.GCampaignDataDir + std::string(entry);
-    std::error_code ec;
     auto file = WinPath::native(full);
     // A film no player can be made for on this machine counts as missing.
-    if (std::filesystem::is_regular_file(file, ec) && m_player.setUrl(file)) {
+    if (WinPath::isFile(file) && m_player.setUrl(file)) {
         s.GVideoMissing = false;
         s.GVideoPath = full;
     } else {

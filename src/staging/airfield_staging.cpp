@@ -198,7 +198,7 @@ void Stage_Airfields(AppContext& ctx) {
 
             const std::filesystem::path destination = WinPath::native(s.GInstallDir + "facilities\\" + name);
             // Only the airfields CFS3 already has are replaced.
-            if (!std::filesystem::is_regular_file(destination, ec))
+            if (!WinPath::isFile(destination))
                 fail("CFS3 has no facility " + WinPath::uniform(s.GInstallDir + "facilities\\" + name));
             if (WriteResult written = writeTextLines(destination, edited); !written)
                 fail("the facility cannot be written: " + written.reason());

@@ -11,7 +11,6 @@ namespace qel {
 namespace {
 
 constexpr std::string_view CLOSING_LINE = "</Config>";
-constexpr int LINE_LIMIT = 5000;
 
 constexpr std::string_view ERROR_LOG_LINE = "Error Updating Config Overrides File - Reinstall QEL!";
 
@@ -58,7 +57,7 @@ std::filesystem::path configOverridesPath(const SharedState& s) {
 LineEditSpec configOverridesEdit(const SharedState& s) {
     LineEditSpec spec;
     spec.closingLine = CLOSING_LINE;
-    spec.lineLimit = LINE_LIMIT;
+    spec.lineLimit = LINE_EDIT_LIMIT;
     for (const ConfigOverrideRule& rule : CONFIG_OVERRIDE_RULES)
         spec.rules.push_back({rule.search, ANY_BLOCK, std::string(chosenLine(rule, s))});
     return spec;
@@ -67,8 +66,7 @@ LineEditSpec configOverridesEdit(const SharedState& s) {
 void SetupConfigOverridesSettings(AppContext& ctx) {
     SharedState& s = ctx.state;
     const std::filesystem::path file = configOverridesPath(s);
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
+    if (!WinPath::isFile(file)) {
         s.GDataFileError = true;
         ctx.ui.messageBox("Error updating Config Overrides settings - File does not exist - Reinstall QEL! " +
                           WinPath::uniform(s.GUserDataDir + "\\ConfigOverrides.xml"));

@@ -4,7 +4,7 @@
 // four to fixed values, one by the in-cloud fog option and three by the
 // resolution of the aircraft skins.
 
-#include "staging/line_edit.h"
+#include "pilots/line_edit.h"
 
 #include <array>
 #include <filesystem>

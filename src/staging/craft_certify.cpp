@@ -29,7 +29,7 @@ std::string withVariant(std::string_view pattern, std::string_view variant) {
 std::optional<std::uintmax_t> byteLength(const std::filesystem::path& folder, std::string_view relative) {
     auto file = WinPath::resolve(folder, relative);
     std::error_code ec;
-    if (!file || !std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
+    if (!file || !WinPath::isFile(*file)) return std::nullopt;
     const std::uintmax_t size = std::filesystem::file_size(*file, ec);
     if (ec) return std::nullopt;
     return size;

@@ -66,6 +66,7 @@ void FileSetup(AppContext& ctx, std::string_view mode) {
 
     const std::string sourceText = s.GScenerySourceDir + std::string(DIALOGUE_SOURCE);
     const std::filesystem::path source = WinPath::native(sourceText);
+    // Something that stands there but is no file is a damaged set, not a missing one.
     std::error_code ec;
     if (!std::filesystem::exists(source, ec)) return tell(ctx, WinPath::uniform(sourceText) + " does not exist");
 
@@ -92,15 +93,14 @@ void FileSetup(AppContext& ctx, std::string_view mode) {
     if (WriteResult written = writeTextLines(WinPath::native(stagedText), lines); !written)
         return fail("cannot write " + WinPath::uniform(stagedText) + ": " + written.reason());
     const std::filesystem::path old = WinPath::native(s.GInstallDir + std::string(OLD_TEMPORARY));
-    if (std::filesystem::exists(old, ec)) WinPath::forceRemove(old);
+    WinPath::removeIfThere(old);
 }
 
 void FileClean(const SharedState& state) {
     if (!hasInstallRoot(state)) return;
     try {
         std::filesystem::path file = WinPath::native(state.GInstallDir + std::string(STAGED_DIALOGUE));
-        std::error_code ec;
-        if (std::filesystem::exists(file, ec)) WinPath::forceRemove(file);
+        WinPath::removeIfThere(file);
     } catch (...) {
         // Leaving must not stop on a file that could not be removed.
     }

@@ -1,7 +1,7 @@
 #include "staging/flight_selection.h"
 
 #include "pilots/pilot_paths.h"
-#include "pilots/uisel_pilot.h"
+#include "pilots/user_selections.h"
 #include "platform/clock.h"
 #include "platform/runtime_log.h"
 #include "platform/text_file.h"
@@ -21,13 +21,8 @@ constexpr std::string_view CAMPAIGN_MISSION_NAME = "QEL_Camp_Mission";
 // The main menu's quick combat writes its mission under this name, exact case.
 constexpr std::string_view QUICK_COMBAT_MISSION = "QEL_QC_Mission.xml";
 
-// The lines of CFS3's user selections hold no more than this before their closing line.
-constexpr int UISEL_LINE_LIMIT = 5000;
-
 constexpr std::string_view NOT_FOUND_MESSAGE =
     "UISEL file not found Check for path setup error in Mission Pilot Path - Goto Workshops and Reset CFS3!!";
-constexpr std::string_view EXCEEDS_MESSAGE =
-    "Uisel File exceeds expected length...aborting - Goto Workshops and Reset CFS3!!";
 
 void failSelection(AppContext& ctx, std::string_view message, const std::string& why) {
     ctx.ui.closeNotice();
@@ -53,7 +48,7 @@ std::optional<MissionChoice> chooseMission(const SharedState& s) {
 LineEditSpec flightSelectionEdit(const SharedState& s) {
     LineEditSpec spec;
     spec.closingLine = UISEL_CLOSING_LINE;
-    spec.lineLimit = UISEL_LINE_LIMIT;
+    spec.lineLimit = LINE_EDIT_LIMIT;
     spec.blocks.assign(FLIGHT_SELECTION_BLOCKS.begin(), FLIGHT_SELECTION_BLOCKS.end());
     for (const FlightSelectionRule& rule : FLIGHT_SELECTION_RULES)
         spec.rules.push_back({rule.search, static_cast<int>(rule.block),
@@ -84,8 +79,7 @@ void Set_Seasons(AppContext& ctx, const std::function<void()>& stageFlightFiles)
     const std::filesystem::path live = liveUiselPath(s);
     Result<std::string> masterBytes = readFileContents(master);
     if (!masterBytes) return failSelection(ctx, NOT_FOUND_MESSAGE, "the master copy: " + masterBytes.error().message);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(live, ec))
+    if (!WinPath::isFile(live))
         return failSelection(ctx, NOT_FOUND_MESSAGE, live.string() + " does not exist");
     if (WriteResult copied = writeFileAtomic(live, *masterBytes); !copied)
         return failSelection(ctx, NOT_FOUND_MESSAGE, "the master copy cannot be copied: " + copied.reason());
@@ -94,7 +88,8 @@ void Set_Seasons(AppContext& ctx, const std::function<void()>& stageFlightFiles)
     switch (edit.outcome) {
     case LineEditOutcome::Done: break;
     case LineEditOutcome::Exceeds:
-        return failSelection(ctx, EXCEEDS_MESSAGE, "no closing line within 5000 lines");
+        return failSelection(ctx, UISEL_EXCEEDS_MESSAGE,
+                             "no closing line within " + std::to_string(LINE_EDIT_LIMIT) + " lines");
     case LineEditOutcome::NoClosingLine:
         return failSelection(ctx, NOT_FOUND_MESSAGE, "the file ends before its closing line");
     case LineEditOutcome::Unreadable:

@@ -4,7 +4,7 @@
 // master copy in the install; the live copy in CFS3's per-user folder is made
 // afresh from it for each flight and then given the flight's entries.
 
-#include "staging/line_edit.h"
+#include "pilots/line_edit.h"
 
 #include <filesystem>
 #include <functional>

@@ -2,7 +2,7 @@
 // The entries of CFS3's user selections that every flight sets: which line
 // each rule finds, in which block, and what it writes there.
 
-#include "staging/line_edit.h"
+#include "pilots/line_edit.h"
 
 #include <array>
 #include <string>

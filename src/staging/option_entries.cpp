@@ -1,7 +1,7 @@
 #include "staging/option_entries.h"
 
 #include "pilots/pilot_paths.h"
-#include "pilots/uisel_pilot.h"
+#include "pilots/user_selections.h"
 #include "platform/runtime_log.h"
 #include "platform/text_file.h"
 #include "platform/ui.h"
@@ -20,13 +20,8 @@ using O = OptionControl;
 // The blocks the entries are kept to; the realism block is index 1.
 enum : int { MULTIPLAYER = 0, REALISM = 1 };
 
-// The master copy holds no more lines than this before its closing line.
-constexpr int MASTER_LINE_LIMIT = 50000;
-
 std::string yesNo(std::string_view opening, bool on) { return std::string(opening) + (on ? "y\"/>" : "n\"/>"); }
 
-constexpr std::string_view EXCEEDS_MESSAGE =
-    "Uisel File exceeds expected length...aborting - Goto Workshops and Reset CFS3!!";
 constexpr std::string_view MISSING_ENTRY_MESSAGE = "uisel.xml entry missing - Goto Workshops and Reset CFS3!!";
 constexpr std::string_view FILE_ERROR_MESSAGE = "UISEL.xml file error - Goto Workshops and Reset CFS3!!";
 
@@ -57,7 +52,7 @@ const std::array<OptionEntryRule, 13> OPTION_ENTRY_RULES{{
 LineEditSpec optionEntriesEdit(const SharedState& s) {
     LineEditSpec spec;
     spec.closingLine = UISEL_CLOSING_LINE;
-    spec.lineLimit = MASTER_LINE_LIMIT;
+    spec.lineLimit = UISEL_MASTER_LIMIT;
     spec.lastLineOnly = true;
     spec.blocks = {{"<Multiplayer>", "</Multiplayer>"}, {"<Realism>", "</Realism>", MULTIPLAYER}};
     for (const OptionEntryRule& rule : OPTION_ENTRY_RULES) {
@@ -79,7 +74,8 @@ void WriteUiselToCurrentSettings(AppContext& ctx) {
     const LineEditResult edit = editFileLines(masterUiselPath(s), optionEntriesEdit(s));
     switch (edit.outcome) {
     case LineEditOutcome::Done: break;
-    case LineEditOutcome::Exceeds: return fail(EXCEEDS_MESSAGE, "no closing line within 50000 lines");
+    case LineEditOutcome::Exceeds:
+        return fail(UISEL_EXCEEDS_MESSAGE, "no closing line within " + std::to_string(UISEL_MASTER_LIMIT) + " lines");
     case LineEditOutcome::MissingEntry: return fail(MISSING_ENTRY_MESSAGE, "the master copy lacks an entry");
     case LineEditOutcome::NoClosingLine: return fail(FILE_ERROR_MESSAGE, "the master copy ends before its closing line");
     case LineEditOutcome::Unreadable:

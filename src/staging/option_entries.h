@@ -4,7 +4,7 @@
 // respawn. They are written into the master copy, which every flight's live
 // copy is made from, and the live copy is replaced at once.
 
-#include "staging/line_edit.h"
+#include "pilots/line_edit.h"
 
 #include <array>
 #include <string>

@@ -23,8 +23,7 @@ bool folderExists(std::string_view folderText) {
 
 bool fileExists(std::string_view fileText) {
     auto file = stagingPath(fileText);
-    std::error_code ec;
-    return file && fs::is_regular_file(*file, ec);
+    return file && WinPath::isFile(*file);
 }
 
 bool copyFiles(std::string_view fromFolder, std::string_view pattern, std::string_view toFolder) {
@@ -65,7 +64,7 @@ bool replaceFile(std::string_view from, std::string_view to) {
     auto source = stagingPath(from);
     auto target = stagingPath(to);
     std::error_code ec;
-    if (!source || !target || !fs::is_regular_file(*source, ec)) return false;
+    if (!source || !target || !WinPath::isFile(*source)) return false;
     return WinPath::copyOver(*source, *target);
 }
 

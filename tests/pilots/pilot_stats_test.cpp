@@ -107,7 +107,8 @@ TEST_F(DossierScan, CurrentPilotWithoutDossierKeepsTheDisplay) {
     EXPECT_EQ(t.ui.texts("messageBox")[0].find("delet"), std::string::npos);
     EXPECT_EQ(view.calls.size(), before);
     EXPECT_EQ(t.state.dossierBrowse.ShownPilotNumber, 3);
-    EXPECT_EQ(t.state.dossierBrowse.SelectedPilotNumber, 9);
+    // Select and Retire act on the pilot shown, never on the one that could not be read.
+    EXPECT_EQ(t.state.dossierBrowse.SelectedPilotNumber, 3);
 }
 
 TEST_F(DossierScan, ReadDossierReadsOnlyAnExistingFile) {
@@ -311,15 +312,24 @@ TEST_F(ActivePilotAfterTheOffice, AStoreThatRefusesTheNewPilotIsReported) {
     EXPECT_EQ(t.ui.texts("messageBox"), std::vector<std::string>{"The campaign settings could not be saved!"});
 }
 
+// The screen reads a dossier as the load does: one the load would refuse
+// is damaged on the screen too, and never made active.
 TEST_F(ActivePilot, ADamagedDossierIsNotMadeActive) {
     auto damaged = test::sampleDossier();
     damaged[44] = "many";
     writeDossier(7, damaged);
     stats.PilotDossierScan();
     stats.PilotDossierCurrent(7);
+    EXPECT_EQ(t.ui.texts("messageBox").back().rfind("Error Reading Current Pilot Dossier File! ", 0), 0u);
+    // The pilot shown before stays the one a Select would choose.
+    EXPECT_EQ(t.state.dossierBrowse.ShownPilotNumber, 3);
+    EXPECT_EQ(t.state.dossierBrowse.SelectedPilotNumber, 3);
+    stats.NextPilot_Click();
+    EXPECT_EQ(t.state.dossierBrowse.ShownPilotNumber, 7);
+    EXPECT_TRUE(t.state.dossierBrowse.ShownDamaged);
+    EXPECT_EQ(t.ui.texts("messageBox").back().rfind("Error Reading Pilot Dossier File! ", 0), 0u);
     stats.SelectPilot_Click();
     EXPECT_EQ(t.state.GCampaignPilotID, 0);
-    EXPECT_EQ(t.ui.texts("messageBox").back().rfind("Error Getting Pilot Dossier File! ", 0), 0u);
     EXPECT_EQ(neighbours.uiselUpdates, 0);
 }
 

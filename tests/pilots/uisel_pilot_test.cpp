@@ -71,7 +71,7 @@ TEST_F(UiselPilot, RefusesAMasterItCannotEdit) {
         const char* message;
     };
     for (const Case& c : {Case{indented, "UISEL.xml file error"},
-                          Case{tooLong, "Uisel File exceeds expected length...aborting"}}) {
+                          Case{tooLong, UISEL_EXCEEDS_MESSAGE.data()}}) {
         t.ui.calls.clear();
         t.state.GCFS3FileError = false;
         writeMaster(c.lines);
@@ -95,7 +95,7 @@ TEST_F(UiselPilot, KeepsTheMultiplayerUpdatesFailure) {
 }
 
 TEST(UiselEdit, TheClosingLineMustLieWithinFiftyThousandLines) {
-    std::vector<std::string> lines(UISEL_REACH - 3, "<Filler/>");
+    std::vector<std::string> lines(UISEL_MASTER_LIMIT - 3, "<Filler/>");
     lines.insert(lines.begin(), {"<Pilot type=\"uint\" val=\"1\"/>", "<MissionEnemyGroundSkill type=\"uint\" val=\"2\"/>"});
     lines.emplace_back(UISEL_CLOSING_LINE);  // line 50000
     auto edited = lines;

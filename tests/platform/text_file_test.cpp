@@ -27,6 +27,20 @@ TEST(TextFile, SplitsOnEveryKindOfLineEnd) {
     EXPECT_TRUE(splitLines("").empty());
 }
 
+TEST(TextFile, FieldsAreWhatStandsBetweenTheSeparators) {
+    using Fields = std::vector<std::string>;
+    struct Case {
+        std::string_view line;
+        Fields fields;
+    };
+    for (const Case& c : {Case{"a;b", {"a", "b"}}, Case{"a;;b ", {"a", "", "b "}}, Case{"a;", {"a", ""}},
+                          Case{"", {""}}, Case{" one ", {" one "}}}) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(splitFields(c.line), c.fields);
+    }
+    EXPECT_EQ(splitFields("x,y", ','), (Fields{"x", "y"}));
+}
+
 TEST(TextFile, Windows1252FileRoundTripsByteForByte) {
     TempDir dir;
     // "Müller" and "5 €" as Windows-1252: 0xFC and 0x80.

@@ -262,5 +262,32 @@ TEST(WinPath, DeleteByPatternRemovesReadOnlyFiles) {
     EXPECT_FALSE(WinPath::deleteMatching(dir.path() / "d", "*.xml"));
 }
 
+// The one file test and the one single-file removal every caller uses.
+TEST(WinPath, AFileIsThereOnlyAsAFileAndItsRemovalLeavesNothingThere) {
+    TempDir dir;
+    const auto file = dir.write("d/file.txt", "x");
+    const auto locked = dir.write("d/locked.txt", "x");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto absent = dir.path() / "d" / "absent.txt";
+    EXPECT_TRUE(WinPath::isFile(file));
+    EXPECT_FALSE(WinPath::isFile(dir.path() / "d"));
+    EXPECT_FALSE(WinPath::isFile(absent));
+    for (const fs::path& path : {file, locked, absent}) {
+        SCOPED_TRACE(path.filename().string());
+        EXPECT_TRUE(WinPath::removeIfThere(path));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+    }
+}
+
+TEST(WinPath, RemovingAFileAlsoRemovesALinkThatLeadsNowhere) {
+    QEL_POSIX_ONLY("links");
+    TempDir dir;
+    const auto link = dir.path() / "dangling.txt";
+    fs::create_symlink(dir.path() / "gone.txt", link);
+    EXPECT_FALSE(WinPath::isFile(link));
+    EXPECT_TRUE(WinPath::removeIfThere(link));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+}
+
 } // namespace
 } // namespace qel

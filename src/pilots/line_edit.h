@@ -2,7 +2,9 @@
 // The one way the program edits CFS3's own text files (the user selections,
 // the configuration overrides): line by line, never parsed. Each caller gives
 // its file's closing line, a line limit, the blocks it tracks and its rules;
-// a matching line is replaced whole.
+// a matching line is replaced whole. The scans of CFS3's user selections
+// that are not edits (the pilot named, the multiplayer block) reach the
+// closing line by the same rule and match lines by the same test.
 
 #include <filesystem>
 #include <string>
@@ -12,6 +14,13 @@
 namespace qel {
 
 inline constexpr int ANY_BLOCK = -1;
+
+// The line edit's buffer: the lines of a file it holds, closing line included.
+inline constexpr int LINE_EDIT_LIMIT = 5000;
+
+// Whether `line` holds `text` anywhere, in the same letter case: the one
+// way a line is matched.
+bool holdsText(std::string_view line, std::string_view text);
 
 // A region of the file: from the line holding `opening` (inside) to the line
 // holding `closing` (outside). A line holding both closes the block. A block
@@ -48,6 +57,16 @@ enum class LineEditOutcome {
     Unwritable,     // the edited lines could not be written back
     MissingEntry,   // lastLineOnly: a rule found no line; the file is left alone
 };
+
+// How far a scan of a file's lines goes: through the closing line (Done:
+// `end` is one past it), to the limit (Exceeds: a line beyond it was there)
+// or to the file's end (NoClosingLine). The first line equal to the closing
+// line closes the file; it must stand within the first `lineLimit` lines.
+struct LineReach {
+    LineEditOutcome outcome = LineEditOutcome::Done;  // Done, Exceeds or NoClosingLine
+    size_t end = 0;
+};
+LineReach reachClosingLine(const std::vector<std::string>& lines, std::string_view closingLine, int lineLimit);
 
 struct LineEditResult {
     LineEditOutcome outcome = LineEditOutcome::Done;

@@ -1,4 +1,4 @@
-#include "staging/line_edit.h"
+#include "pilots/line_edit.h"
 
 #include "platform/text_file.h"
 #include "support/temp_dir.h"
@@ -95,6 +95,25 @@ TEST(LineEdit, TheClosingLineMustComeWithinTheLimit) {
     EXPECT_TRUE(over.lines.empty());
     // A file as long as the buffer and no closing line simply ends early.
     EXPECT_EQ(editLines({"1", "2", "3"}, spec).outcome, LineEditOutcome::NoClosingLine);
+}
+
+// The one reach rule every scan of CFS3's user selections follows.
+TEST(LineEdit, TheReachEndsAtTheFirstClosingLineWithinTheLimit) {
+    struct Case {
+        std::vector<std::string> lines;
+        LineEditOutcome outcome;
+        size_t end;
+    };
+    for (const Case& c : {Case{{"1", "</Root>", "</Root>"}, LineEditOutcome::Done, 2},
+                          Case{{"1", "2", "</Root>"}, LineEditOutcome::Done, 3},
+                          Case{{"1", "2", "3", "</Root>"}, LineEditOutcome::Exceeds, 3},
+                          Case{{" </Root>", "2"}, LineEditOutcome::NoClosingLine, 2},
+                          Case{{}, LineEditOutcome::NoClosingLine, 0}}) {
+        SCOPED_TRACE(testing::PrintToString(c.lines));
+        const LineReach reach = reachClosingLine(c.lines, "</Root>", 3);
+        EXPECT_EQ(reach.outcome, c.outcome);
+        EXPECT_EQ(reach.end, c.end);
+    }
 }
 
 TEST(LineEdit, RewritesTheFileWithCrlfOnlyWhenTheEditSucceeded) {
