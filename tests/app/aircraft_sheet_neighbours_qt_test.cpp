@@ -1,7 +1,8 @@
 #include "app/CampaignScreenNeighbours.h"
 #include "app/EnlistScreenNeighbours.h"
 #include "app/PilotDossierNeighbours.h"
-#include "app/unbuilt_neighbours.h"
+#include "app/menu_staging_neighbours.h"
+#include "app/not_available.h"
 #include "browsers/QELAircraftStats.h"
 #include "state/Screens.h"
 #include "support/qt_screen_test.h"
@@ -25,7 +26,7 @@ TEST_F(AircraftSheetNeighbours, EveryCallerOpensTheSheetOfItsType) {
     test::TestContext t;
     Screens screens(t.context);
     WorkshopsService workshops(t.context);
-    UnbuiltNeighbours menu(t.context, workshops);
+    MenuStagingNeighbours menu(t.context, workshops);
     PilotDossierNeighbours pilots(t.context, menu, workshops);
     CampaignScreenNeighbours office(t.context, menu, workshops, pilots);
     EnlistScreenNeighbours enlist(t.context);
@@ -53,7 +54,7 @@ TEST_F(AircraftSheetNeighbours, EveryCallerOpensTheSheetOfItsType) {
         t.context.screens = nullptr;
         t.ui.calls.clear();
         call(nation, craft);
-        EXPECT_EQ(t.ui.texts("message"), std::vector<std::string>{UnbuiltNeighbours::notAvailableText(
+        EXPECT_EQ(t.ui.texts("message"), std::vector<std::string>{notAvailableText(
                                              "The aircraft data sheet is")});
     }
 }
