@@ -6,6 +6,7 @@
 #include "missiongen/mission_file.h"
 #include "missiongen/mission_generator.h"
 #include "platform/folder_listings.h"
+#include "platform/same_bytes_copy.h"
 #include "platform/ui.h"
 #include "state/app_context.h"
 #include "state/shared_state.h"
@@ -27,9 +28,12 @@ void CampaignMissionNeighbours::UnloadBriefing() {
 }
 
 // Each step looks up the same aircraft and skins folders for flight after
-// flight: within a step each folder is read once.
+// flight, and puts the same skin on the same texture for every flight that
+// flies it: within a step each folder is read once, and each skin compared
+// with its texture once.
 bool CampaignMission::SetupFlights(MissionBriefState& brief) {
     FolderListings listings;
+    SettledCopies copies;
     // The folder follows the install root, which a later start-up may move.
     m_generator.MissionFolder = m_context.state.GInstallDir + std::string(MISSION_FOLDER);
     CampaignMissionSteps steps(m_context, brief, m_generator, m_neighbours, m_separator);
@@ -38,6 +42,7 @@ bool CampaignMission::SetupFlights(MissionBriefState& brief) {
 
 void CampaignMission::CreateMissionFile(MissionBriefState& brief) {
     FolderListings listings;
+    SettledCopies copies;
     CampaignMissionSteps steps(m_context, brief, m_generator, m_neighbours, m_separator);
     MissionGenerator(m_context, brief, m_generator, steps, m_separator).CreateMissionFile();
 }

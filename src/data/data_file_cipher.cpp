@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace qel {
 
@@ -57,57 +59,117 @@ DataFileKey buildDataFileKey(std::string_view keyBase, std::string_view seed) {
     return result;
 }
 
-void decryptInto(std::string_view line, std::string_view key, unsigned char& separator, std::string& out) {
+namespace {
+
+bool isLineEnd(unsigned char c) { return c == '\r' || c == '\n'; }
+
+// Lays the key over the numbers of a line, eight bytes at a time where the
+// key is long enough, after they have all been read.
+void applyKey(char* numbers, size_t count, std::string_view key) {
+    for (size_t from = 0; from < count; from += key.size()) {
+        const size_t span = std::min(key.size(), count - from);
+        size_t i = 0;
+        for (; i + 8 <= span; i += 8) {
+            uint64_t text, keyWord;
+            std::memcpy(&text, numbers + from + i, 8);
+            std::memcpy(&keyWord, key.data() + i, 8);
+            text ^= keyWord;
+            std::memcpy(numbers + from + i, &text, 8);
+        }
+        for (; i < span; ++i) numbers[from + i] = static_cast<char>(numbers[from + i] ^ key[i]);
+    }
+}
+
+// Reads the numbers from `p` on into `out` and returns where the reading
+// stopped: at `end`, or, with TO_LINE_END, at the first "\r" or "\n", which
+// ends the line as the end of the text would. A line end is neither a digit
+// nor a separator, so finding it costs the common forms nothing.
+template <bool TO_LINE_END>
+const unsigned char* readNumbers(const unsigned char* p, const unsigned char* const end, std::string_view key,
+                                 unsigned char& separator, std::string& out) {
     if (key.empty()) throw CipherError("the key is empty");
     // Every number ends in a separator byte, so a line holds at most as many
-    // numbers as bytes; each number is combined with its key byte as soon as
-    // it is read, in the one pass over the line.
-    out.resize(line.size());
-    char* const first = out.data();
-    char* o = first;
-    const auto* p = reinterpret_cast<const unsigned char*>(line.data());
-    const auto* const end = p + line.size();
-    const char* const keyBytes = key.data();
-    const size_t keyLength = key.size();
-    size_t k = 0;
+    // numbers as bytes. A line whose length is not known yet gets the room of
+    // what the string held before, and more when that fills: the reading loop
+    // reads line k of every record into the same string, and those lines are
+    // alike, so the string is seldom made longer (and filled) for nothing.
+    size_t room = TO_LINE_END ? out.size() + 32 : static_cast<size_t>(end - p);
+    out.resize(room);
+    size_t count = 0;
     unsigned sep = separator;
-    while (p < end) {
-        unsigned value = 0;
-        // The encipherer writes one or two digits and then the separator; an
-        // empty number is a separator alone. Anything else (leading zeros,
-        // digits after the last separator, a fault) takes the long way.
-        const int d0 = HEX_DIGITS[*p];
-        if (*p == sep) {
-            p += 1;
-        } else if (d0 >= 0 && end - p > 1 && p[1] == sep) {
-            value = static_cast<unsigned>(d0);
-            p += 2;
-        } else if (d0 >= 0 && end - p > 2 && HEX_DIGITS[p[1]] >= 0 && p[2] == sep) {
-            value = static_cast<unsigned>(d0 * 16 + HEX_DIGITS[p[1]]);
-            p += 3;
-        } else {
-            bool notHex = false;
-            while (p < end && *p != sep) {
-                const int digit = HEX_DIGITS[*p++];
-                if (digit < 0) {
-                    notHex = true;
-                } else if (value <= 255) {
-                    // Stops growing once too large, so a long run of digits cannot overflow.
-                    value = value * 16 + static_cast<unsigned>(digit);
+    bool lineRead = false;
+    while (!lineRead) {
+        char* const first = out.data();
+        char* o = first + count;
+        const unsigned char* const stop = p + std::min(static_cast<size_t>(end - p), room - count);
+        while (p < stop) {
+            unsigned value = 0;
+            // The encipherer writes one or two digits and then the separator; an
+            // empty number is a separator alone. Anything else (leading zeros,
+            // digits after the last separator, the line's end, a fault) takes
+            // the long way.
+            const int d0 = HEX_DIGITS[*p];
+            if (*p == sep) {
+                p += 1;
+            } else if (d0 >= 0 && end - p > 1 && p[1] == sep) {
+                value = static_cast<unsigned>(d0);
+                p += 2;
+            } else if (d0 >= 0 && end - p > 2 && HEX_DIGITS[p[1]] >= 0 && p[2] == sep) {
+                value = static_cast<unsigned>(d0 * 16 + HEX_DIGITS[p[1]]);
+                p += 3;
+            } else {
+                bool notHex = false;
+                while (p < end && *p != sep && !(TO_LINE_END && isLineEnd(*p))) {
+                    const int digit = HEX_DIGITS[*p++];
+                    if (digit < 0) {
+                        notHex = true;
+                    } else if (value <= 255) {
+                        // Stops growing once too large, so a long run of digits cannot overflow.
+                        value = value * 16 + static_cast<unsigned>(digit);
+                    }
                 }
+                // Whatever follows the last separator is dropped, valid or not.
+                if (p == end || *p != sep) {
+                    lineRead = true;
+                    break;
+                }
+                if (notHex) throw CipherError("a number holds a character that is not a hexadecimal digit");
+                if (value > 255) throw CipherError("a number is above 255");
+                ++p;
             }
-            // Whatever follows the last separator is dropped, valid or not.
-            if (p == end) break;
-            if (notHex) throw CipherError("a number holds a character that is not a hexadecimal digit");
-            if (value > 255) throw CipherError("a number is above 255");
-            ++p;
+            *o++ = static_cast<char>(value);
+            sep = sep == 255 ? 128 : sep + 1;
         }
-        *o++ = static_cast<char>(value ^ static_cast<unsigned char>(keyBytes[k]));
-        if (++k == keyLength) k = 0;
-        sep = sep == 255 ? 128 : sep + 1;
+        count = static_cast<size_t>(o - first);
+        if (p == end) lineRead = true;
+        if (!lineRead) {
+            room *= 2;
+            out.resize(room);
+        }
     }
-    out.resize(static_cast<size_t>(o - first));
+    out.resize(count);
+    applyKey(out.data(), count, key);
     separator = static_cast<unsigned char>(sep);
+    return p;
+}
+
+const unsigned char* bytesOf(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+
+} // namespace
+
+void decryptInto(std::string_view line, std::string_view key, unsigned char& separator, std::string& out) {
+    readNumbers<false>(bytesOf(line), bytesOf(line) + line.size(), key, separator, out);
+}
+
+size_t decryptLineInto(std::string_view text, std::string_view key, unsigned char& separator, std::string& out) {
+    if (separator < 128) {
+        // A separator that could be a line end's byte: the line is cut first.
+        const size_t length = std::min(text.find_first_of("\r\n"), text.size());
+        decryptInto(text.substr(0, length), key, separator, out);
+        return length;
+    }
+    return static_cast<size_t>(readNumbers<true>(bytesOf(text), bytesOf(text) + text.size(), key, separator, out) -
+                               bytesOf(text));
 }
 
 std::string Decrypt(std::string_view line, std::string_view key, unsigned char& separator) {

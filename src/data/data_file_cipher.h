@@ -43,8 +43,13 @@ DataFileKey buildDataFileKey(std::string_view keyBase, std::string_view seed);
 // once per number (255 is followed by 128). Characters after the last
 // separator are dropped. Throws CipherError.
 std::string Decrypt(std::string_view line, std::string_view key, unsigned char& separator);
-// The same into `out`, reusing its storage; the reading loop calls this.
+// The same into `out`, reusing its storage.
 void decryptInto(std::string_view line, std::string_view key, unsigned char& separator, std::string& out);
+// The same for the line at the start of `text`, which ends at its first "\r"
+// or "\n" or with the text; returns the line's length. The reading loop calls
+// this on the rest of the file, so that the line's end is found in the same
+// pass as its numbers.
+size_t decryptLineInto(std::string_view text, std::string_view key, unsigned char& separator, std::string& out);
 
 // Reverses the key (last byte first). Throws CipherError when the key is
 // longer than MAX_KEY_LENGTH.

@@ -33,6 +33,20 @@ public:
         ++m_lineNumber;
         return true;
     }
+
+    // The rest of the file from the next line on; empty at the end.
+    std::string_view rest() const { return m_bytes.substr(std::min(m_pos, m_bytes.size())); }
+
+    // Moves past the next line, whose length a reader of rest() found, and its line end.
+    void pass(size_t length) {
+        m_pos += length;
+        if (m_pos < m_bytes.size()) {
+            if (m_bytes[m_pos] == '\r' && m_pos + 1 < m_bytes.size() && m_bytes[m_pos + 1] == '\n') ++m_pos;
+            ++m_pos;
+        }
+        ++m_lineNumber;
+    }
+
     int lineNumber() const { return m_lineNumber; }
 
 private:
@@ -66,15 +80,19 @@ public:
 
     // Reads the next line into `out`, deciphered where the file is enciphered.
     void read(std::string& out) {
-        std::string_view raw;
-        if (!m_lines.next(raw)) fail(RecordFault::ShortFile, "the file ends before its counts are met");
-        m_scan.faultLine = m_lines.lineNumber();
         if (m_cipher == nullptr) {
+            std::string_view raw;
+            if (!m_lines.next(raw)) fail(RecordFault::ShortFile, "the file ends before its counts are met");
+            m_scan.faultLine = m_lines.lineNumber();
             out.assign(raw);
             return;
         }
+        // The decipherer finds the line's end as it reads the line's numbers.
+        const std::string_view rest = m_lines.rest();
+        if (rest.empty()) fail(RecordFault::ShortFile, "the file ends before its counts are met");
+        m_scan.faultLine = m_lines.lineNumber() + 1;
         try {
-            decryptInto(raw, m_keyReversed ? m_reversedKey : m_cipher->key, m_cipher->separator, out);
+            m_lines.pass(decryptLineInto(rest, m_keyReversed ? m_reversedKey : m_cipher->key, m_cipher->separator, out));
         } catch (const CipherError& e) {
             fail(RecordFault::BadCipher, e.what());
         }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <optional>
 #include <random>
@@ -17,6 +18,8 @@ namespace {
 constexpr std::string_view BASE = "Abc123Def456Ghi789Jkl";
 constexpr char S0 = '\x80';
 constexpr char S1 = '\x81';
+// The line after the one read: none of its numbers may be taken.
+constexpr std::string_view NEXT_LINE = "41\x80" "42\x81" "4\xE0" "\xE1" "7G\r\n";
 
 TEST(DataFileCipher, DecryptsNumbersAgainstTheKeyAndMovesTheSeparatorOnPerNumber) {
     struct Case {
@@ -43,6 +46,35 @@ TEST(DataFileCipher, DecryptsNumbersAgainstTheKeyAndMovesTheSeparatorOnPerNumber
         SCOPED_TRACE(c.name);
         unsigned char separator = c.separatorBefore;
         EXPECT_EQ(Decrypt(c.line, c.key, separator), c.expected);
+        EXPECT_EQ(separator, c.separatorAfter);
+    }
+}
+
+TEST(DataFileCipher, ALineOfTheFileEndsAtItsFirstLineEnd) {
+    struct Case {
+        const char* name;
+        std::string text;
+        unsigned char separatorBefore;
+        std::string expected;
+        size_t length;
+        unsigned char separatorAfter;
+    };
+    const Case cases[] = {
+        {"CRLF", std::string("41") + S0 + "\r\n42" + S1, 0x80, "A", 3, 0x81},
+        {"a lone LF", std::string("41") + S0 + "\n42" + S1, 0x80, "A", 3, 0x81},
+        {"a lone CR", std::string("41") + S0 + "\r42" + S1, 0x80, "A", 3, 0x81},
+        {"digits before the line end dropped", std::string("41") + S0 + "4\r\n2" + S1, 0x80, "A", 4, 0x81},
+        {"an empty line", std::string("\r\n41") + S0, 0x80, "", 0, 0x80},
+        {"no line end", std::string("41") + S0 + "42" + S1, 0x80, "AB", 6, 0x82},
+        // A file's separators are 128 and up; one that is a line end's byte ends the line all the same.
+        {"a separator that is a CR", "41\r42\x0E", '\r', "", 2, '\r'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unsigned char separator = c.separatorBefore;
+        std::string out = "left from an earlier line";
+        EXPECT_EQ(decryptLineInto(c.text, std::string(1, '\0'), separator, out), c.length);
+        EXPECT_EQ(out, c.expected);
         EXPECT_EQ(separator, c.separatorAfter);
     }
 }
@@ -113,9 +145,13 @@ TEST(DataFileCipher, AgreesWithTheRulesOnGeneratedLinesFaultsIncluded) {
         const unsigned char start = static_cast<unsigned char>(run % 3 == 0 ? 250 + pick(6) : 128 + pick(128));
         unsigned sep = start;
         std::string line;
-        const int numbers = pick(12);
+        // Every fifth line is long, so that a fault can fall anywhere in a
+        // line of several hundred bytes; its faults are rarer, so that most of
+        // those lines still read.
+        const bool isLong = run % 5 == 1;
+        const int numbers = isLong ? pick(200) : pick(12);
         for (int i = 0; i < numbers; ++i) {
-            const int form = pick(40);
+            const int form = isLong ? pick(40 * 40) : pick(40);
             const int length = form == 0 ? 0 : form == 1 ? 3 + pick(3) : 1 + pick(2);
             for (int d = 0; d < length; ++d) line += digits[static_cast<size_t>(pick(static_cast<int>(digits.size())))];
             if (form == 2) line.insert(line.size() - 1, 1, "G\xE9 "[pick(3)]);
@@ -133,17 +169,26 @@ TEST(DataFileCipher, AgreesWithTheRulesOnGeneratedLinesFaultsIncluded) {
         } catch (const CipherError& e) {
             expectedFault = e.what();
         }
-        unsigned char separator = start;
-        std::string out = "left from an earlier line";
-        try {
-            decryptInto(line, key, separator, out);
-            ASSERT_TRUE(expected) << "should fail: " << expectedFault;
-            EXPECT_EQ(out, *expected);
-            EXPECT_EQ(separator, expectedSeparator);
-        } catch (const CipherError& e) {
-            ++faults;
-            ASSERT_FALSE(expected) << "failed: " << e.what();
-            EXPECT_EQ(std::string(e.what()), expectedFault);
+        // The line alone, and the line followed by its line end and the next
+        // line, as the reading loop hands it over.
+        const std::string_view lineEnd = std::array{"\r\n", "\n", "\r", ""}[static_cast<size_t>(run % 4)];
+        const std::string followed = lineEnd.empty() ? line : line + std::string(lineEnd) + std::string(NEXT_LINE);
+        for (const bool inFile : {false, true}) {
+            unsigned char separator = start;
+            std::string out = "left from an earlier line";
+            try {
+                if (inFile)
+                    EXPECT_EQ(decryptLineInto(followed, key, separator, out), line.size());
+                else
+                    decryptInto(line, key, separator, out);
+                ASSERT_TRUE(expected) << "should fail: " << expectedFault;
+                EXPECT_EQ(out, *expected);
+                EXPECT_EQ(separator, expectedSeparator);
+            } catch (const CipherError& e) {
+                faults += inFile ? 0 : 1;
+                ASSERT_FALSE(expected) << "failed: " << e.what();
+                EXPECT_EQ(std::string(e.what()), expectedFault);
+            }
         }
     }
     EXPECT_GT(faults, 1000);  // the faults were reached, not only the common forms

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace qel {
 namespace {
@@ -65,6 +67,58 @@ TEST(SameBytesCopy, AMissingSkinIsNeitherTheSameNorCopied) {
     EXPECT_FALSE(holdSameBytes(dir.path() / "missing.dds", dir.path() / "missing.dds"));
     EXPECT_FALSE(copyOverIfChanged(dir.path() / "missing.dds", target));
     EXPECT_EQ(dir.read("textures/plane_t.dds"), "stock");
+}
+
+// Two skins of one size and a texture that holds the first, then steps of a
+// mission build: "A>T" copies skin A over T through copyOverIfChanged, "=T"
+// rewrites T in place as another program would. A pair is compared again
+// whenever either file may have changed since it was settled.
+TEST(SettledCopies, ComparesAPairAgainOnlyWhenEitherFileMayHaveChanged) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> steps;
+        std::string_view targetHolds;  // "A" or "B"
+        int comparisons;
+    };
+    const Case cases[] = {
+        {"the same pair three times", {"A>T", "A>T", "A>T"}, "A", 1},
+        {"another skin over the target in between", {"A>T", "B>T", "A>T"}, "A", 3},
+        {"the skin rewritten by a copy in between", {"A>T", "B>A", "A>T"}, "B", 3},
+        {"the target rewritten by another program", {"A>T", "=T", "A>T"}, "A", 2},
+        {"the skin rewritten by another program", {"A>T", "=A", "A>T"}, "A", 2},
+        {"the texture kept aside, then the skin put on", {"T>D", "B>T", "T>D", "B>T"}, "B", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto file = [&](char name) { return dir.path() / (std::string(1, name) + ".dds"); };
+        dir.write("A.dds", texture(4096, 10, 'a'));
+        dir.write("B.dds", texture(4096, 10, 'b'));
+        dir.write("T.dds", texture(4096, 10, 'a'));
+        SettledCopies settled;
+        for (const std::string& step : c.steps) {
+            if (step[0] == '=')
+                dir.write(std::string(1, step[1]) + ".dds", texture(100, 0, 'x'));
+            else
+                ASSERT_TRUE(copyOverIfChanged(file(step[0]), file(step[2])));
+        }
+        EXPECT_EQ(dir.read("T.dds"), dir.read(std::string(c.targetHolds) + ".dds"));
+        EXPECT_EQ(settled.comparisons(), c.comparisons);
+    }
+}
+
+TEST(SettledCopies, ScopesNestAndEndWithTheirOwner) {
+    EXPECT_EQ(SettledCopies::current(), nullptr);
+    {
+        SettledCopies outer;
+        EXPECT_EQ(SettledCopies::current(), &outer);
+        {
+            SettledCopies inner;
+            EXPECT_EQ(SettledCopies::current(), &inner);
+        }
+        EXPECT_EQ(SettledCopies::current(), &outer);
+    }
+    EXPECT_EQ(SettledCopies::current(), nullptr);
 }
 
 } // namespace

@@ -7,12 +7,14 @@
 
 #include "app/campaign_mission.h"
 #include "platform/folder_listings.h"
+#include "platform/same_bytes_copy.h"
 
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -115,20 +117,44 @@ TEST(DemoWholeMission, TheMissionIsWrittenAsTheGoldenFileHoldsIt) {
     EXPECT_GT(enemyAceSkins, 0u);
 }
 
-// The program's road puts the skins on, and reads each folder once while it
-// builds: the mission is the same byte for byte, with the listings and without.
+// Every texture of the install's aircraft, by its name below the install.
+std::map<std::string, std::string> aircraftTextures(const std::filesystem::path& install) {
+    std::map<std::string, std::string> textures;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(install / "aircraft")) {
+        if (entry.path().extension() != ".dds") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        textures[std::filesystem::relative(entry.path(), install).generic_string()] =
+            std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return textures;
+}
+
+// The program's road puts the skins on, reads each folder once and compares
+// each skin with its texture once while it builds: the mission is the same
+// byte for byte, and every texture ends as it does, with those scopes and
+// without.
 TEST(DemoWholeMission, SkinsAndFolderListingsLeaveTheMissionAsTheGoldenFileHoldsIt) {
-    for (const bool listed : {false, true}) {
-        SCOPED_TRACE(listed ? "with folder listings" : "without");
+    std::map<std::string, std::string> texturesWithout;
+    for (const bool scoped : {false, true}) {
+        SCOPED_TRACE(scoped ? "with folder listings and settled copies" : "without");
         test::DemoMission demo(test::DemoSkins::Written);
         CampaignMissionNeighbours skins(demo.t.context, '.');
         std::optional<FolderListings> listings;
-        if (listed) listings.emplace();
-        EXPECT_EQ(demo.build(skins), goldenMission());
-        EXPECT_GT(skinnedVariants(demo.dir.path() / "install"), 0);
-        if (listings) {
-            EXPECT_GT(listings->folderReads(), 0);
+        std::optional<SettledCopies> settled;
+        if (scoped) {
+            listings.emplace();
+            settled.emplace();
         }
+        EXPECT_EQ(demo.build(skins), goldenMission());
+        const std::filesystem::path install = demo.dir.path() / "install";
+        EXPECT_GT(skinnedVariants(install), 0);
+        if (!scoped) {
+            texturesWithout = aircraftTextures(install);
+            continue;
+        }
+        EXPECT_TRUE(aircraftTextures(install) == texturesWithout);
+        EXPECT_GT(listings->folderReads(), 0);
+        EXPECT_GT(settled->comparisons(), 0);
     }
 }
 
