@@ -9,7 +9,6 @@
 #include "state/shared_state.h"
 
 #include <QApplication>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -265,11 +264,6 @@ void QELClaimForm::setItems(int row, ClaimField which, const std::vector<std::st
     box->clear();
     for (const std::string& item : items) box->addItem(fromWin1252(item));
     box->setCurrentIndex(-1);
-    // The drop-down may be wider than its ruled column, so that a long type
-    // name ("Single Seater Type") is read whole.
-    QAbstractItemView* list = box->view();
-    list->setTextElideMode(Qt::ElideNone);
-    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 12);
 }
 
 void QELClaimForm::setText(int row, ClaimField which, std::string_view text) {
